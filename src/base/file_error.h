@@ -1,0 +1,22 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+namespace morvane {
+
+// A failed read or write of a file, carrying the operating system's text for the error.
+class FileError : public std::runtime_error {
+ public:
+  FileError(const std::string& path, std::error_code code);
+  const std::string& Path() const { return m_path; }
+
+ private:
+  std::string m_path;
+};
+
+// The error of the last failed C library call (errno), as a FileError.
+FileError LastFileError(const std::string& path);
+
+}  // namespace morvane

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+namespace morvane {
+
+// The separator this platform writes between path components.
+char PathSeparator();
+
+// A folder as held everywhere: with exactly one trailing separator ("\" or "/" already there counts).
+std::string FolderPath(const std::string& path);
+
+// Folder (with its trailing separator) plus a file name.
+std::string JoinPath(const std::string& folder, const std::string& name);
+
+bool IsExistingFile(const std::string& path);
+bool IsExistingFolder(const std::string& path);
+
+// Creates the last component of the path only; false when it could not be created.
+bool CreateFolder(const std::string& path);
+
+struct PathParts {
+  std::string folder;     // with trailing separator, empty when the path has none
+  std::string title;      // file name without extension
+  std::string extension;  // with its dot, empty when none
+};
+PathParts SplitPath(const std::string& path);
+
+// The file name and extension of a path.
+std::string FileNameOf(const std::string& path);
+
+bool EqualsIgnoringCase(const std::string& a, const std::string& b);
+
+// A path written in a resource script ("res\\Toolbar.bmp", doubled backslashes) as a native path,
+// relative paths taken from the given folder; when it does not exist as written, each component
+// is looked up without regard to case (Windows projects on case-sensitive file systems).
+std::string NativeScriptPath(const std::string& folder, const std::string& scriptText);
+
+// A path whose components are matched without regard to case where the exact one is missing.
+std::string ResolveIgnoringCase(const std::string& path);
+
+bool IsAbsolutePath(const std::string& path);
+
+}  // namespace morvane

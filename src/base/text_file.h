@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace morvane {
+
+// How a text file stores its characters: 8-bit files are kept byte for byte; files with a
+// byte-order mark are decoded to UTF-8 in memory and written back in their own encoding.
+enum class TextEncoding { Bytes, Utf8Bom, Utf16LeBom };
+enum class LineEnd { CrLf, Lf };
+
+struct TextFormat {
+  TextEncoding encoding = TextEncoding::Bytes;
+  LineEnd lineEnd = LineEnd::CrLf;
+  bool endsWithLineEnd = true;  // whether the last line is followed by a line end
+};
+
+// Reads a text file line by line; lines lose their line end.
+class TextReader {
+ public:
+  // False when the file cannot be opened. Throws FileError when it opens but cannot be read.
+  bool Open(const std::string& path);
+  // False at the end of the file.
+  bool ReadLine(std::string& line);
+  const TextFormat& Format() const { return m_format; }
+
+ private:
+  std::vector<std::string> m_lines;
+  std::size_t m_next = 0;
+  TextFormat m_format;
+};
+
+// Collects lines and writes them with the format's encoding and line ends when closed.
+class TextWriter {
+ public:
+  // Creates or truncates the file; false when it cannot be created.
+  bool Open(const std::string& path, TextFormat format = {});
+  void WriteLine(const std::string& line);
+  // Writes and flushes everything; throws FileError when that fails.
+  void Close();
+
+ private:
+  std::string m_path;
+  TextFormat m_format;
+  std::vector<std::string> m_lines;
+};
+
+// The bytes a list of lines becomes in the given format.
+std::string EncodeText(const std::vector<std::string>& lines, const TextFormat& format);
+// The lines and format of a file's bytes.
+std::vector<std::string> DecodeText(const std::string& bytes, TextFormat& format);
+
+// Every line of a file; false when it cannot be opened. Throws FileError on a read error.
+bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, TextFormat* format = nullptr);
+
+}  // namespace morvane

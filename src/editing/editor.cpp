@@ -1,0 +1,22 @@
+#include "editing/editor.h"
+
+#include <utility>
+
+namespace morvane {
+
+Editor::Editor(Ui& ui, SettingsStore& settings, RecentFileList& recentFiles, std::string dataFolder)
+    : m_ui(ui), m_settings(settings), m_recentFiles(recentFiles), m_dataFolder(std::move(dataFolder)) {}
+
+void ResetToolbarState(Editor& editor, bool emptyToolbarIds) {
+  editor.m_isNewToolbar = 0;
+  editor.m_images.reset();
+  editor.m_rows.Clear();
+  if (emptyToolbarIds) editor.m_window.toolbarIds.clear();
+  editor.m_buttons.clear();
+  editor.m_toolbarId.clear();
+  editor.m_buttonWidth = editor.m_buttonHeight = editor.m_scriptDialect = 0;
+  editor.m_bitmapId.clear();
+  editor.m_bitmapPath.clear();
+}
+
+}  // namespace morvane

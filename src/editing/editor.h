@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/recent_file_list.h"
+#include "base/settings_store.h"
+#include "base/ui.h"
+#include "editing/button_entry.h"
+#include "editing/button_rows.h"
+#include "editing/preview_state.h"
+#include "editing/window_state.h"
+#include "imagekit/image_list.h"
+
+namespace morvane {
+
+// The main window's editing state: the open script, the loaded toolbar and its entries, the
+// output paths, the copies of the settings and the drag state. The window owns one and draws it.
+class Editor {
+ public:
+  Editor(Ui& ui, SettingsStore& settings, RecentFileList& recentFiles, std::string dataFolder);
+
+  Ui& m_ui;
+  SettingsStore& m_settings;
+  RecentFileList& m_recentFiles;
+  const std::string m_dataFolder;  // with trailing separator
+
+  std::string m_bitmapId;
+  std::string m_bitmapPath;
+  std::string m_toolbarId;
+  int m_buttonWidth = 0;
+  int m_buttonHeight = 0;
+  int m_scriptDialect = 0;  // 0 = current dialect, 1 = the older one with DISCARDABLE
+  std::vector<ButtonEntry> m_buttons;
+  std::optional<imagekit::ImageList> m_images;  // none until a toolbar is loaded or started
+
+  const std::string m_symbolFileName = "resource.h";
+  std::string m_tempFolder;
+  std::string m_libraryFolder;
+  std::string m_scriptPath;
+  std::string m_currentToolbar;
+  std::string m_symbolFilePath;
+  std::string m_grayedBitmapPath;
+  std::string m_trueColorBitmapPath;
+  std::string m_hotBitmapPath;
+
+  int m_replaceOriginal = 1;
+  int m_autoResize = 0;
+  int m_isDragging = 0;
+  int m_isNewToolbar = 0;
+  int m_dropItem = -1;
+  int m_dragItem = -1;
+  int m_openMode = 0;  // 0 = a resource script (or nothing) is open, 1 = an image-list bitmap
+
+  WindowState m_window;
+  ButtonRows m_rows;
+  PreviewState m_preview;
+};
+
+// Forgets the loaded toolbar; the toolbar-ID list is emptied when asked.
+void ResetToolbarState(Editor& editor, bool emptyToolbarIds);
+
+}  // namespace morvane

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace morvane {
+
+// Removes "//" and "/* */" comments from the lines of a block, one line at a time; a "/*"
+// comment may run over several lines.
+class BlockComments {
+ public:
+  std::string Strip(const std::string& line);
+
+ private:
+  bool m_inComment = false;
+};
+
+}  // namespace morvane

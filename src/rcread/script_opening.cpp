@@ -1,0 +1,61 @@
+#include "rcread/script_opening.h"
+
+#include <optional>
+
+#include "base/paths.h"
+#include "rcread/toolbar_discovery.h"
+
+namespace morvane {
+
+namespace {
+
+void OpenScript(Editor& editor, const std::string& path, const PathParts& parts) {
+  editor.m_window.caption = "Resource file: " + parts.title + parts.extension;
+  editor.m_scriptPath = path;
+  editor.m_symbolFilePath = JoinPath(FolderPath(parts.folder.empty() ? "." : parts.folder),
+                                     editor.m_symbolFileName);
+  editor.m_openMode = 0;
+  std::vector<std::string> ids;
+  if (FindToolbarIds(editor.m_symbolFilePath, editor.m_scriptPath, ids, editor.m_ui)) {
+    editor.m_window.toolbarIds = ids;
+  }
+  editor.m_recentFiles.Add(path);
+}
+
+}  // namespace
+
+bool OpenDocument(Editor& editor, std::string path) {
+  if (path.empty()) {
+    const std::optional<std::string> chosen = editor.m_ui.ChooseOpenFile(kOpenFilter, "*.rc");
+    if (!chosen) return false;
+    path = *chosen;
+  }
+  ResetToolbarState(editor, true);
+  const PathParts parts = SplitPath(path);
+  if (EqualsIgnoringCase(parts.extension, ".rc")) {
+    OpenScript(editor, path, parts);
+  } else {
+    editor.m_window.caption = "Imagelist file: " + parts.title + parts.extension;
+    editor.m_openMode = 1;
+  }
+  return true;
+}
+
+OpenOutcome OpenCommand(Editor& editor) {
+  if (!OpenDocument(editor, "")) return OpenOutcome::Cancelled;
+  WindowState& window = editor.m_window;
+  if (editor.m_openMode == 0) {
+    window.rxText = std::to_string(editor.m_buttonWidth);
+    window.ryText = std::to_string(editor.m_buttonHeight);
+    window.sizeFieldsEnabled = false;
+    window.scanEnabled = true;
+    return OpenOutcome::ScriptOpened;
+  }
+  window.scanEnabled = false;
+  window.sizeFieldsEnabled = true;
+  return OpenOutcome::BitmapOpened;
+}
+
+void OpenRecentFile(Editor& editor, int slot) { OpenDocument(editor, editor.m_recentFiles.Path(slot)); }
+
+}  // namespace morvane

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "editing/button_entry.h"
+
+namespace morvane {
+
+// What a script says of one toolbar: its bitmap line, its size and the entries of its block.
+struct ToolbarResource {
+  std::string bitmapId;
+  std::string bitmapPath;  // as written, without quotes, backslashes still doubled
+  std::string toolbarId;   // emptied when the size cannot be read
+  int buttonWidth = 0;
+  int buttonHeight = 0;
+  std::vector<ButtonEntry> entries;
+};
+
+}  // namespace morvane

@@ -1,0 +1,60 @@
+#include "base/paths.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "temp_dir.h"
+
+namespace morvane {
+namespace {
+
+using test::TempDir;
+
+TEST(Paths, FolderPathEndsWithExactlyOneSeparator) {
+  const std::string sep(1, PathSeparator());
+  EXPECT_EQ(FolderPath("a"), "a" + sep);
+  EXPECT_EQ(FolderPath("a/"), "a/");
+  EXPECT_EQ(FolderPath("a\\"), "a\\");
+  EXPECT_EQ(JoinPath(FolderPath("a"), "b.txt"), "a" + sep + "b.txt");
+}
+
+TEST(Paths, SplitPathGivesFolderTitleAndExtension) {
+  const PathParts parts = SplitPath("/x/y/app.Rc");
+  EXPECT_EQ(parts.folder, "/x/y/");
+  EXPECT_EQ(parts.title, "app");
+  EXPECT_EQ(parts.extension, ".Rc");
+  EXPECT_EQ(SplitPath("noext").extension, "");
+  EXPECT_EQ(SplitPath("my icon.small.png").title, "my icon.small");
+}
+
+TEST(Paths, ExistenceTestsTellFilesFromFolders) {
+  TempDir dir;
+  const std::string file = dir.Write("f.txt", "x");
+  EXPECT_TRUE(IsExistingFile(file));
+  EXPECT_FALSE(IsExistingFolder(file));
+  EXPECT_TRUE(IsExistingFolder(dir.Folder()));
+  EXPECT_FALSE(IsExistingFile(dir.Folder()));
+  EXPECT_FALSE(IsExistingFile(dir.File("absent")));
+}
+
+TEST(Paths, CreateFolderMakesOnlyTheLastComponent) {
+  TempDir dir;
+  EXPECT_TRUE(CreateFolder(FolderPath(dir.File("one"))));
+  EXPECT_TRUE(IsExistingFolder(dir.File("one")));
+  EXPECT_FALSE(CreateFolder(dir.File("two/three")));
+  EXPECT_FALSE(IsExistingFolder(dir.File("two")));
+}
+
+TEST(Paths, ScriptPathsBecomeNativeAndResolveWithoutRegardToCase) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.Path() / "res");
+  const std::string strip = dir.Write("res/toolbar.bmp", "BM");
+  EXPECT_EQ(NativeScriptPath(dir.Folder(), "res\\\\Toolbar.bmp"), strip);
+  EXPECT_EQ(NativeScriptPath(dir.Folder(), "RES\\\\TOOLBAR.BMP"), strip);
+  EXPECT_EQ(NativeScriptPath(dir.Folder(), strip), strip);
+  EXPECT_EQ(NativeScriptPath(dir.Folder(), "res\\\\missing.bmp"), dir.File("res/missing.bmp"));
+}
+
+}  // namespace
+}  // namespace morvane

@@ -1,0 +1,93 @@
+#include "base/text_file.h"
+
+#include <gtest/gtest.h>
+
+#include "base/file_error.h"
+#include "temp_dir.h"
+
+namespace morvane {
+namespace {
+
+using test::ReadBytes;
+using test::TempDir;
+
+struct RoundTripCase {
+  const char* name;
+  std::string bytes;
+  std::vector<std::string> lines;
+  TextEncoding encoding;
+  LineEnd lineEnd;
+};
+
+class TextRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(TextRoundTrip, ReadsLinesAndWritesTheSameBytes) {
+  const RoundTripCase& c = GetParam();
+  TempDir dir;
+  const std::string path = dir.Write("in.txt", c.bytes);
+  std::vector<std::string> lines;
+  TextFormat format;
+  ASSERT_TRUE(ReadTextLines(path, lines, &format));
+  EXPECT_EQ(lines, c.lines);
+  EXPECT_EQ(format.encoding, c.encoding);
+  EXPECT_EQ(format.lineEnd, c.lineEnd);
+
+  TextWriter writer;
+  ASSERT_TRUE(writer.Open(dir.File("out.txt"), format));
+  for (const auto& line : lines) writer.WriteLine(line);
+  writer.Close();
+  EXPECT_EQ(ReadBytes(dir.File("out.txt")), c.bytes);
+}
+
+const std::string kUtf16 =
+    std::string("\xFF\xFE", 2) + std::string("A\0\r\0\n\0\xE9\0\r\0\n\0", 12);
+
+INSTANTIATE_TEST_SUITE_P(
+    Encodings, TextRoundTrip,
+    ::testing::Values(
+        RoundTripCase{"crlf", "a b\r\n\r\nc\r\n", {"a b", "", "c"}, TextEncoding::Bytes, LineEnd::CrLf},
+        RoundTripCase{"lf", "one\ntwo\n", {"one", "two"}, TextEncoding::Bytes, LineEnd::Lf},
+        RoundTripCase{"no final end", "one\r\ntwo", {"one", "two"}, TextEncoding::Bytes, LineEnd::CrLf},
+        RoundTripCase{"8-bit bytes", "caf\xE9\r\n", {"caf\xE9"}, TextEncoding::Bytes, LineEnd::CrLf},
+        RoundTripCase{"utf-8 mark", "\xEF\xBB\xBFx\xC3\xA9\n", {"x\xC3\xA9"}, TextEncoding::Utf8Bom, LineEnd::Lf},
+        RoundTripCase{"utf-16le mark", kUtf16, {"A", "\xC3\xA9"}, TextEncoding::Utf16LeBom, LineEnd::CrLf}),
+    [](const auto& info) {
+      std::string name = info.param.name;
+      for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      }
+      return name;
+    });
+
+TEST(TextFile, NewFilesEndLinesWithCrLf) {
+  TempDir dir;
+  TextWriter writer;
+  ASSERT_TRUE(writer.Open(dir.File("new.txt")));
+  writer.WriteLine("x");
+  writer.WriteLine("y");
+  writer.Close();
+  EXPECT_EQ(ReadBytes(dir.File("new.txt")), "x\r\ny\r\n");
+}
+
+TEST(TextFile, MissingFileDoesNotOpen) {
+  TempDir dir;
+  TextReader reader;
+  EXPECT_FALSE(reader.Open(dir.File("absent.txt")));
+  TextWriter writer;
+  EXPECT_FALSE(writer.Open(dir.File("no-folder/x.txt")));
+}
+
+TEST(TextFile, ReadingAFolderRaisesAFileErrorWithTheSystemText) {
+  TempDir dir;
+  TextReader reader;
+  try {
+    reader.Open(dir.Folder());
+    FAIL() << "a folder was read as a file";
+  } catch (const FileError& error) {
+    EXPECT_EQ(error.Path(), dir.Folder());
+    EXPECT_NE(std::string(error.what()).find("directory"), std::string::npos) << error.what();
+  }
+}
+
+}  // namespace
+}  // namespace morvane

@@ -1,0 +1,114 @@
+#include "rcread/script_opening.h"
+
+#include <gtest/gtest.h>
+
+#include "base/paths.h"
+#include "editor_fixture.h"
+
+namespace morvane {
+namespace {
+
+using test::EditorFixture;
+using test::TempDir;
+
+constexpr char kHeader[] = "#define IDR_MAINFRAME 128\r\n#define IDR_TOOLS 129\r\n";
+constexpr char kScript[] =
+    "IDR_MAINFRAME TOOLBAR 16, 15\r\nBEGIN\r\n    BUTTON ID_FILE_NEW\r\nEND\r\n"
+    "IDR_TOOLS TOOLBAR 16, 15\r\nBEGIN\r\nEND\r\n";
+
+struct Project {
+  TempDir dir;
+  std::string script;
+  explicit Project(const std::string& scriptBytes, const std::string& name = "app.rc") {
+    dir.Write("resource.h", kHeader);
+    script = dir.Write(name, scriptBytes);
+  }
+};
+
+std::string Utf16Le(const std::string& ascii) {
+  std::string bytes = "\xFF\xFE";
+  for (char c : ascii) {
+    bytes += c;
+    bytes += '\0';
+  }
+  return bytes;
+}
+
+TEST(OpenDocument, AScriptListsItsToolbarsAndSetsTheState) {
+  for (const std::string& bytes : {std::string(kScript), Utf16Le(kScript)}) {
+    Project project(bytes, "APP.RC");
+    EditorFixture f;
+    f.editor.m_buttons.push_back(ButtonEntry::Button("ID_OLD"));
+    ASSERT_TRUE(OpenDocument(f.editor, project.script));
+    EXPECT_EQ(f.editor.m_window.caption, "Resource file: APP.RC");
+    EXPECT_EQ(f.editor.m_scriptPath, project.script);
+    EXPECT_EQ(f.editor.m_symbolFilePath, project.dir.File("resource.h"));
+    EXPECT_EQ(f.editor.m_openMode, 0);
+    EXPECT_TRUE(f.editor.m_buttons.empty());
+    EXPECT_EQ(f.editor.m_window.toolbarIds, (std::vector<std::string>{"IDR_MAINFRAME", "IDR_TOOLS"}));
+    EXPECT_EQ(f.recent.Path(0), project.script);
+    EXPECT_TRUE(f.ui.shown.empty());
+  }
+}
+
+TEST(OpenDocument, ABitmapStartsImageListModeAndKeepsTheScript) {
+  Project project(kScript);
+  EditorFixture f;
+  ASSERT_TRUE(OpenDocument(f.editor, project.script));
+  const std::string bitmap = project.dir.Write("strip.bmp", "BM");
+  ASSERT_TRUE(OpenDocument(f.editor, bitmap));
+  EXPECT_EQ(f.editor.m_window.caption, "Imagelist file: strip.bmp");
+  EXPECT_EQ(f.editor.m_openMode, 1);
+  EXPECT_EQ(f.editor.m_scriptPath, project.script);
+  EXPECT_TRUE(f.editor.m_window.toolbarIds.empty());
+  EXPECT_EQ(f.recent.Path(0), project.script);
+  EXPECT_EQ(f.recent.Path(1), "");
+}
+
+TEST(OpenDocument, AskingForAFileAndCancellingChangesNothing) {
+  EditorFixture f;
+  f.editor.m_buttons.push_back(ButtonEntry::Button("ID_KEEP"));
+  EXPECT_FALSE(OpenDocument(f.editor, ""));
+  EXPECT_EQ(f.editor.m_buttons.size(), 1u);
+  EXPECT_EQ(f.editor.m_window.caption, "Morvane");
+}
+
+TEST(OpenDocument, RecentListFollowsItsSize) {
+  Project project(kScript);
+  for (int slots : {0, 4}) {
+    EditorFixture f(slots);
+    OpenDocument(f.editor, project.script);
+    OpenDocument(f.editor, project.script);
+    EXPECT_EQ(f.recent.Path(0), slots == 0 ? "" : project.script);
+    EXPECT_EQ(f.recent.Path(1), "");
+  }
+}
+
+TEST(OpenDocument, AMissingScriptIsReportedButStillOpened) {
+  TempDir dir;
+  EditorFixture f;
+  ASSERT_TRUE(OpenDocument(f.editor, dir.File("gone.rc")));
+  EXPECT_EQ(f.editor.m_window.caption, "Resource file: gone.rc");
+  EXPECT_EQ(f.ui.shown, (std::vector<ScriptedUi::Shown>{
+                            {MessageKind::Error, "Cannot open resource file.\nAborting"}}));
+  EXPECT_EQ(f.recent.Path(0), dir.File("gone.rc"));
+}
+
+TEST(OpenCommand, SetsTheControlsForEachMode) {
+  Project project(kScript);
+  const std::string bitmap = project.dir.Write("strip.bmp", "BM");
+  EditorFixture f;
+  f.ui.choices = {project.script, bitmap, std::nullopt};
+  EXPECT_EQ(OpenCommand(f.editor), OpenOutcome::ScriptOpened);
+  EXPECT_TRUE(f.editor.m_window.scanEnabled);
+  EXPECT_FALSE(f.editor.m_window.sizeFieldsEnabled);
+  EXPECT_EQ(f.editor.m_window.rxText, "0");
+  EXPECT_EQ(OpenCommand(f.editor), OpenOutcome::BitmapOpened);
+  EXPECT_FALSE(f.editor.m_window.scanEnabled);
+  EXPECT_TRUE(f.editor.m_window.sizeFieldsEnabled);
+  EXPECT_EQ(OpenCommand(f.editor), OpenOutcome::Cancelled);
+  EXPECT_FALSE(f.editor.m_window.scanEnabled);
+}
+
+}  // namespace
+}  // namespace morvane

@@ -1,0 +1,70 @@
+#include "rcread/toolbar_discovery.h"
+
+#include <gtest/gtest.h>
+
+#include "base/scripted_ui.h"
+#include "temp_dir.h"
+
+namespace morvane {
+namespace {
+
+using test::TempDir;
+
+TEST(FindToolbarIds, ListsSymbolsOfToolbarLinesInSymbolFileOrder) {
+  TempDir dir;
+  const std::string header = dir.Write("resource.h",
+                                       "#define IDR_LATE 130\r\n"
+                                       "#define IDR_MAIN 128\r\n"
+                                       "#define IDR_MAINFRAME 129\r\n"
+                                       "#define IDR_UNUSED 131\r\n"
+                                       "#define IDR_TABBED 132\r\n");
+  const std::string script = dir.Write("app.rc",
+                                       "IDR_MAINFRAME TOOLBAR 16, 15\r\n"
+                                       "BEGIN\r\nEND\r\n"
+                                       "IDR_MAINFRAME TOOLBAR DISCARDABLE 16, 15\r\n"
+                                       "IDR_TABBED\tTOOLBAR\t16,15\r\n"
+                                       "IDR_LATE TOOLBAR 16, 15\r\n"
+                                       "IDR_UNUSED BITMAP \"res\\\\TOOLBARS.bmp\"\r\n"
+                                       "IDR_NUMBER_ONLY TOOLBAR 16, 15\r\n");
+  std::vector<std::string> ids{"stale"};
+  ScriptedUi ui;
+  ASSERT_TRUE(FindToolbarIds(header, script, ids, ui));
+  EXPECT_EQ(ids, (std::vector<std::string>{"IDR_LATE", "IDR_MAIN", "IDR_MAINFRAME", "IDR_TABBED"}));
+  EXPECT_TRUE(ui.shown.empty());
+}
+
+TEST(FindToolbarIds, RecognisesTheKeywordBetweenBlanksOrTabsOnly) {
+  struct Case {
+    const char* line;
+    bool toolbar;
+  };
+  for (const Case& c : {Case{"ID TOOLBAR 16, 15", true}, Case{"ID\tTOOLBAR\t16,15", true},
+                        Case{"ID TOOLBAR\t16,15", true}, Case{"ID TOOLBARS 1", false},
+                        Case{"ID xTOOLBAR 1", false}, Case{"ID TOOLBAR", false},
+                        Case{"TOOLBAR 16, 15", false}, Case{"ID toolbar 16, 15", false}}) {
+    EXPECT_EQ(IsToolbarLine(c.line), c.toolbar) << c.line;
+  }
+}
+
+TEST(FindToolbarIds, ReportsAMissingScript) {
+  TempDir dir;
+  std::vector<std::string> ids;
+  ScriptedUi ui;
+  EXPECT_FALSE(FindToolbarIds(dir.File("resource.h"), dir.File("app.rc"), ids, ui));
+  EXPECT_EQ(ui.shown, (std::vector<ScriptedUi::Shown>{
+                          {MessageKind::Error, "Cannot open resource file.\nAborting"}}));
+}
+
+TEST(FindToolbarIds, AMissingSymbolFileIsReportedAndListsNothing) {
+  TempDir dir;
+  const std::string script = dir.Write("app.rc", "IDR_MAINFRAME TOOLBAR 16, 15\r\n");
+  std::vector<std::string> ids;
+  ScriptedUi ui;
+  EXPECT_TRUE(FindToolbarIds(dir.File("resource.h"), script, ids, ui));
+  EXPECT_TRUE(ids.empty());
+  ASSERT_EQ(ui.shown.size(), 1u);
+  EXPECT_EQ(ui.shown[0].text, "Can't find " + dir.File("resource.h") + ".\nMorvane need this file to parse IDs.");
+}
+
+}  // namespace
+}  // namespace morvane
