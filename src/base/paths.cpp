@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -118,6 +119,21 @@ std::string NativeScriptPath(const std::string& folder, const std::string& scrip
   const std::string native = WithNativeSeparators(CollapseDoubledBackslashes(scriptText));
   const std::string full = IsAbsolutePath(native) ? native : FolderPath(folder) + native;
   return ResolveIgnoringCase(full);
+}
+
+}  // namespace morvane
+
+namespace morvane {
+
+std::string SafeFileName(const std::string& text) {
+  std::string name = text;
+  for (char& c : name) {
+    if (static_cast<unsigned char>(c) < 32 || std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos) {
+      c = '_';
+    }
+  }
+  if (name.find_first_not_of('.') == std::string::npos) name = std::string(std::max<std::size_t>(1, name.size()), '_');
+  return name;
 }
 
 }  // namespace morvane

@@ -42,3 +42,12 @@ std::string ResolveIgnoringCase(const std::string& path);
 bool IsAbsolutePath(const std::string& path);
 
 }  // namespace morvane
+
+namespace morvane {
+
+// The text as a plain file name that stays inside its folder: path separators, characters file
+// systems refuse and control characters become "_", and a name of dots alone (".", "..") or an
+// empty one becomes underscores.
+std::string SafeFileName(const std::string& text);
+
+}  // namespace morvane

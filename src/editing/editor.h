@@ -12,8 +12,12 @@
 #include "editing/preview_state.h"
 #include "editing/window_state.h"
 #include "imagekit/image_list.h"
+#include "library/library_rows.h"
 
 namespace morvane {
+
+// The lists a drag can start in or pass over.
+enum class ListControl { None, Buttons, Library, LibraryWindow };
 
 // The main window's editing state: the open script, the loaded toolbar and its entries, the
 // output paths, the copies of the settings and the drag state. The window owns one and draws it.
@@ -34,6 +38,7 @@ class Editor {
   int m_scriptDialect = 0;  // 0 = current dialect, 1 = the older one with DISCARDABLE
   std::vector<ButtonEntry> m_buttons;
   std::optional<imagekit::ImageList> m_images;  // none until a toolbar is loaded or started
+  imagekit::ImageList m_libraryImages{15, 15};   // library thumbnails
 
   const std::string m_symbolFileName = "resource.h";
   std::string m_tempFolder;
@@ -51,10 +56,13 @@ class Editor {
   int m_isNewToolbar = 0;
   int m_dropItem = -1;
   int m_dragItem = -1;
+  ListControl m_dragSourceList = ListControl::None;
+  ListControl m_dropTargetList = ListControl::None;
   int m_openMode = 0;  // 0 = a resource script (or nothing) is open, 1 = an image-list bitmap
 
   WindowState m_window;
   ButtonRows m_rows;
+  LibraryRows m_libraryRows;
   PreviewState m_preview;
 };
 

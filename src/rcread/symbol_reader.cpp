@@ -3,7 +3,7 @@
 #include "base/file_error.h"
 #include "base/paths.h"
 #include "base/text_file.h"
-#include "rcread/text_scan.h"
+#include "base/strings.h"
 
 namespace morvane {
 

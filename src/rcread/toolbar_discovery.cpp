@@ -6,7 +6,7 @@
 #include "base/text_file.h"
 #include "rcread/id_table.h"
 #include "rcread/symbol_reader.h"
-#include "rcread/text_scan.h"
+#include "base/strings.h"
 
 namespace morvane {
 

@@ -5,7 +5,7 @@
 #include "base/file_error.h"
 #include "base/text_file.h"
 #include "rcread/block_comments.h"
-#include "rcread/text_scan.h"
+#include "base/strings.h"
 
 namespace morvane {
 

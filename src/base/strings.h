@@ -8,4 +8,9 @@ namespace morvane {
 bool IsBlank(char c);
 std::string TrimBlanks(const std::string& text);
 
+// Without leading and trailing white space of any kind.
+std::string TrimWhiteSpace(const std::string& text);
+
+std::string UpperCase(std::string text);
+
 }  // namespace morvane

@@ -1,0 +1,16 @@
+#include "bitmaps/mask_colour.h"
+
+namespace morvane {
+
+imagekit::Rgb PickMaskColour(const imagekit::Picture& picture, const WindowState& window) {
+  if (window.useCorner && !picture.IsEmpty()) return picture.PixelColour(0, 0);
+  return window.importBackground;
+}
+
+imagekit::Picture ExtractButtonImage(const imagekit::ImageList& images, int index,
+                                     imagekit::Rgb background) {
+  const bool inList = index >= 0 && index < images.Count();
+  return images.Draw(inList ? index : 0, background);
+}
+
+}  // namespace morvane

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "editing/editor.h"
+
+namespace morvane {
+
+// Loads a toolbar: parses its block, reads its strip (preferring the "_TC" variant beside it),
+// cuts it into the image list, writes one picture file per button into the temp folder and fills
+// the rows. False for an empty ID, a failed parse or an unreadable strip.
+bool LoadToolbarBitmap(Editor& editor, const std::string& scriptPath, const std::string& toolbarId);
+
+// The variant paths beside a strip: its folder, its title and "_TC.bmp", "_GR.bmp", "_HT.bmp".
+void DeriveVariantPaths(Editor& editor);
+
+}  // namespace morvane

@@ -1,0 +1,75 @@
+#include "editing/button_list_editing.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "editing/view_refresh.h"
+
+namespace morvane {
+
+namespace {
+
+// Numbered by the count before the edit, so a number can come twice after a deletion.
+ButtonEntry NewButton(std::size_t number) {
+  ButtonEntry entry = ButtonEntry::Button("IDR_BUTTON_" + std::to_string(number));
+  entry.IsNew = 1;
+  return entry;
+}
+
+template <typename T>
+void MoveItem(std::vector<T>& items, int from, int to) {
+  T item = std::move(items[from]);
+  items.erase(items.begin() + from);
+  items.insert(items.begin() + to, std::move(item));
+}
+
+// Moves the selected row and its entry to target (clamped); the selection moves with it.
+void MoveSelectedTo(Editor& editor, int target) {
+  const int selected = editor.m_rows.Selected();
+  const int count = editor.m_rows.Count();
+  if (selected < 0 || count == 0) return;
+  target = std::clamp(target, 0, count - 1);
+  if (target == selected) return;
+  ButtonRow row = editor.m_rows.At(selected);
+  editor.m_rows.Remove(selected);
+  editor.m_rows.Insert(target, std::move(row));
+  editor.m_rows.Select(target);
+  MoveItem(editor.m_buttons, selected, target);
+}
+
+}  // namespace
+
+void AddNewButton(Editor& editor) {
+  const ButtonEntry entry = NewButton(editor.m_rows.Count());
+  editor.m_rows.Append(ButtonRow{kButtonKind, entry.Command, "", -1});
+  editor.m_buttons.push_back(entry);
+}
+
+void InsertNewButton(Editor& editor) {
+  const ButtonEntry entry = NewButton(editor.m_buttons.size());
+  const int at = editor.m_rows.Insert(editor.m_rows.Selected(), ButtonRow{kButtonKind, entry.Command, "", -1});
+  editor.m_buttons.insert(editor.m_buttons.begin() + at, entry);
+}
+
+bool DeleteSelectedEntry(Editor& editor) {
+  const int selected = editor.m_rows.Selected();
+  if (selected < 0) return false;
+  if (!editor.m_ui.AskYesNo("Do you want to delete the selected item?", MessageKind::Question)) return false;
+  editor.m_rows.Remove(selected);
+  editor.m_buttons.erase(editor.m_buttons.begin() + selected);
+  RefreshViews(editor);
+  editor.m_rows.Select(std::min(selected, editor.m_rows.Count() - 1));
+  return true;
+}
+
+void MoveEntryToTop(Editor& editor) { MoveSelectedTo(editor, 0); }
+void MoveEntryUp(Editor& editor) { MoveSelectedTo(editor, editor.m_rows.Selected() - 1); }
+void MoveEntryDown(Editor& editor) { MoveSelectedTo(editor, editor.m_rows.Selected() + 1); }
+void MoveEntryToBottom(Editor& editor) { MoveSelectedTo(editor, editor.m_rows.Count() - 1); }
+
+void MoveEntry(Editor& editor, int from, int to) {
+  MoveItem(editor.m_buttons, from, to);
+  RefreshViews(editor);
+}
+
+}  // namespace morvane

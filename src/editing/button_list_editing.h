@@ -1,0 +1,28 @@
+#pragma once
+
+#include "editing/editor.h"
+
+namespace morvane {
+
+// Edits of the button list from its commands and buttons. Each keeps the rows and the entries in
+// step; only DeleteSelectedEntry and MoveEntry refresh the views, the others leave the preview
+// as it was until the next refresh.
+
+// A new button "IDR_BUTTON_<count>" at the end.
+void AddNewButton(Editor& editor);
+// A new button before the selected row (at the end when none is selected); the selection moves
+// down with its row.
+void InsertNewButton(Editor& editor);
+// Asks, then removes the selected entry and refreshes; the row at its place (or the last) is
+// selected afterwards. True when something was deleted.
+bool DeleteSelectedEntry(Editor& editor);
+
+void MoveEntryToTop(Editor& editor);
+void MoveEntryUp(Editor& editor);
+void MoveEntryDown(Editor& editor);
+void MoveEntryToBottom(Editor& editor);
+
+// Moves an entry so that it ends at index to, then refreshes. The callers keep both in range.
+void MoveEntry(Editor& editor, int from, int to);
+
+}  // namespace morvane

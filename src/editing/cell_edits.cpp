@@ -1,0 +1,62 @@
+#include "editing/cell_edits.h"
+
+#include <algorithm>
+
+#include "base/strings.h"
+
+namespace morvane {
+
+namespace {
+
+bool IsEntry(const Editor& editor, int row) {
+  return row >= 0 && static_cast<std::size_t>(row) < editor.m_buttons.size();
+}
+
+std::string CommandSymbol(const std::string& text) {
+  std::string symbol = TrimWhiteSpace(text);
+  std::replace(symbol.begin(), symbol.end(), ' ', '_');
+  return symbol;
+}
+
+}  // namespace
+
+bool CellChanged(Editor& editor, int row, int column, const std::string& text) {
+  if (!editor.m_rows.IsRow(row)) return false;
+  switch (static_cast<ButtonColumn>(column)) {
+    case ButtonColumn::Type:
+      editor.m_rows.At(row).type = text;
+      SetEntryKind(editor, row, text);
+      return true;
+    case ButtonColumn::Id:
+      editor.m_rows.At(row).id = text;
+      SetEntryCommand(editor, row, text);
+      return true;
+    case ButtonColumn::Image:
+      break;
+  }
+  return false;
+}
+
+void SetEntryKind(Editor& editor, int row, const std::string& text) {
+  if (!IsEntry(editor, row)) return;
+  ButtonEntry& entry = editor.m_buttons[row];
+  entry.Kind = text;
+  if (text != kSeparatorKind) return;
+  if (editor.m_rows.IsRow(row)) {
+    ButtonRow& cells = editor.m_rows.At(row);
+    cells.id.clear();
+    cells.image.clear();
+    cells.picture = -1;
+  }
+  entry.Command.clear();
+  entry.ImageFile.clear();
+  entry.ImageIndex = -1;
+}
+
+void SetEntryCommand(Editor& editor, int row, const std::string& text) {
+  if (!IsEntry(editor, row) || editor.m_buttons[row].Kind != kButtonKind) return;
+  editor.m_buttons[row].Command = CommandSymbol(text);
+  editor.m_buttons[row].IsNew = 1;
+}
+
+}  // namespace morvane

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "editing/editor.h"
+
+namespace morvane {
+
+enum class ButtonColumn { Type = 0, Id = 1, Image = 2 };
+
+// A cell of the buttons list was edited in place: the row already shows the new text. Returns
+// whether the edit reached an entry's field (the Type and Id columns).
+bool CellChanged(Editor& editor, int row, int column, const std::string& text);
+
+// The Type cell became text: a separator loses its symbol and picture for good.
+void SetEntryKind(Editor& editor, int row, const std::string& text);
+// The Id cell of a button became text: stored trimmed, blanks as underscores, marked new.
+void SetEntryCommand(Editor& editor, int row, const std::string& text);
+
+}  // namespace morvane

@@ -1,0 +1,12 @@
+#include "editing/list_columns.h"
+
+namespace morvane {
+
+std::array<int, 3> ButtonColumnWidths(int listWidth) {
+  const int unit = (listWidth - 4) / 100;
+  return {25 * unit, 30 * unit, 45 * unit};
+}
+
+int LibraryColumnWidth(int listWidth) { return listWidth - 4; }
+
+}  // namespace morvane

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "editing/editor.h"
+
+namespace morvane {
+
+// The Scan command: loads the toolbar named by the toolbar-ID text and refreshes the views.
+// False when it stopped (declined, or the load failed and was reported).
+bool ScanToolbar(Editor& editor);
+
+}  // namespace morvane

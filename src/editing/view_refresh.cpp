@@ -1,0 +1,85 @@
+#include "editing/view_refresh.h"
+
+#include <algorithm>
+
+#include "base/paths.h"
+#include "base/strings.h"
+#include "bitmaps/mask_colour.h"
+#include "bitmaps/strip_composition.h"
+#include "editing/image_resize.h"
+#include "imagekit/colour_conversion.h"
+#include "imagekit/picture_loading.h"
+
+namespace morvane {
+
+namespace {
+
+constexpr std::size_t kMaxSymbolLength = 259;
+
+// "ID_BUTTON_" and the file's name up to its first dot, blanks as underscores, upper case.
+std::string SymbolForPictureFile(const std::string& path) {
+  std::string symbol = "ID_BUTTON_" + UpperCase(FileNameOf(path));
+  symbol = TrimWhiteSpace(symbol.substr(0, symbol.find('.')));
+  std::replace(symbol.begin(), symbol.end(), ' ', '_');
+  return UpperCase(symbol.substr(0, kMaxSymbolLength));
+}
+
+void AddEntryRow(Editor& editor, ButtonEntry& entry, PreviewState& preview) {
+  if (entry.Kind != kButtonKind) {
+    editor.m_rows.Append(ButtonRow{entry.Kind, "", "", -1});
+    preview.buttons.push_back(PreviewButton{true, -1});
+    return;
+  }
+  const int picture =
+      entry.ImageFile.empty() ? -1 : ImportImageFile(editor, entry.ImageFile, nullptr, -1);
+  entry.ImageIndex = picture;
+  if (picture < 0) editor.m_rows.Append(ButtonRow{kButtonKind, "", "", -1});
+  editor.m_rows.At(editor.m_rows.Count() - 1).id = entry.Command;
+  preview.buttons.push_back(PreviewButton{false, picture});
+}
+
+}  // namespace
+
+bool RefreshViews(Editor& editor) {
+  editor.m_images.reset();
+  editor.m_rows.Clear();
+  PreviewState& preview = editor.m_preview;
+  preview.buttons.clear();
+  editor.m_images = imagekit::ImageList::Create(editor.m_buttonWidth, editor.m_buttonHeight);
+  if (!editor.m_images) {
+    editor.m_ui.Message(MessageKind::Error, "Cannot create preview toolbar control\nAborting.");
+    return false;
+  }
+  for (ButtonEntry& entry : editor.m_buttons) AddEntryRow(editor, entry, preview);
+  editor.m_images->SetBackgroundColour(editor.m_window.outputBackground);
+  if (!editor.m_buttons.empty()) {
+    preview.pictureWidth = editor.m_buttonWidth;
+    preview.pictureHeight = editor.m_buttonHeight;
+  }
+  preview.visible = true;
+  preview.strip = ComposeStrip(editor.m_buttons, *editor.m_images, editor.m_window.outputBackground);
+  editor.m_window.rxText = std::to_string(editor.m_buttonWidth);
+  editor.m_window.ryText = std::to_string(editor.m_buttonHeight);
+  return true;
+}
+
+int ImportImageFile(Editor& editor, const std::string& path, ButtonEntry* entry, int row) {
+  if (!editor.m_images || path.empty()) return -1;
+  std::string source = path;
+  if (editor.m_autoResize == 1) {
+    if (const auto resized = ResizeImageFile(editor, path)) source = *resized;
+  }
+  const auto loaded = imagekit::LoadPicture(source);
+  if (!loaded) return -1;
+  const imagekit::Picture picture = imagekit::ConvertTo24(*loaded, editor.m_window.importBackground);
+  const int first = editor.m_images->AddMasked(picture, PickMaskColour(picture, editor.m_window));
+  if (first < 0) return -1;
+  const int at = editor.m_rows.Insert(row, ButtonRow{kButtonKind, "", source, first});
+  if (entry) {
+    *entry = ButtonEntry{SymbolForPictureFile(source), kButtonKind, source, first, 1};
+    editor.m_rows.At(at).id = entry->Command;
+  }
+  return first;
+}
+
+}  // namespace morvane

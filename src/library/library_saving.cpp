@@ -1,0 +1,32 @@
+#include "library/library_saving.h"
+
+#include "base/paths.h"
+#include "imagekit/bmp_writer.h"
+#include "imagekit/colour_conversion.h"
+#include "imagekit/picture_loading.h"
+#include "library/library_index.h"
+
+namespace morvane {
+
+bool SaveImageInLibrary(Editor& editor) {
+  const int row = editor.m_rows.Selected();
+  if (row < 0 || row >= static_cast<int>(editor.m_buttons.size())) return false;
+  const ButtonEntry& entry = editor.m_buttons[row];
+  if (entry.IsSeparator() || entry.ImageFile.empty()) return false;
+  const auto picture = imagekit::LoadPicture(entry.ImageFile);
+  if (!picture) return false;
+  const std::string name = SafeFileName(entry.Command) + ".bmp";
+  const std::string path = JoinPath(editor.m_libraryFolder, name);
+  if (IsExistingFile(path) &&
+      !editor.m_ui.AskYesNo("The library already holds " + name + ".\nDo you want to replace it?")) {
+    return false;
+  }
+  if (!imagekit::SaveBmp(imagekit::ConvertTo24(*picture, editor.m_window.importBackground), path)) {
+    editor.m_ui.Message(MessageKind::Error, "Can't save bitmap");
+    return false;
+  }
+  RefreshLibraryList(editor, editor.m_libraryFolder);
+  return true;
+}
+
+}  // namespace morvane

@@ -1,0 +1,159 @@
+#include "bitmaps/strip_loading.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "base/paths.h"
+#include "editing/scan_command.h"
+#include "editor_fixture.h"
+#include "imagekit/picture_loading.h"
+#include "picture_fixture.h"
+
+namespace morvane {
+namespace {
+
+using imagekit::Rgb;
+using test::EditorFixture;
+using test::MakeStrip;
+using test::SavePicture;
+using test::TempDir;
+
+const Rgb kRed{255, 0, 0};
+const Rgb kGreen{0, 255, 0};
+const Rgb kBlue{0, 0, 255};
+const Rgb kCorner{255, 0, 255};
+
+// A project with a two-button toolbar (and a separator between) whose strip is res/tools.bmp.
+struct Project {
+  TempDir dir;
+  std::string script;
+  explicit Project(const std::string& buttons = "    BUTTON ID_A\r\n    SEPARATOR\r\n    BUTTON ID_B\r\n") {
+    std::filesystem::create_directories(dir.Path() / "res");
+    script = dir.Write("app.rc",
+                       "IDR_TOOLS BITMAP \"res\\\\Tools.bmp\"\r\n"
+                       "IDR_TOOLS TOOLBAR 4, 3\r\nBEGIN\r\n" + buttons + "END\r\n");
+  }
+  std::string Strip(const std::string& name, const std::vector<Rgb>& cells) {
+    return SavePicture(MakeStrip(4, 3, cells, kCorner), dir.File("res/" + name));
+  }
+};
+
+Rgb FileColour(const std::string& path, int x, int y) {
+  const auto picture = imagekit::LoadPicture(path);
+  return picture ? picture->PixelColour(x, y) : Rgb{1, 2, 3};
+}
+
+TEST(LoadToolbarBitmap, CutsTheStripIntoOneFilePerButton) {
+  Project project;
+  project.Strip("tools.bmp", {kRed, kGreen});
+  EditorFixture f;
+  ASSERT_TRUE(LoadToolbarBitmap(f.editor, project.script, "IDR_TOOLS"));
+  const std::string strip = project.dir.File("res/tools.bmp");
+  EXPECT_EQ(f.editor.m_bitmapPath, strip);
+  EXPECT_EQ(f.editor.m_window.bitmapFileText, strip);
+  EXPECT_EQ(f.editor.m_trueColorBitmapPath, project.dir.File("res/tools_TC.bmp"));
+  EXPECT_EQ(f.editor.m_grayedBitmapPath, project.dir.File("res/tools_GR.bmp"));
+  EXPECT_EQ(f.editor.m_hotBitmapPath, project.dir.File("res/tools_HT.bmp"));
+  ASSERT_EQ(f.editor.m_buttons.size(), 3u);
+  EXPECT_EQ(f.editor.m_buttons[0].ImageIndex, 0);
+  EXPECT_EQ(f.editor.m_buttons[1].ImageIndex, -1);
+  EXPECT_EQ(f.editor.m_buttons[1].ImageFile, "");
+  EXPECT_EQ(f.editor.m_buttons[2].ImageIndex, 1);
+  EXPECT_EQ(f.editor.m_buttons[2].ImageFile, f.temp.File("ID_B.bmp"));
+  EXPECT_EQ(FileColour(f.temp.File("ID_A.bmp"), 1, 1), kRed);
+  EXPECT_EQ(FileColour(f.temp.File("ID_A.bmp"), 0, 0), kCorner) << "transparent pixels keep the mask colour";
+  EXPECT_EQ(FileColour(f.temp.File("ID_B.bmp"), 1, 1), kGreen);
+  ASSERT_EQ(f.editor.m_rows.Count(), 3);
+  EXPECT_EQ(f.editor.m_rows.At(1), (ButtonRow{kSeparatorKind, "", "", -1}));
+  EXPECT_EQ(f.editor.m_rows.At(2), (ButtonRow{kButtonKind, "ID_B", f.temp.File("ID_B.bmp"), 1}));
+}
+
+TEST(LoadToolbarBitmap, PrefersTheTrueColourVariantAndFallsBackWhenItIsUnreadable) {
+  Project project;
+  project.Strip("tools.bmp", {kRed, kGreen});
+  project.Strip("tools_TC.bmp", {kBlue, kBlue});
+  EditorFixture f;
+  ASSERT_TRUE(LoadToolbarBitmap(f.editor, project.script, "IDR_TOOLS"));
+  EXPECT_EQ(FileColour(f.temp.File("ID_A.bmp"), 1, 1), kBlue);
+
+  project.dir.Write("res/tools_TC.bmp", "not a picture");
+  ASSERT_TRUE(LoadToolbarBitmap(f.editor, project.script, "IDR_TOOLS"));
+  EXPECT_EQ(FileColour(f.temp.File("ID_A.bmp"), 1, 1), kRed);
+}
+
+TEST(LoadToolbarBitmap, SurplusButtonsGetTheFirstCellAndSharedCommandsKeepTheirOwnFiles) {
+  Project project("BUTTON ID_A\r\nBUTTON ID_A\r\nBUTTON ..\\\\..\\\\evil\r\n");
+  project.Strip("tools.bmp", {kRed, kGreen});
+  EditorFixture f;
+  ASSERT_TRUE(LoadToolbarBitmap(f.editor, project.script, "IDR_TOOLS"));
+  const auto& buttons = f.editor.m_buttons;
+  ASSERT_EQ(buttons.size(), 3u);
+  EXPECT_NE(buttons[0].ImageFile, buttons[1].ImageFile);
+  EXPECT_EQ(FileColour(buttons[0].ImageFile, 1, 1), kRed);
+  EXPECT_EQ(FileColour(buttons[1].ImageFile, 1, 1), kGreen);
+  EXPECT_EQ(FileColour(buttons[2].ImageFile, 1, 1), kRed);
+  EXPECT_EQ(SplitPath(buttons[2].ImageFile).folder, f.temp.Folder());
+  EXPECT_TRUE(IsExistingFile(buttons[2].ImageFile));
+}
+
+TEST(LoadToolbarBitmap, TheMaskColourFollowsTheCheckBoxes) {
+  Project project("BUTTON ID_A\r\n");
+  project.Strip("tools.bmp", {kRed});
+  for (bool useCorner : {true, false}) {
+    EditorFixture f;
+    f.editor.m_window.useCorner = useCorner;
+    f.editor.m_window.importBackground = kRed;
+    ASSERT_TRUE(LoadToolbarBitmap(f.editor, project.script, "IDR_TOOLS"));
+    const auto& images = *f.editor.m_images;
+    EXPECT_EQ(images.IsTransparent(0, 0, 0), useCorner);
+    EXPECT_EQ(images.IsTransparent(0, 1, 1), !useCorner);
+  }
+}
+
+TEST(LoadToolbarBitmap, FailuresAndTheirMessages) {
+  Project project;
+  EditorFixture f;
+  EXPECT_FALSE(LoadToolbarBitmap(f.editor, project.script, ""));
+  EXPECT_TRUE(f.ui.shown.empty());
+  EXPECT_FALSE(LoadToolbarBitmap(f.editor, project.script, "IDR_TOOLS"));
+  EXPECT_EQ(f.ui.shown, (std::vector<ScriptedUi::Shown>{
+                            {MessageKind::Error, "cannot load default toolbar bitmap.\nAborting."}}));
+  EXPECT_EQ(f.editor.m_buttons.size(), 3u) << "the parsed entries stay";
+  EXPECT_EQ(f.editor.m_rows.Count(), 0);
+}
+
+TEST(ScanToolbar, FillsTheRowsAndThePreview) {
+  Project project;
+  project.Strip("tools.bmp", {kRed, kGreen});
+  EditorFixture f;
+  f.editor.m_scriptPath = project.script;
+  f.editor.m_window.toolbarIdText = "IDR_TOOLS";
+  ASSERT_TRUE(ScanToolbar(f.editor));
+  EXPECT_EQ(f.editor.m_currentToolbar, "IDR_TOOLS");
+  EXPECT_EQ(f.editor.m_rows.Count(), 3);
+  EXPECT_EQ(f.editor.m_rows.At(2).id, "ID_B");
+  EXPECT_EQ(f.editor.m_preview.buttons,
+            (std::vector<PreviewButton>{{false, 0}, {true, -1}, {false, 1}}));
+  EXPECT_TRUE(f.editor.m_preview.visible);
+  EXPECT_EQ(f.editor.m_preview.strip.Width(), 8);
+  EXPECT_EQ(f.editor.m_preview.strip.PixelColour(5, 1), kGreen);
+  EXPECT_EQ(f.editor.m_window.rxText, "4");
+}
+
+TEST(ScanToolbar, FailsWithAWarningAndAsksFirstForANewToolbar) {
+  EditorFixture f;
+  f.editor.m_window.toolbarIdText = " ";
+  EXPECT_FALSE(ScanToolbar(f.editor));
+  EXPECT_EQ(f.ui.shown, (std::vector<ScriptedUi::Shown>{{MessageKind::Warning, "Cannot scan resource file"}}));
+
+  f.ui.shown.clear();
+  f.editor.m_isNewToolbar = 1;
+  EXPECT_FALSE(ScanToolbar(f.editor));
+  EXPECT_EQ(f.ui.shown, (std::vector<ScriptedUi::Shown>{
+                            {MessageKind::Plain,
+                             "You are currently working on a new toolbar.\nDo you want really scan resource?"}}));
+}
+
+}  // namespace
+}  // namespace morvane

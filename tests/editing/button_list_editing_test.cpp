@@ -1,0 +1,130 @@
+#include "editing/button_list_editing.h"
+
+#include <gtest/gtest.h>
+
+#include "editor_fixture.h"
+
+namespace morvane {
+namespace {
+
+using test::EditorFixture;
+
+// An editor showing a toolbar of the given commands ("-" for a separator), rows in step.
+struct ListFixture : EditorFixture {
+  explicit ListFixture(const std::vector<std::string>& commands = {}) {
+    editor.m_buttonWidth = 4;
+    editor.m_buttonHeight = 3;
+    editor.m_images = imagekit::ImageList(4, 3);
+    for (const std::string& command : commands) {
+      const ButtonEntry entry = command == "-" ? ButtonEntry::Separator() : ButtonEntry::Button(command);
+      editor.m_buttons.push_back(entry);
+      editor.m_rows.Append(ButtonRow{entry.Kind, entry.Command, "", -1});
+    }
+  }
+  std::vector<std::string> Commands() const {
+    std::vector<std::string> commands;
+    for (const ButtonEntry& e : editor.m_buttons) commands.push_back(e.IsSeparator() ? "-" : e.Command);
+    return commands;
+  }
+  std::vector<std::string> RowIds() const {
+    std::vector<std::string> ids;
+    for (const ButtonRow& r : editor.m_rows.All()) ids.push_back(r.type == kSeparatorKind ? "-" : r.id);
+    return ids;
+  }
+};
+
+using Commands = std::vector<std::string>;
+
+TEST(ButtonListEditing, NewButtonsAreNumberedByTheCountBeforeTheEdit) {
+  ListFixture f;
+  AddNewButton(f.editor);
+  AddNewButton(f.editor);
+  EXPECT_EQ(f.Commands(), (Commands{"IDR_BUTTON_0", "IDR_BUTTON_1"}));
+  EXPECT_EQ(f.editor.m_buttons[1], (ButtonEntry{"IDR_BUTTON_1", kButtonKind, "", -1, 1}));
+  AddNewButton(f.editor);
+  f.editor.m_rows.Select(0);
+  f.ui.answers = {true};
+  ASSERT_TRUE(DeleteSelectedEntry(f.editor));
+  AddNewButton(f.editor);
+  EXPECT_EQ(f.Commands(), (Commands{"IDR_BUTTON_1", "IDR_BUTTON_2", "IDR_BUTTON_2"}));
+  EXPECT_EQ(f.RowIds(), f.Commands());
+}
+
+TEST(ButtonListEditing, InsertGoesBeforeTheSelectedRowOrAtTheEnd) {
+  ListFixture f({"A", "B", "C", "D", "E"});
+  f.editor.m_rows.Select(2);
+  InsertNewButton(f.editor);
+  EXPECT_EQ(f.Commands(), (Commands{"A", "B", "IDR_BUTTON_5", "C", "D", "E"}));
+  EXPECT_EQ(f.RowIds(), f.Commands());
+  EXPECT_EQ(f.editor.m_rows.Selected(), 3);
+  f.editor.m_rows.Select(-1);
+  InsertNewButton(f.editor);
+  EXPECT_EQ(f.Commands().back(), "IDR_BUTTON_6");
+  EXPECT_EQ(f.RowIds(), f.Commands());
+}
+
+TEST(ButtonListEditing, DeleteAsksAndSelectsTheRowAtItsPlace) {
+  struct Case {
+    int selected;
+    bool answer;
+    Commands after;
+    int selectedAfter;
+  };
+  for (const Case& c : {Case{1, true, {"A", "C"}, 1}, Case{2, true, {"A", "B"}, 1}, Case{1, false, {"A", "B", "C"}, 1},
+                        Case{-1, true, {"A", "B", "C"}, -1}}) {
+    ListFixture f({"A", "B", "C"});
+    f.editor.m_rows.Select(c.selected);
+    f.ui.answers = {c.answer};
+    DeleteSelectedEntry(f.editor);
+    EXPECT_EQ(f.Commands(), c.after);
+    EXPECT_EQ(f.RowIds(), c.after);
+    EXPECT_EQ(f.editor.m_rows.Selected(), c.selectedAfter);
+    EXPECT_EQ(f.ui.shown.size(), c.selected < 0 ? 0u : 1u);
+  }
+  ListFixture only({"A"});
+  only.editor.m_rows.Select(0);
+  only.ui.answers = {true};
+  DeleteSelectedEntry(only.editor);
+  EXPECT_EQ(only.editor.m_rows.Count(), 0);
+  EXPECT_EQ(only.editor.m_rows.Selected(), -1);
+}
+
+TEST(ButtonListEditing, MoveButtonsAtTheEdgesAndWithoutSelection) {
+  using Move = void (*)(Editor&);
+  struct Case {
+    const char* name;
+    Move move;
+    int selected;
+    Commands after;
+    int selectedAfter;
+  };
+  for (const Case& c : {Case{"top of first", MoveEntryToTop, 0, {"K", "L", "M", "N"}, 0},
+                        Case{"up of first", MoveEntryUp, 0, {"K", "L", "M", "N"}, 0},
+                        Case{"down of last", MoveEntryDown, 3, {"K", "L", "M", "N"}, 3},
+                        Case{"bottom of last", MoveEntryToBottom, 3, {"K", "L", "M", "N"}, 3},
+                        Case{"bottom of first", MoveEntryToBottom, 0, {"L", "M", "N", "K"}, 3},
+                        Case{"top of third", MoveEntryToTop, 2, {"M", "K", "L", "N"}, 0},
+                        Case{"up of second", MoveEntryUp, 1, {"L", "K", "M", "N"}, 0},
+                        Case{"down of second", MoveEntryDown, 1, {"K", "M", "L", "N"}, 2},
+                        Case{"no selection", MoveEntryDown, -1, {"K", "L", "M", "N"}, -1}}) {
+    ListFixture f({"K", "L", "M", "N"});
+    f.editor.m_rows.Select(c.selected);
+    c.move(f.editor);
+    EXPECT_EQ(f.Commands(), c.after) << c.name;
+    EXPECT_EQ(f.RowIds(), c.after) << c.name;
+    EXPECT_EQ(f.editor.m_rows.Selected(), c.selectedAfter) << c.name;
+    EXPECT_TRUE(f.editor.m_preview.buttons.empty()) << c.name << ": no refresh";
+  }
+}
+
+TEST(ButtonListEditing, MoveEntryMovesAndRefreshes) {
+  ListFixture f({"K", "L", "-", "N"});
+  MoveEntry(f.editor, 0, 2);
+  EXPECT_EQ(f.Commands(), (Commands{"L", "-", "K", "N"}));
+  EXPECT_EQ(f.RowIds(), f.Commands());
+  EXPECT_EQ(f.editor.m_preview.buttons.size(), 4u);
+  EXPECT_TRUE(f.editor.m_preview.buttons[1].separator);
+}
+
+}  // namespace
+}  // namespace morvane

@@ -1,0 +1,182 @@
+#include "editing/list_drag.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "editing/view_refresh.h"
+#include "editor_fixture.h"
+#include "imagekit/picture_loading.h"
+#include "library/library_index.h"
+#include "picture_fixture.h"
+
+namespace morvane {
+namespace {
+
+using imagekit::Rgb;
+using test::MakeStrip;
+using test::SavePicture;
+using test::TempDir;
+
+const Rgb kRed{255, 0, 0};
+const Rgb kGreen{0, 255, 0};
+const Rgb kCorner{255, 0, 255};
+
+// A refreshed toolbar K, L, separator, N whose buttons have red pictures, and a library holding
+// open.png (green).
+struct DragFixture : test::EditorFixture {
+  TempDir pictures;
+  explicit DragFixture(bool newToolbar = false) {
+    editor.m_buttonWidth = 4;
+    editor.m_buttonHeight = 3;
+    editor.m_isNewToolbar = newToolbar;
+    const std::string red = SavePicture(MakeStrip(4, 3, {kRed}, kCorner), pictures.File("red.bmp"));
+    for (const char* command : {"K", "L", "-", "N"}) {
+      ButtonEntry entry = std::string(command) == "-" ? ButtonEntry::Separator() : ButtonEntry::Button(command);
+      if (!entry.IsSeparator()) entry.ImageFile = red;
+      editor.m_buttons.push_back(entry);
+    }
+    SavePicture(MakeStrip(4, 3, {kGreen}, kCorner), library.File("open.png"));
+    RefreshViews(editor);
+    RefreshLibraryList(editor, editor.m_libraryFolder);
+  }
+  std::string Commands() const {
+    std::string text;
+    for (const ButtonEntry& e : editor.m_buttons) text += (e.IsSeparator() ? "-" : e.Command) + " ";
+    return text;
+  }
+  void Drop(ListControl source, int dragItem, ListControl target, int dropItem, bool ctrl) {
+    source == ListControl::Library ? BeginLibraryDrag(editor, dragItem) : BeginListDrag(editor, dragItem);
+    DragOver(editor, target, dropItem);
+    editor.m_preview.buttons.clear();  // to see whether the drop refreshed
+    EndDrag(editor, target, ctrl);
+  }
+  bool Refreshed() const { return !editor.m_preview.buttons.empty(); }
+};
+
+TEST(DropOnList, LibraryPictureDroppedOnARowIsInsertedBeforeIt) {
+  DragFixture f;
+  f.Drop(ListControl::Library, 0, ListControl::Buttons, 1, false);
+  EXPECT_EQ(f.Commands(), "K ID_BUTTON_OPEN L - N ");
+  EXPECT_EQ(f.editor.m_buttons[1].IsNew, 1);
+  EXPECT_EQ(f.editor.m_buttons[1].ImageFile, f.library.File("open.png"));
+  EXPECT_TRUE(f.Refreshed());
+  EXPECT_EQ(f.editor.m_rows.Count(), 5);
+  EXPECT_EQ(f.editor.m_isDragging, 0);
+}
+
+TEST(DropOnList, CtrlReplacesThePictureAndKeepsTheSymbol) {
+  DragFixture f;
+  f.Drop(ListControl::Library, 0, ListControl::Buttons, 1, true);
+  EXPECT_EQ(f.Commands(), "K L - N ");
+  EXPECT_EQ(f.editor.m_buttons[1], (ButtonEntry{"L", kButtonKind, f.library.File("open.png"), 1, 0}));
+  EXPECT_EQ(f.editor.m_rows.Count(), 4) << "the extra row of the import is gone after the refresh";
+  EXPECT_EQ(f.editor.m_images->Draw(1).PixelColour(2, 2), kGreen);
+}
+
+TEST(DropOnList, CtrlDropOnASeparatorDoesNothing) {
+  DragFixture f;
+  f.Drop(ListControl::Library, 0, ListControl::Buttons, 2, true);
+  EXPECT_EQ(f.Commands(), "K L - N ");
+  EXPECT_FALSE(f.Refreshed());
+}
+
+TEST(DropOnList, BelowTheRowsOnlyANewToolbarTakesThePicture) {
+  DragFixture loaded;
+  loaded.Drop(ListControl::Library, 0, ListControl::Buttons, -1, false);
+  EXPECT_EQ(loaded.Commands(), "K L - N ");
+  EXPECT_FALSE(loaded.Refreshed());
+  EXPECT_EQ(loaded.ui.shown, (std::vector<ScriptedUi::Shown>{{MessageKind::Information, kNewToolbarFirstMessage}}));
+
+  DragFixture started(true);
+  started.Drop(ListControl::Library, 0, ListControl::Buttons, -1, false);
+  EXPECT_EQ(started.Commands(), "K L - N ID_BUTTON_OPEN ");
+  EXPECT_TRUE(started.Refreshed());
+}
+
+TEST(DropOnList, RowsMoveWithinTheButtonsList) {
+  struct Case {
+    int dropItem;
+    ListControl target;
+    const char* after;
+  };
+  for (const Case& c : {Case{2, ListControl::Buttons, "L - K N "}, Case{0, ListControl::Buttons, "K L - N "},
+                        Case{-1, ListControl::Buttons, "K L - N "}, Case{0, ListControl::Library, "K L - N "},
+                        Case{0, ListControl::LibraryWindow, "K L - N "}}) {
+    DragFixture f;
+    f.Drop(ListControl::Buttons, 0, c.target, c.dropItem, false);
+    EXPECT_EQ(f.Commands(), c.after) << c.dropItem;
+    EXPECT_TRUE(f.Refreshed()) << "every drop between lists refreshes";
+  }
+}
+
+TEST(DropOnList, ReleasingOverNoListEndsTheDragWithoutADrop) {
+  DragFixture f;
+  f.Drop(ListControl::Buttons, 0, ListControl::None, -1, false);
+  EXPECT_EQ(f.editor.m_isDragging, 0);
+  EXPECT_FALSE(f.Refreshed());
+}
+
+TEST(DragPicture, IsTheDraggedItemsOwnPicture) {
+  DragFixture f;
+  SavePicture(MakeStrip(4, 3, {kRed}, kCorner), f.library.File("a.bmp"));
+  RefreshLibraryList(f.editor, f.editor.m_libraryFolder);
+  f.editor.m_libraryRows.SortByHeaderClick();
+  f.editor.m_libraryRows.SortByHeaderClick();  // descending: open.png first
+  BeginLibraryDrag(f.editor, 0);
+  const auto picture = DragPicture(f.editor);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->PixelColour(7, 7), kGreen);
+  EndDrag(f.editor, ListControl::None, false);
+  BeginListDrag(f.editor, 2);
+  EXPECT_FALSE(DragPicture(f.editor)) << "a separator has no drag picture";
+}
+
+TEST(ImportDroppedFiles, AppendsEachReadablePicture) {
+  DragFixture f;
+  const std::string text = f.pictures.Write("notes.txt", "hello");
+  const std::string picture = SavePicture(MakeStrip(4, 3, {kGreen}, kCorner), f.pictures.File("save.bmp"));
+  std::filesystem::create_directories(f.pictures.Path() / "folder.bmp");
+  f.editor.m_preview.buttons.clear();
+  ImportDroppedFiles(f.editor, {text, f.pictures.File("folder.bmp"), picture});
+  EXPECT_EQ(f.Commands(), "K L - N ID_BUTTON_SAVE ");
+  EXPECT_EQ(f.editor.m_rows.Count(), 5);
+  EXPECT_TRUE(f.editor.m_preview.buttons.empty()) << "no refresh";
+}
+
+TEST(ImportDroppedFiles, NothingBeforeAToolbarIsLoaded) {
+  test::EditorFixture f;
+  TempDir dir;
+  const std::string picture = SavePicture(MakeStrip(4, 3, {kGreen}, kCorner), dir.File("save.bmp"));
+  ImportDroppedFiles(f.editor, {picture});
+  EXPECT_TRUE(f.editor.m_buttons.empty());
+}
+
+TEST(ImportDroppedFiles, AutoResizeImportsACopyOfTheButtonSize) {
+  DragFixture f;
+  f.editor.m_autoResize = 1;
+  const std::string big = SavePicture(MakeStrip(8, 6, {kGreen}, kCorner), f.pictures.File("big.bmp"));
+  ImportDroppedFiles(f.editor, {big});
+  ASSERT_EQ(f.editor.m_buttons.size(), 5u);
+  EXPECT_EQ(f.editor.m_buttons[4].ImageFile, f.temp.File("big.bmp"));
+  const auto copy = imagekit::LoadPicture(f.temp.File("big.bmp"));
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->Width(), 4);
+  EXPECT_EQ(copy->Height(), 3);
+}
+
+TEST(ChooseImageFile, AChosenFileBecomesTheEntrysPicture) {
+  DragFixture f;
+  const std::string picture = SavePicture(MakeStrip(4, 3, {kGreen}, kCorner), f.pictures.File("g.bmp"));
+  f.ui.choices = {std::nullopt, picture};
+  ChooseImageFile(f.editor, 0);
+  EXPECT_EQ(f.editor.m_buttons[0].ImageFile, f.pictures.File("red.bmp")) << "cancelled";
+  ChooseImageFile(f.editor, 0);
+  EXPECT_EQ(f.editor.m_buttons[0], (ButtonEntry{"K", kButtonKind, picture, 0, 0}));
+  EXPECT_EQ(f.editor.m_rows.At(0).image, picture);
+  ChooseImageFile(f.editor, -1);
+  EXPECT_TRUE(f.ui.choices.empty());
+}
+
+}  // namespace
+}  // namespace morvane

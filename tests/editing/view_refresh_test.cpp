@@ -1,0 +1,139 @@
+#include "editing/view_refresh.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "editing/cell_edits.h"
+#include "editing/list_columns.h"
+#include "editor_fixture.h"
+#include "picture_fixture.h"
+
+namespace morvane {
+namespace {
+
+using imagekit::Rgb;
+using test::EditorFixture;
+using test::MakeStrip;
+using test::SavePicture;
+using test::TempDir;
+
+const Rgb kRed{255, 0, 0};
+const Rgb kGreen{0, 255, 0};
+const Rgb kCorner{255, 0, 255};
+
+struct Refreshed : EditorFixture {
+  TempDir pictures;
+  Refreshed() {
+    editor.m_buttonWidth = 4;
+    editor.m_buttonHeight = 3;
+  }
+  std::string Picture(const std::string& name, const std::vector<Rgb>& cells) {
+    return SavePicture(MakeStrip(4, 3, cells, kCorner), pictures.File(name));
+  }
+  ButtonEntry Button(const std::string& command, const std::string& file) {
+    ButtonEntry entry = ButtonEntry::Button(command);
+    entry.ImageFile = file;
+    return entry;
+  }
+};
+
+TEST(RefreshViews, RebuildsRowsPicturesPreviewAndStripFromTheEntries) {
+  Refreshed f;
+  f.editor.m_buttons = {f.Button("ID_A", f.Picture("a.bmp", {kRed})), ButtonEntry::Separator(),
+                        f.Button("ID_GONE", f.pictures.File("gone.bmp")),
+                        f.Button("ID_WIDE", f.Picture("wide.bmp", {kGreen, kRed}))};
+  f.editor.m_rows.Append(ButtonRow{"stale", "", "", -1});
+  ASSERT_TRUE(RefreshViews(f.editor));
+
+  const auto& rows = f.editor.m_rows;
+  ASSERT_EQ(rows.Count(), 4);
+  EXPECT_EQ(rows.At(0), (ButtonRow{kButtonKind, "ID_A", f.pictures.File("a.bmp"), 0}));
+  EXPECT_EQ(rows.At(1), (ButtonRow{kSeparatorKind, "", "", -1}));
+  EXPECT_EQ(rows.At(2), (ButtonRow{kButtonKind, "ID_GONE", "", -1}));
+  EXPECT_EQ(rows.At(3), (ButtonRow{kButtonKind, "ID_WIDE", f.pictures.File("wide.bmp"), 1}));
+  EXPECT_EQ(f.editor.m_images->Count(), 3) << "a wide file enters as several pictures";
+  EXPECT_EQ(f.editor.m_buttons[2].ImageIndex, -1);
+  EXPECT_EQ(f.editor.m_buttons[3].ImageIndex, 1);
+  EXPECT_EQ(f.editor.m_preview.buttons,
+            (std::vector<PreviewButton>{{false, 0}, {true, -1}, {false, -1}, {false, 1}}));
+  const imagekit::Picture& strip = f.editor.m_preview.strip;
+  ASSERT_EQ(strip.Width(), 12) << "one cell per button";
+  EXPECT_EQ(strip.PixelColour(1, 1), kRed);
+  EXPECT_EQ(strip.PixelColour(0, 0), f.editor.m_window.outputBackground);
+  EXPECT_EQ(strip.PixelColour(5, 1), f.editor.m_window.outputBackground);
+  EXPECT_EQ(strip.PixelColour(9, 1), kGreen);
+}
+
+TEST(RefreshViews, WithoutAButtonSizeReportsAndLeavesAnEmptyList) {
+  EditorFixture f;
+  f.editor.m_buttons = {ButtonEntry::Button("ID_A")};
+  EXPECT_FALSE(RefreshViews(f.editor));
+  EXPECT_EQ(f.ui.shown, (std::vector<ScriptedUi::Shown>{
+                            {MessageKind::Error, "Cannot create preview toolbar control\nAborting."}}));
+  EXPECT_EQ(f.editor.m_rows.Count(), 0);
+}
+
+TEST(ImportImageFile, NamesTheNewButtonAfterTheFile) {
+  Refreshed f;
+  ASSERT_TRUE(RefreshViews(f.editor));
+  struct Case {
+    const char* file;
+    const char* symbol;
+  };
+  for (const Case& c : {Case{"my icon.small.bmp", "ID_BUTTON_MY_ICON"}, Case{"save", "ID_BUTTON_SAVE"},
+                        Case{" Open File.bmp", "ID_BUTTON__OPEN_FILE"}}) {
+    const std::string path = f.Picture(c.file, {kRed});
+    ButtonEntry entry;
+    const int picture = ImportImageFile(f.editor, path, &entry, 0);
+    ASSERT_GE(picture, 0) << c.file;
+    EXPECT_EQ(entry, (ButtonEntry{c.symbol, kButtonKind, path, picture, 1}));
+    EXPECT_EQ(f.editor.m_rows.At(0), (ButtonRow{kButtonKind, c.symbol, path, picture}));
+  }
+  EXPECT_TRUE(f.editor.m_buttons.empty()) << "the caller decides what enters the entries";
+}
+
+TEST(ImportImageFile, ImportsNothingWithoutAnImageListOrAReadablePicture) {
+  Refreshed f;
+  const std::string path = f.Picture("a.bmp", {kRed});
+  EXPECT_EQ(ImportImageFile(f.editor, path, nullptr, -1), -1);
+  ASSERT_TRUE(RefreshViews(f.editor));
+  EXPECT_EQ(ImportImageFile(f.editor, f.pictures.Write("x.bmp", "text"), nullptr, -1), -1);
+  EXPECT_EQ(ImportImageFile(f.editor, "", nullptr, -1), -1);
+  EXPECT_EQ(f.editor.m_rows.Count(), 0);
+}
+
+TEST(CellEdits, TypeAndIdCellsChangeTheirEntries) {
+  EditorFixture f;
+  ButtonEntry pictured = ButtonEntry::Button("ID_A");
+  pictured.ImageFile = "/x/a.bmp";
+  pictured.ImageIndex = 0;
+  f.editor.m_buttons = {pictured, ButtonEntry::Separator()};
+  f.editor.m_rows.Append(ButtonRow{kButtonKind, "ID_A", "/x/a.bmp", 0});
+  f.editor.m_rows.Append(ButtonRow{kSeparatorKind, "", "", -1});
+
+  EXPECT_TRUE(CellChanged(f.editor, 1, 1, " my cmd "));
+  EXPECT_EQ(f.editor.m_buttons[1], ButtonEntry::Separator()) << "a separator keeps no symbol";
+  EXPECT_TRUE(CellChanged(f.editor, 0, 1, " my cmd "));
+  EXPECT_EQ(f.editor.m_buttons[0].Command, "my_cmd");
+  EXPECT_EQ(f.editor.m_buttons[0].IsNew, 1);
+  EXPECT_EQ(f.editor.m_rows.At(0).id, " my cmd ") << "the cell shows the typed text";
+
+  EXPECT_TRUE(CellChanged(f.editor, 0, 0, kSeparatorKind));
+  EXPECT_EQ(f.editor.m_buttons[0], (ButtonEntry{"", kSeparatorKind, "", -1, 1}));
+  EXPECT_EQ(f.editor.m_rows.At(0), (ButtonRow{kSeparatorKind, "", "", -1}));
+  EXPECT_TRUE(CellChanged(f.editor, 0, 0, kButtonKind));
+  EXPECT_EQ(f.editor.m_buttons[0], (ButtonEntry{"", kButtonKind, "", -1, 1}));
+
+  EXPECT_FALSE(CellChanged(f.editor, 0, 2, "/y.bmp"));
+  EXPECT_FALSE(CellChanged(f.editor, 5, 1, "ID_X"));
+}
+
+TEST(ListColumns, WidthsComeInWholeHundredths) {
+  EXPECT_EQ(ButtonColumnWidths(404), (std::array<int, 3>{100, 120, 180}));
+  EXPECT_EQ(ButtonColumnWidths(103), (std::array<int, 3>{0, 0, 0}));
+  EXPECT_EQ(LibraryColumnWidth(140), 136);
+}
+
+}  // namespace
+}  // namespace morvane

@@ -1,0 +1,110 @@
+#include "rcread/toolbar_parser.h"
+
+#include <gtest/gtest.h>
+
+#include "base/scripted_ui.h"
+#include "temp_dir.h"
+
+namespace morvane {
+namespace {
+
+using test::TempDir;
+
+std::string Entries(const ToolbarResource& resource) {
+  std::string text;
+  for (const ButtonEntry& e : resource.entries) text += e.IsSeparator() ? "|" : e.Command + ";";
+  return text;
+}
+
+struct ParseCase {
+  const char* name;
+  std::string script;
+  bool parsed;
+  int width;
+  int height;
+  std::string toolbarId;
+  std::string entries;
+  std::string bitmapPath;
+  std::vector<ScriptedUi::Shown> shown;
+};
+
+const std::string kBitmap = "IDR_MAINFRAME BITMAP \"res\\\\Toolbar.bmp\"\r\n";
+const std::string kBlock = "BEGIN\r\n    BUTTON ID_FILE_NEW\r\n    SEPARATOR\r\n    BUTTON ID_APP_ABOUT\r\nEND\r\n";
+const ScriptedUi::Shown kNotFound{MessageKind::Information,
+                                  "Toolbar IDR_MAINFRAME not found on specified resource file."};
+const ScriptedUi::Shown kParseWarning{MessageKind::Warning,
+                                      "The resource file can't be correctly parsed.\nAborting."};
+
+class ToolbarParser : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ToolbarParser, ReadsTheToolbar) {
+  const ParseCase& c = GetParam();
+  TempDir dir;
+  const std::string script = dir.Write("app.rc", c.script);
+  ToolbarResource resource;
+  ScriptedUi ui;
+  EXPECT_EQ(ParseToolbarResource(script, "IDR_MAINFRAME", resource, ui), c.parsed);
+  EXPECT_EQ(resource.buttonWidth, c.width);
+  EXPECT_EQ(resource.buttonHeight, c.height);
+  EXPECT_EQ(resource.toolbarId, c.toolbarId);
+  EXPECT_EQ(Entries(resource), c.entries);
+  EXPECT_EQ(resource.bitmapPath, c.bitmapPath);
+  EXPECT_EQ(ui.shown, c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, ToolbarParser,
+    ::testing::Values(
+        ParseCase{"typical", kBitmap + "IDR_MAINFRAME TOOLBAR 16, 15\r\n" + kBlock, true, 16, 15,
+                  "IDR_MAINFRAME", "ID_FILE_NEW;|ID_APP_ABOUT;", "res\\\\Toolbar.bmp", {}},
+        ParseCase{"old dialect", "IDR_MAINFRAME BITMAP  MOVEABLE PURE   \"res\\\\t.bmp\"\r\n"
+                                 "IDR_MAINFRAME TOOLBAR DISCARDABLE  16, 15\r\n" + kBlock,
+                  true, 16, 15, "IDR_MAINFRAME", "ID_FILE_NEW;|ID_APP_ABOUT;", "res\\\\t.bmp", {}},
+        ParseCase{"tabs and no blank after the comma", "IDR_MAINFRAME\tTOOLBAR\t24,22\r\n" + kBlock, true,
+                  24, 22, "IDR_MAINFRAME", "ID_FILE_NEW;|ID_APP_ABOUT;", "", {}},
+        ParseCase{"negative width, zero height", "IDR_MAINFRAME TOOLBAR -16, 0\r\n" + kBlock, true, -16, 0,
+                  "IDR_MAINFRAME", "ID_FILE_NEW;|ID_APP_ABOUT;", "", {}},
+        ParseCase{"zero width", "IDR_MAINFRAME TOOLBAR 0, 15\r\n" + kBlock, false, 0, 15, "", "", "",
+                  {kParseWarning, kNotFound}},
+        ParseCase{"width not a number", "IDR_MAINFRAME TOOLBAR x, 15\r\n" + kBlock, false, 0, 15, "", "", "",
+                  {kParseWarning, kNotFound}},
+        ParseCase{"no comma", "IDR_MAINFRAME TOOLBAR 16 15\r\n" + kBlock, false, 0, 0, "", "", "", {kNotFound}},
+        ParseCase{"two blocks", "IDR_MAINFRAME TOOLBAR 16, 15\r\nBEGIN\r\nBUTTON ID_A\r\nEND\r\n"
+                                "IDR_MAINFRAME TOOLBAR 16, 15\r\nBEGIN\r\nBUTTON ID_B\r\nEND\r\n",
+                  true, 16, 15, "IDR_MAINFRAME", "ID_A;ID_B;", "", {}},
+        ParseCase{"missing END runs to the end of the file",
+                  "IDR_MAINFRAME TOOLBAR 16, 15\r\nBEGIN\r\nBUTTON ID_A\r\nIDR_OTHER TOOLBAR 16, 15\r\n"
+                  "BEGIN\r\nSEPARATOR\r\nBUTTON ID_B\r\nEND\r\n",
+                  true, 16, 15, "IDR_MAINFRAME", "ID_A;|ID_B;", "", {}},
+        ParseCase{"TOOLBAR in the bitmap path after the block",
+                  "IDR_MAINFRAME TOOLBAR 16, 15\r\n" + kBlock + "IDR_MAINFRAME BITMAP \"res\\\\TOOLBAR.bmp\"\r\n",
+                  true, 16, 15, "", "ID_FILE_NEW;|ID_APP_ABOUT;", "res\\\\TOOLBAR.bmp", {}},
+        ParseCase{"quoted path with blanks stays whole",
+                  "IDR_MAINFRAME BITMAP \"res\\\\my bar.bmp\"\r\nIDR_MAINFRAME TOOLBAR 16, 15\r\n" + kBlock, true,
+                  16, 15, "IDR_MAINFRAME", "ID_FILE_NEW;|ID_APP_ABOUT;", "res\\\\my bar.bmp", {}},
+        ParseCase{"comments are not entries",
+                  "IDR_MAINFRAME TOOLBAR 16, 15\r\nBEGIN\r\n// BUTTON ID_OLD\r\nBUTTON ID_A // first\r\n"
+                  "/* SEPARATOR\r\nBUTTON ID_GONE */ BUTTON ID_B\r\n/* BUTTON ID_X */\r\nEND\r\n",
+                  true, 16, 15, "IDR_MAINFRAME", "ID_A;ID_B;", "", {}},
+        ParseCase{"other case or other toolbars are not read",
+                  "idr_mainframe TOOLBAR 16, 15\r\n" + kBlock + "IDR_MAINFRAMEX TOOLBAR 16, 15\r\n" + kBlock +
+                      " IDR_MAINFRAME TOOLBAR 16, 15\r\n" + kBlock,
+                  false, 0, 0, "", "", "", {kNotFound}}),
+    [](const auto& info) {
+      std::string name = info.param.name;
+      for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      }
+      return name;
+    });
+
+TEST(ToolbarParserFile, AnUnopenableScriptFailsWithoutAMessage) {
+  TempDir dir;
+  ToolbarResource resource;
+  ScriptedUi ui;
+  EXPECT_FALSE(ParseToolbarResource(dir.File("absent.rc"), "IDR_MAINFRAME", resource, ui));
+  EXPECT_TRUE(ui.shown.empty());
+}
+
+}  // namespace
+}  // namespace morvane

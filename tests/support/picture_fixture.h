@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "imagekit/bmp_writer.h"
+#include "imagekit/picture.h"
+
+namespace morvane::test {
+
+// A 24-bit strip of cells, each filled with its colour but for its bottom-left pixel, which holds
+// the background colour as in real strips, so that the mask rules can be told apart.
+inline imagekit::Picture MakeStrip(int cellWidth, int height, const std::vector<imagekit::Rgb>& cells,
+                                   imagekit::Rgb corner) {
+  imagekit::Picture strip(cellWidth * static_cast<int>(cells.size()), height, 24);
+  for (int x = 0; x < strip.Width(); ++x) {
+    for (int y = 0; y < height; ++y) strip.SetPixelColour(x, y, cells[x / cellWidth]);
+  }
+  for (int x = 0; x < strip.Width(); x += cellWidth) strip.SetPixelColour(x, 0, corner);
+  return strip;
+}
+
+inline std::string SavePicture(const imagekit::Picture& picture, const std::string& path) {
+  imagekit::SaveBmp(picture, path);
+  return path;
+}
+
+}  // namespace morvane::test
