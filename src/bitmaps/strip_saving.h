@@ -1,0 +1,16 @@
+#pragma once
+
+#include "editing/editor.h"
+
+namespace morvane {
+
+inline constexpr char kBitmapSavedMessage[] = "Bitmap saved";
+inline constexpr char kBitmapNotSavedMessage[] = "Can't save bitmap";
+inline constexpr char kNoButtonsMessage[] = "The toolbar has no buttons: no bitmap was written.";
+
+// The Save command: refreshes the views, then writes the toolbar's strip alone to the bitmap
+// file name in the chosen colour depth (16 and 256 colours with error diffusion). Does nothing
+// while no toolbar with a bitmap is loaded or made.
+void SaveStripBitmap(Editor& editor);
+
+}  // namespace morvane

@@ -1,0 +1,28 @@
+#include "cli/cli.h"
+
+#include "cli/cli_arguments.h"
+#include "cli/cli_commands.h"
+
+namespace morvane::cli {
+
+int RunCli(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
+  Arguments args;
+  try {
+    args = ParseArguments(words);
+  } catch (const UsageError& error) {
+    err << "morvane-cli: " << error.what() << '\n' << UsageText(words.empty() ? "" : words[0]);
+    return kUsage;
+  }
+  if (args.help || args.command == "--help") {
+    out << UsageText(args.command);
+    return kDone;
+  }
+  try {
+    return RunCommand(args, out, err);
+  } catch (const UsageError& error) {
+    err << "morvane-cli: " << error.what() << '\n' << UsageText(args.command);
+    return kUsage;
+  }
+}
+
+}  // namespace morvane::cli

@@ -1,0 +1,101 @@
+#include "cli/cli_commands.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+
+#include "base/paths.h"
+#include "bitmaps/strip_saving.h"
+#include "cli/cli_edits.h"
+#include "cli/cli_session.h"
+
+namespace fs = std::filesystem;
+
+namespace morvane::cli {
+
+namespace {
+
+int ListToolbars(const Arguments& args, std::ostream& out, Session& session) {
+  OpenScript(session, args.positional[0]);
+  if (session.ui().ErrorShown()) return kFailed;
+  for (const std::string& id : session.editor().m_window.toolbarIds) out << id << '\n';
+  return kDone;
+}
+
+int ShowToolbar(const Arguments& args, std::ostream& out, Session& session) {
+  if (!ScanScript(session, args.positional[0], args.positional[1])) return kFailed;
+  const Editor& editor = session.editor();
+  out << "size " << editor.m_buttonWidth << ' ' << editor.m_buttonHeight << '\n';
+  out << "bitmap " << editor.m_bitmapId << ' ' << editor.m_bitmapPath << '\n';
+  for (const ButtonEntry& entry : editor.m_buttons) {
+    out << (entry.IsSeparator() ? std::string(kSeparatorKind) : entry.Kind + " " + entry.Command) << '\n';
+  }
+  return kDone;
+}
+
+std::string ExportName(std::size_t index, const std::string& command, const std::string& extension) {
+  char number[8];
+  std::snprintf(number, sizeof number, "%03zu", index);
+  return std::string(number) + "_" + SafeFileName(command) + "." + extension;
+}
+
+int ExportButtons(const Arguments& args, std::ostream&, Session& session) {
+  if (!ScanScript(session, args.positional[0], args.positional[1])) return kFailed;
+  const std::string folder = FolderPath(args.positional[2]);
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  const auto& buttons = session.editor().m_buttons;
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    if (buttons[i].IsSeparator()) continue;
+    const std::string target = JoinPath(folder, ExportName(i, buttons[i].Command, args.format));
+    if (!ExportPicture(buttons[i].ImageFile, target, args.format)) {
+      session.ui().Message(MessageKind::Error, "Can't write " + target);
+      return kFailed;
+    }
+  }
+  return kDone;
+}
+
+int DepthSelection(int depth) {
+  switch (depth) {
+    case 256:
+      return static_cast<int>(DepthChoice::Colours256);
+    case 24:
+      return static_cast<int>(DepthChoice::TrueColour);
+    default:
+      return static_cast<int>(DepthChoice::Colours16);
+  }
+}
+
+int SaveStrip(const Arguments& args, std::ostream&, Session& session) {
+  if (!ScanScript(session, args.positional[0], args.positional[1])) return kFailed;
+  Editor& editor = session.editor();
+  editor.m_window.bitmapFileText = args.positional[2];
+  editor.m_window.depthSelection = DepthSelection(args.depth);
+  SaveStripBitmap(editor);
+  return session.ui().Showed(kBitmapSavedMessage) ? kDone : kFailed;
+}
+
+using Command = std::function<int(const Arguments&, std::ostream&, Session&)>;
+
+const std::map<std::string, Command>& Commands() {
+  static const std::map<std::string, Command> commands{
+      {"toolbars", ListToolbars}, {"show", ShowToolbar}, {"export", ExportButtons}, {"save", SaveStrip}};
+  return commands;
+}
+
+}  // namespace
+
+int RunCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
+  const auto it = Commands().find(args.command);
+  if (it == Commands().end()) {
+    err << UsageText(args.command);
+    return kUsage;
+  }
+  Session session(args, err);
+  return it->second(args, out, session);
+}
+
+}  // namespace morvane::cli

@@ -1,0 +1,119 @@
+#include "cli/cli_edits.h"
+
+#include <filesystem>
+
+#include "base/paths.h"
+#include "editing/button_list_editing.h"
+#include "editing/cell_edits.h"
+#include "editing/image_resize.h"
+#include "editing/list_drag.h"
+#include "imagekit/picture_loading.h"
+#include "imagekit/png_writer.h"
+
+namespace fs = std::filesystem;
+
+namespace morvane::cli {
+
+namespace {
+
+int EntryCount(const Editor& editor) { return static_cast<int>(editor.m_buttons.size()); }
+
+void CheckIndex(const Editor& editor, int index, int limit, const std::string& edit) {
+  if (index < 0 || index >= limit) {
+    throw UsageError(edit + ": index " + std::to_string(index) + " is not an entry (there are " +
+                     std::to_string(EntryCount(editor)) + ")");
+  }
+}
+
+void CheckPicture(const std::string& path) {
+  if (!IsExistingFile(path) || !imagekit::LoadPicture(path)) {
+    throw UsageError(path + " is not a readable picture file");
+  }
+}
+
+// A library drop onto a row: the file's folder stands in for the library folder.
+void DropLibraryFile(Editor& editor, const std::string& path, int row, bool ctrlHeld) {
+  const PathParts parts = SplitPath(fs::absolute(path).string());
+  editor.m_libraryFolder = parts.folder;
+  editor.m_libraryRows.Clear();
+  editor.m_libraryRows.Append(LibraryItem{parts.title + parts.extension, 0});
+  BeginLibraryDrag(editor, 0);
+  DragOver(editor, ListControl::Buttons, row < EntryCount(editor) ? row : -1);
+  EndDrag(editor, ListControl::Buttons, ctrlHeld);
+}
+
+void AddSeparator(Editor& editor, int index) {
+  editor.m_rows.Select(index);
+  if (index == EntryCount(editor)) {
+    AddNewButton(editor);
+  } else {
+    InsertNewButton(editor);
+  }
+  CellChanged(editor, index, static_cast<int>(ButtonColumn::Type), kSeparatorKind);
+}
+
+void ApplyEdit(Session& session, const Edit& edit) {
+  Editor& editor = session.editor();
+  const int count = EntryCount(editor);
+  switch (edit.kind) {
+    case EditKind::Add:
+      CheckPicture(edit.text);
+      ImportDroppedFiles(editor, {edit.text});
+      break;
+    case EditKind::Insert:
+      CheckIndex(editor, edit.index, count + 1, "--insert");
+      CheckPicture(edit.text);
+      DropLibraryFile(editor, edit.text, edit.index, false);
+      break;
+    case EditKind::ReplaceImage:
+      CheckIndex(editor, edit.index, count, "--replace-image");
+      CheckPicture(edit.text);
+      DropLibraryFile(editor, edit.text, edit.index, true);
+      break;
+    case EditKind::Separator:
+      CheckIndex(editor, edit.index, count + 1, "--separator");
+      AddSeparator(editor, edit.index);
+      break;
+    case EditKind::Delete:
+      CheckIndex(editor, edit.index, count, "--delete");
+      editor.m_rows.Select(edit.index);
+      session.ui().ConfirmNextQuestion();
+      DeleteSelectedEntry(editor);
+      break;
+    case EditKind::Move:
+      CheckIndex(editor, edit.index, count, "--move");
+      CheckIndex(editor, edit.target, count, "--move");
+      if (edit.index != edit.target) MoveEntry(editor, edit.index, edit.target);
+      break;
+    case EditKind::SetId:
+      CheckIndex(editor, edit.index, count, "--set-id");
+      CellChanged(editor, edit.index, static_cast<int>(ButtonColumn::Id), edit.text);
+      break;
+    case EditKind::Image:
+      CheckIndex(editor, edit.index, count, "--image");
+      CheckPicture(edit.text);
+      session.ui().QueueChoice(edit.text);
+      ChooseImageFile(editor, edit.index);
+      break;
+    case EditKind::Resize:
+      CheckIndex(editor, edit.index, count, "--resize");
+      editor.m_rows.Select(edit.index);
+      ResizeSelectedImage(editor);
+      break;
+  }
+}
+
+}  // namespace
+
+void ApplyEdits(Session& session, const std::vector<Edit>& edits) {
+  for (const Edit& edit : edits) ApplyEdit(session, edit);
+}
+
+bool ExportPicture(const std::string& source, const std::string& target, const std::string& format) {
+  std::error_code ec;
+  if (format == "bmp") return fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec);
+  const auto picture = imagekit::LoadPicture(source);
+  return picture && imagekit::SavePng(*picture, target);
+}
+
+}  // namespace morvane::cli

@@ -1,0 +1,73 @@
+#include "cli/cli_session.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "base/data_folder.h"
+#include "base/paths.h"
+#include "base/text_file.h"
+#include "editing/scan_command.h"
+#include "rcread/id_file_list.h"
+#include "rcread/script_opening.h"
+
+namespace fs = std::filesystem;
+
+namespace morvane::cli {
+
+RunFolder::RunFolder() {
+  std::string pattern = (fs::temp_directory_path() / "morvane-cli-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+  m_folder = FolderPath(pattern);
+}
+
+RunFolder::~RunFolder() {
+  std::error_code ec;
+  fs::remove_all(m_folder, ec);
+}
+
+Session::Session(const Arguments& args, std::ostream& err)
+    : m_ui(err, args.yes), m_editor(m_ui, m_store, m_recent, DataFolderFor(args)) {
+  if (args.tempFolder.empty()) {
+    m_runTemp = std::make_unique<RunFolder>();
+    m_editor.m_tempFolder = m_runTemp->Folder();
+  } else {
+    m_editor.m_tempFolder = FolderPath(args.tempFolder);
+    CreateFolder(m_editor.m_tempFolder);
+  }
+  m_editor.m_libraryFolder = m_editor.m_tempFolder;
+  m_editor.m_replaceOriginal = args.noReplace ? 0 : 1;
+  m_editor.m_autoResize = args.autoResize ? 1 : 0;
+  WindowState& window = m_editor.m_window;
+  window.trueColour = !args.noTrueColour;
+  window.grayed = args.grayed;
+  window.hot = args.hotContrast.has_value();
+  window.contrast = args.hotContrast.value_or(window.contrast);
+  window.outputBackground = args.background.value_or(window.outputBackground);
+  window.useCorner = !args.maskColour;
+  window.importBackground = args.maskColour.value_or(window.importBackground);
+}
+
+// --id-file replaces the list for this run: a data folder of the run's own holds it.
+std::string Session::DataFolderFor(const Arguments& args) {
+  if (args.idFiles.empty()) return DataFolder();
+  m_runData = std::make_unique<RunFolder>();
+  TextWriter writer;
+  if (writer.Open(IdFileListPath(m_runData->Folder()))) {
+    for (const std::string& file : args.idFiles) writer.WriteLine(file);
+    writer.Close();
+  }
+  return m_runData->Folder();
+}
+
+void OpenScript(Session& session, const std::string& script) {
+  OpenDocument(session.editor(), fs::absolute(script).string());
+}
+
+bool ScanScript(Session& session, const std::string& script, const std::string& toolbarId) {
+  Editor& editor = session.editor();
+  OpenScript(session, script);
+  editor.m_window.toolbarIdText = toolbarId;
+  return ScanToolbar(editor);
+}
+
+}  // namespace morvane::cli

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "base/recent_file_list.h"
+#include "base/settings_store.h"
+#include "cli/cli_arguments.h"
+#include "cli/console_ui.h"
+#include "editing/editor.h"
+
+namespace morvane::cli {
+
+// A folder made for one run and removed with everything in it at the end.
+class RunFolder {
+ public:
+  RunFolder();
+  ~RunFolder();
+  RunFolder(const RunFolder&) = delete;
+  RunFolder& operator=(const RunFolder&) = delete;
+  const std::string& Folder() const { return m_folder; }
+
+ private:
+  std::string m_folder;
+};
+
+// The editor of one command line run: the settings' defaults (nothing is read from or written to
+// the program's settings), no recent files, the temp folder and symbol files the options name.
+class Session {
+ public:
+  Session(const Arguments& args, std::ostream& err);
+
+  Editor& editor() { return m_editor; }
+  ConsoleUi& ui() { return m_ui; }
+
+ private:
+  std::string DataFolderFor(const Arguments& args);
+
+  std::unique_ptr<RunFolder> m_runTemp;
+  std::unique_ptr<RunFolder> m_runData;
+  MemorySettingsStore m_store;
+  RecentFileList m_recent{0};
+  ConsoleUi m_ui;
+  Editor m_editor;
+};
+
+// Opens the script (its path made absolute) as Open does.
+void OpenScript(Session& session, const std::string& script);
+// Opens the script and loads the toolbar as Open and Scan do. False when the scan failed.
+bool ScanScript(Session& session, const std::string& script, const std::string& toolbarId);
+
+}  // namespace morvane::cli

@@ -1,0 +1,70 @@
+#include "cli/console_ui.h"
+
+#include <algorithm>
+
+namespace morvane::cli {
+
+namespace {
+
+const char* KindWord(MessageKind kind) {
+  switch (kind) {
+    case MessageKind::Error:
+      return "error";
+    case MessageKind::Warning:
+      return "warning";
+    case MessageKind::Information:
+      return "information";
+    case MessageKind::Question:
+    case MessageKind::Plain:
+      break;
+  }
+  return "question";
+}
+
+std::string OneLine(const std::string& text) {
+  std::string line;
+  for (char c : text) {
+    if (c == '\r') continue;
+    line += c == '\n' ? std::string("\\n") : std::string(1, c);
+  }
+  return line;
+}
+
+}  // namespace
+
+void ConsoleUi::Message(MessageKind kind, const std::string& text, const std::string&) {
+  m_err << KindWord(kind) << ": " << OneLine(text) << '\n';
+  m_shown.push_back(text);
+  m_errorShown = m_errorShown || kind == MessageKind::Error;
+}
+
+bool ConsoleUi::AskYesNo(const std::string& text, MessageKind kind) {
+  Message(kind, text);
+  const bool answer = m_answerYes || m_confirmNext;
+  m_confirmNext = false;
+  return answer;
+}
+
+std::optional<std::string> ConsoleUi::NextChoice() {
+  if (m_choices.empty()) return std::nullopt;
+  std::string choice = m_choices.front();
+  m_choices.pop_front();
+  return choice;
+}
+
+std::optional<std::string> ConsoleUi::ChooseOpenFile(const std::string&, const std::string&) {
+  return NextChoice();
+}
+
+std::optional<std::string> ConsoleUi::ChooseSaveFile(const std::string&, const std::string&,
+                                                     const std::string&) {
+  return NextChoice();
+}
+
+std::optional<std::string> ConsoleUi::ChooseFolder(const std::string&) { return NextChoice(); }
+
+bool ConsoleUi::Showed(const std::string& text) const {
+  return std::find(m_shown.begin(), m_shown.end(), text) != m_shown.end();
+}
+
+}  // namespace morvane::cli

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <deque>
+#include <ostream>
+#include <string>
+
+#include "base/ui.h"
+
+namespace morvane::cli {
+
+// Prints each message as "KIND: TEXT" (line breaks as \n) and answers questions with the answer
+// the command line chose; choosers give the files queued for them.
+class ConsoleUi : public Ui {
+ public:
+  ConsoleUi(std::ostream& err, bool answerYes) : m_err(err), m_answerYes(answerYes) {}
+
+  void Message(MessageKind kind, const std::string& text, const std::string& title = {}) override;
+  bool AskYesNo(const std::string& text, MessageKind kind = MessageKind::Question) override;
+  std::optional<std::string> ChooseOpenFile(const std::string& filter,
+                                            const std::string& initialName) override;
+  std::optional<std::string> ChooseSaveFile(const std::string& filter, const std::string& initialName,
+                                            const std::string& defaultExtension) override;
+  std::optional<std::string> ChooseFolder(const std::string& title) override;
+
+  // The next question is answered Yes whatever --yes says: the command asked for it explicitly.
+  void ConfirmNextQuestion() { m_confirmNext = true; }
+  void QueueChoice(const std::string& path) { m_choices.push_back(path); }
+  // Whether the given text was shown as a message; whether any error was.
+  bool Showed(const std::string& text) const;
+  bool ErrorShown() const { return m_errorShown; }
+
+ private:
+  std::optional<std::string> NextChoice();
+
+  std::ostream& m_err;
+  bool m_answerYes;
+  bool m_confirmNext = false;
+  bool m_errorShown = false;
+  std::deque<std::string> m_choices;
+  std::deque<std::string> m_shown;
+};
+
+}  // namespace morvane::cli

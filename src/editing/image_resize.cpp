@@ -1,0 +1,40 @@
+#include "editing/image_resize.h"
+
+#include "base/paths.h"
+#include "base/temp_folder.h"
+#include "imagekit/bmp_writer.h"
+#include "imagekit/colour_conversion.h"
+#include "imagekit/picture_loading.h"
+#include "imagekit/resampling.h"
+
+namespace morvane {
+
+std::optional<std::string> ResizeImageFile(Editor& editor, const std::string& path) {
+  const std::optional<imagekit::Picture> picture = imagekit::LoadPicture(path);
+  if (!picture) return std::nullopt;
+  imagekit::Picture resized =
+      imagekit::ResampleNearest(*picture, editor.m_buttonWidth, editor.m_buttonHeight);
+  // A BMP keeps no transparency: flattened as an import flattens the original picture.
+  if (resized.HasAlpha()) {
+    resized = imagekit::ConvertTo24(resized, editor.m_window.importBackground);
+  }
+  const std::string name = FileNameOf(path);
+  // Noted before writing, so that even a half-written copy is cleared at the next start.
+  RecordTempFile(editor.m_tempFolder, name);
+  const std::string copy = JoinPath(editor.m_tempFolder, name);
+  if (!imagekit::SaveBmp(resized, copy)) return std::nullopt;
+  return copy;
+}
+
+void ResizeSelectedImage(Editor& editor) {
+  const int row = editor.m_rows.Selected();
+  if (row < 0) return;
+  const std::string& path = editor.m_rows.At(row).image;
+  if (path.empty()) return;
+  const std::optional<std::string> copy = ResizeImageFile(editor, path);
+  if (!copy) return;
+  editor.m_rows.At(row).image = *copy;
+  if (row < static_cast<int>(editor.m_buttons.size())) editor.m_buttons[row].ImageFile = *copy;
+}
+
+}  // namespace morvane

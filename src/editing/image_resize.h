@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "editing/editor.h"
+
+namespace morvane {
+
+// Writes a copy of the picture file resampled (nearest pixel, aspect not kept) to the button
+// size into the temp folder, as a BMP under the source's own file name; transparent pixels take
+// the import background colour. Returns the copy's path; nothing when the picture cannot be read
+// or the copy cannot be written.
+std::optional<std::string> ResizeImageFile(Editor& editor, const std::string& path);
+
+// The Resize command: resizes the picture named in the selected row's Image cell and points the
+// cell and its entry at the copy. The views show the change at the next refresh.
+void ResizeSelectedImage(Editor& editor);
+
+}  // namespace morvane

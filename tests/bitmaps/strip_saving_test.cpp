@@ -1,0 +1,148 @@
+#include "bitmaps/strip_saving.h"
+
+#include <gtest/gtest.h>
+
+#include "bitmaps/strip_composition.h"
+#include "bitmaps/strip_reduction.h"
+#include "editor_fixture.h"
+#include "imagekit/bmp_writer.h"
+#include "imagekit/picture_loading.h"
+
+namespace morvane {
+namespace {
+
+using imagekit::Picture;
+using test::EditorFixture;
+using test::ReadBytes;
+
+// 240 colours, so that 16 colours lose some and diffusion has errors to spread.
+Picture ButtonPicture(std::uint8_t blue) {
+  Picture picture(16, 15, 24);
+  for (int y = 0; y < 15; ++y) {
+    for (int x = 0; x < 16; ++x) {
+      picture.SetPixelColour(
+          x, y, {static_cast<std::uint8_t>(x * 16), static_cast<std::uint8_t>(y * 17), blue});
+    }
+  }
+  return picture;
+}
+
+struct BmpHeader {
+  int bits = 0;
+  int tableEntries = 0;
+};
+
+BmpHeader HeaderOf(const std::string& bytes) {
+  auto u32 = [&](std::size_t at) {
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<std::uint8_t>(bytes.at(at + i));
+    return static_cast<int>(v);
+  };
+  return {u32(28) & 0xFFFF, (u32(10) - 14 - u32(14)) / 4};
+}
+
+struct StripSaving : testing::Test {
+  EditorFixture f;
+  Editor& editor = f.editor;
+  std::string output = f.data.File("strip.bmp");
+
+  void SetUp() override {
+    const std::string first = f.temp.File("ID_FIRST.bmp");
+    const std::string second = f.temp.File("ID_SECOND.bmp");
+    ASSERT_TRUE(imagekit::SaveBmp(ButtonPicture(60), first));
+    ASSERT_TRUE(imagekit::SaveBmp(ButtonPicture(200), second));
+    editor.m_toolbarId = "IDR_MAINFRAME";
+    editor.m_bitmapId = "IDR_MAINFRAME";
+    editor.m_buttonWidth = 16;
+    editor.m_buttonHeight = 15;
+    editor.m_buttons = {{"ID_FIRST", kButtonKind, first, 0, 0},
+                        {"", kSeparatorKind, "", -1, 0},
+                        {"ID_SECOND", kButtonKind, second, 1, 0}};
+    editor.m_window.bitmapFileText = output;
+  }
+
+  // The strip as Save composes it, from the image list its refresh rebuilt.
+  Picture Composed() const {
+    return ComposeStrip(editor.m_buttons, *editor.m_images, editor.m_window.outputBackground);
+  }
+};
+
+TEST_F(StripSaving, WritesTheStripAtTheChosenDepth) {
+  const struct {
+    int selection;
+    int bits;
+    int tableEntries;
+  } cases[] = {{0, 4, 16}, {1, 8, 256}, {2, 24, 0}, {-1, 4, 16}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.selection);
+    f.ui.shown.clear();
+    editor.m_window.depthSelection = c.selection;
+    SaveStripBitmap(editor);
+    EXPECT_EQ(f.ui.shown,
+              (std::vector<ScriptedUi::Shown>{{MessageKind::Information, "Bitmap saved"}}));
+    const BmpHeader header = HeaderOf(ReadBytes(output));
+    EXPECT_EQ(header.bits, c.bits);
+    EXPECT_EQ(header.tableEntries, c.tableEntries);
+    const auto saved = imagekit::LoadPicture(output);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->Width(), 32);
+    EXPECT_EQ(saved->Height(), 15);
+  }
+}
+
+TEST_F(StripSaving, TrueColourIsTheComposedStripAndSixteenColoursAreDiffused) {
+  editor.m_window.depthSelection = 2;
+  SaveStripBitmap(editor);
+  EXPECT_EQ(imagekit::LoadPicture(output), Composed());
+
+  editor.m_window.depthSelection = 0;
+  SaveStripBitmap(editor);
+  const auto saved = imagekit::LoadPicture(output);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(*saved, ReduceColours(Composed(), 16, true));
+  EXPECT_NE(*saved, ReduceColours(Composed(), 16, false));
+}
+
+TEST_F(StripSaving, FailedSaveSaysSo) {
+  for (const std::string& path : {f.data.File("missing/strip.bmp"), std::string()}) {
+    SCOPED_TRACE(path);
+    f.ui.shown.clear();
+    editor.m_window.bitmapFileText = path;
+    SaveStripBitmap(editor);
+    EXPECT_EQ(f.ui.shown,
+              (std::vector<ScriptedUi::Shown>{{MessageKind::Error, "Can't save bitmap"}}));
+  }
+  EXPECT_FALSE(std::filesystem::exists(f.data.File("missing")));
+}
+
+TEST_F(StripSaving, NoImageListAfterTheRefreshMeansNoSave) {
+  editor.m_buttonWidth = 0;
+  SaveStripBitmap(editor);
+  EXPECT_EQ(f.ui.shown,
+            (std::vector<ScriptedUi::Shown>{
+                {MessageKind::Error, "Cannot create preview toolbar control\nAborting."},
+                {MessageKind::Error, "Can't save bitmap"}}));
+  EXPECT_FALSE(std::filesystem::exists(output));
+}
+
+TEST_F(StripSaving, NothingWithoutAToolbarOrItsBitmap) {
+  for (std::string Editor::*id : {&Editor::m_toolbarId, &Editor::m_bitmapId}) {
+    SetUp();
+    editor.*id = "";
+    SaveStripBitmap(editor);
+    EXPECT_TRUE(f.ui.shown.empty());
+    EXPECT_FALSE(std::filesystem::exists(output));
+  }
+}
+
+TEST_F(StripSaving, ToolbarWithoutButtonsWritesNoStripAndSaysWhy) {
+  editor.m_buttons = {{"", kSeparatorKind, "", -1, 0}, {"", kSeparatorKind, "", -1, 0}};
+  SaveStripBitmap(editor);
+  EXPECT_EQ(f.ui.shown,
+            (std::vector<ScriptedUi::Shown>{{MessageKind::Warning, kNoButtonsMessage}}));
+  EXPECT_FALSE(std::filesystem::exists(output));
+  EXPECT_TRUE(editor.m_preview.strip.IsEmpty());
+}
+
+}  // namespace
+}  // namespace morvane

@@ -1,0 +1,177 @@
+#include "editing/image_resize.h"
+
+#include <gtest/gtest.h>
+
+#include "editor_fixture.h"
+#include "imagekit/bmp_writer.h"
+#include "imagekit/picture_loading.h"
+
+namespace morvane {
+namespace {
+
+using imagekit::Picture;
+using imagekit::Rgb;
+using test::EditorFixture;
+using test::ReadBytes;
+using test::TempDir;
+
+constexpr Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255};
+
+// Each pixel tells where it came from: red x * 4, green y * 4.
+Picture Coordinates(int width, int height) {
+  Picture picture(width, height, 24);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      picture.SetPixelColour(
+          x, y, {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 4), 0});
+    }
+  }
+  return picture;
+}
+
+// Three 16-pixel bands side by side.
+Picture Bands() {
+  Picture picture(48, 16, 24);
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 48; ++x)
+      picture.SetPixelColour(x, y, x < 16 ? kRed : x < 32 ? kGreen : kBlue);
+  }
+  return picture;
+}
+
+struct ImageResize : testing::Test {
+  EditorFixture f;
+  Editor& editor = f.editor;
+  TempDir sources;
+
+  void SetButtonSize(int width, int height) {
+    editor.m_buttonWidth = width;
+    editor.m_buttonHeight = height;
+  }
+  // A picture file outside the temp folder; its name need not tell its format.
+  std::string Source(const std::string& name, const Picture& picture) {
+    const std::string path = sources.File(name);
+    EXPECT_TRUE(imagekit::SaveBmp(picture, path));
+    return path;
+  }
+};
+
+TEST_F(ImageResize, CopyGoesToTheTempFolderAsBmpUnderTheSourceName) {
+  SetButtonSize(16, 15);
+  const std::string source = Source("open.png", Coordinates(32, 32));
+  const std::string before = ReadBytes(source);
+
+  const auto copy = ResizeImageFile(editor, source);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(*copy, f.temp.File("open.png"));
+  EXPECT_EQ(ReadBytes(*copy).substr(0, 2), "BM");
+  EXPECT_EQ(ReadBytes(source), before);
+  EXPECT_NE(ReadBytes(f.temp.File(".morvane-files")).find("open.png\n"), std::string::npos);
+
+  const auto resized = imagekit::LoadPicture(*copy);
+  ASSERT_TRUE(resized);
+  EXPECT_EQ(resized->Width(), 16);
+  EXPECT_EQ(resized->Height(), 15);
+  EXPECT_EQ(resized->BitsPerPixel(), 24);
+  // Target (x, y) takes source (x * 2, trunc(y * 32 / 15)).
+  EXPECT_EQ(resized->PixelColour(0, 0), (Rgb{0, 0, 0}));
+  EXPECT_EQ(resized->PixelColour(15, 14), (Rgb{30 * 4, 29 * 4, 0}));
+  EXPECT_EQ(resized->PixelColour(7, 7), (Rgb{14 * 4, 14 * 4, 0}));
+}
+
+TEST_F(ImageResize, WiderPictureIsSqueezedNotCropped) {
+  SetButtonSize(16, 16);
+  const auto copy = ResizeImageFile(editor, Source("bands.bmp", Bands()));
+  ASSERT_TRUE(copy);
+  const auto resized = imagekit::LoadPicture(*copy);
+  ASSERT_TRUE(resized);
+  ASSERT_EQ(resized->Width(), 16);
+  for (int x = 0; x < 16; ++x) {
+    EXPECT_EQ(resized->PixelColour(x, 8), x <= 5 ? kRed : x <= 10 ? kGreen : kBlue) << x;
+  }
+}
+
+// An uncompressed 32-bit TGA, bottom-up: red pixels, the first of them fully transparent.
+std::string RedTgaWithTransparentCorner(int width) {
+  std::string bytes{0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  bytes += {static_cast<char>(width), 0, 1, 0, 32, 8};
+  for (int x = 0; x < width; ++x) bytes += {0, 0, '\xff', x == 0 ? '\0' : '\xff'};
+  return bytes;
+}
+
+TEST_F(ImageResize, TransparentPixelsTakeTheImportBackground) {
+  SetButtonSize(2, 1);
+  editor.m_window.importBackground = kGreen;
+  const auto copy =
+      ResizeImageFile(editor, sources.Write("icon.tga", RedTgaWithTransparentCorner(4)));
+  ASSERT_TRUE(copy);
+  const auto resized = imagekit::LoadPicture(*copy);
+  ASSERT_TRUE(resized);
+  EXPECT_EQ(resized->PixelColour(0, 0), kGreen);
+  EXPECT_EQ(resized->PixelColour(1, 0), kRed);
+}
+
+TEST_F(ImageResize, UnreadablePictureGivesNoCopy) {
+  SetButtonSize(16, 15);
+  const std::string text = sources.Write("notes.bmp", "not a picture");
+  EXPECT_FALSE(ResizeImageFile(editor, text));
+  EXPECT_FALSE(ResizeImageFile(editor, sources.File("missing.bmp")));
+  EXPECT_FALSE(std::filesystem::exists(f.temp.File("notes.bmp")));
+}
+
+struct ResizeCommand : ImageResize {
+  std::string source;
+
+  void SetUp() override {
+    SetButtonSize(16, 15);
+    source = Source("open.png", Coordinates(32, 32));
+    editor.m_buttons = {{"ID_OPEN", kButtonKind, source, 0, 1}, {"", kSeparatorKind, "", -1, 0}};
+    editor.m_rows.Append({kButtonKind, "ID_OPEN", source, 0});
+    editor.m_rows.Append({kSeparatorKind, "", "", -1});
+  }
+};
+
+TEST_F(ResizeCommand, SelectedRowAndItsEntryNameTheCopyUntilTheNextRefresh) {
+  editor.m_rows.Select(0);
+  ResizeSelectedImage(editor);
+  const std::string copy = f.temp.File("open.png");
+  EXPECT_EQ(editor.m_rows.At(0), (ButtonRow{kButtonKind, "ID_OPEN", copy, 0}));
+  EXPECT_EQ(editor.m_buttons[0].ImageFile, copy);
+  EXPECT_EQ(editor.m_buttons[0].ImageIndex, 0);
+
+  // Again: the copy is its own source and is replaced in place.
+  SetButtonSize(8, 8);
+  ResizeSelectedImage(editor);
+  EXPECT_EQ(editor.m_rows.At(0).image, copy);
+  const auto resized = imagekit::LoadPicture(copy);
+  ASSERT_TRUE(resized);
+  EXPECT_EQ(resized->Width(), 8);
+  EXPECT_EQ(resized->Height(), 8);
+  EXPECT_TRUE(f.ui.shown.empty());
+}
+
+TEST_F(ResizeCommand, NothingWithoutASelectedPictureRow) {
+  const std::vector<ButtonEntry> entries = editor.m_buttons;
+  const std::vector<ButtonRow> rows = editor.m_rows.All();
+  for (int selected : {-1, 1}) {
+    SCOPED_TRACE(selected);
+    editor.m_rows.Select(selected);
+    ResizeSelectedImage(editor);
+    EXPECT_EQ(editor.m_buttons, entries);
+    EXPECT_EQ(editor.m_rows.All(), rows);
+    EXPECT_FALSE(std::filesystem::exists(f.temp.File("open.png")));
+  }
+}
+
+TEST_F(ResizeCommand, UnreadablePictureLeavesRowAndEntry) {
+  const std::string missing = sources.File("gone.bmp");
+  editor.m_rows.At(0).image = missing;
+  editor.m_rows.Select(0);
+  ResizeSelectedImage(editor);
+  EXPECT_EQ(editor.m_rows.At(0).image, missing);
+  EXPECT_EQ(editor.m_buttons[0].ImageFile, source);
+  EXPECT_TRUE(f.ui.shown.empty());
+}
+
+}  // namespace
+}  // namespace morvane
