@@ -15,14 +15,14 @@ namespace {
 
 using imagekit::Rgb;
 using test::EditorFixture;
+using test::kBlue;
+using test::kCorner;
+using test::kGreen;
+using test::kRed;
 using test::MakeStrip;
 using test::SavePicture;
 using test::TempDir;
 
-const Rgb kRed{255, 0, 0};
-const Rgb kGreen{0, 255, 0};
-const Rgb kBlue{0, 0, 255};
-const Rgb kCorner{255, 0, 255};
 
 // A project with a two-button toolbar (and a separator between) whose strip is res/tools.bmp.
 struct Project {

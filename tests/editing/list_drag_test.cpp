@@ -14,13 +14,14 @@ namespace morvane {
 namespace {
 
 using imagekit::Rgb;
+using test::kBlue;
+using test::kCorner;
+using test::kGreen;
+using test::kRed;
 using test::MakeStrip;
 using test::SavePicture;
 using test::TempDir;
 
-const Rgb kRed{255, 0, 0};
-const Rgb kGreen{0, 255, 0};
-const Rgb kCorner{255, 0, 255};
 
 // A refreshed toolbar K, L, separator, N whose buttons have red pictures, and a library holding
 // open.png (green).

@@ -14,13 +14,14 @@ namespace {
 
 using imagekit::Rgb;
 using test::EditorFixture;
+using test::kBlue;
+using test::kCorner;
+using test::kGreen;
+using test::kRed;
 using test::MakeStrip;
 using test::SavePicture;
 using test::TempDir;
 
-const Rgb kRed{255, 0, 0};
-const Rgb kGreen{0, 255, 0};
-const Rgb kCorner{255, 0, 255};
 
 struct Refreshed : EditorFixture {
   TempDir pictures;

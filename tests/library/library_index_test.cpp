@@ -13,11 +13,13 @@ namespace morvane {
 namespace {
 
 using imagekit::Rgb;
+using test::kBlue;
+using test::kCorner;
+using test::kGreen;
+using test::kRed;
 using test::MakeStrip;
 using test::SavePicture;
 
-const Rgb kRed{255, 0, 0};
-const Rgb kCorner{255, 0, 255};
 
 std::vector<std::string> Names(const Editor& editor) {
   std::vector<std::string> names;

@@ -8,6 +8,12 @@
 
 namespace morvane::test {
 
+inline constexpr imagekit::Rgb kRed{255, 0, 0};
+inline constexpr imagekit::Rgb kGreen{0, 255, 0};
+inline constexpr imagekit::Rgb kBlue{0, 0, 255};
+// The background of the test strips' cells, a colour no picture of theirs uses otherwise.
+inline constexpr imagekit::Rgb kCorner{255, 0, 255};
+
 // A 24-bit strip of cells, each filled with its colour but for its bottom-left pixel, which holds
 // the background colour as in real strips, so that the mask rules can be told apart.
 inline imagekit::Picture MakeStrip(int cellWidth, int height, const std::vector<imagekit::Rgb>& cells,
