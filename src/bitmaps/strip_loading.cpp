@@ -55,6 +55,7 @@ void WriteButtonFiles(Editor& editor, imagekit::Rgb maskColour) {
       const std::string path = JoinPath(editor.m_tempFolder, name);
       if (editor.m_images && imagekit::SaveBmp(ExtractButtonImage(*editor.m_images, picture, maskColour), path)) {
         RecordTempFile(editor.m_tempFolder, name);
+        editor.m_cutMaskColours[path] = maskColour;
       }
       entry.ImageIndex = row.picture = picture++;
       entry.ImageFile = row.image = path;

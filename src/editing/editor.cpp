@@ -10,6 +10,7 @@ Editor::Editor(Ui& ui, SettingsStore& settings, RecentFileList& recentFiles, std
 void ResetToolbarState(Editor& editor, bool emptyToolbarIds) {
   editor.m_isNewToolbar = 0;
   editor.m_images.reset();
+  editor.m_cutMaskColours.clear();
   editor.m_rows.Clear();
   if (emptyToolbarIds) editor.m_window.toolbarIds.clear();
   editor.m_buttons.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,12 +39,16 @@ class Editor {
   int m_scriptDialect = 0;  // 0 = current dialect, 1 = the older one with DISCARDABLE
   std::vector<ButtonEntry> m_buttons;
   std::optional<imagekit::ImageList> m_images;  // none until a toolbar is loaded or started
+  // The transparent colour of the strip each per-button file was cut from: such a file keeps it,
+  // whatever its own corner pixel holds.
+  std::map<std::string, imagekit::Rgb> m_cutMaskColours;
   imagekit::ImageList m_libraryImages{15, 15};   // library thumbnails
 
   const std::string m_symbolFileName = "resource.h";
   std::string m_tempFolder;
   std::string m_libraryFolder;
   std::string m_scriptPath;
+  std::string m_imageListPath;  // the bitmap opened in image-list mode
   std::string m_currentToolbar;
   std::string m_symbolFilePath;
   std::string m_grayedBitmapPath;

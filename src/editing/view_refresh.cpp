@@ -72,7 +72,10 @@ int ImportImageFile(Editor& editor, const std::string& path, ButtonEntry* entry,
   const auto loaded = imagekit::LoadPicture(source);
   if (!loaded) return -1;
   const imagekit::Picture picture = imagekit::ConvertTo24(*loaded, editor.m_window.importBackground);
-  const int first = editor.m_images->AddMasked(picture, PickMaskColour(picture, editor.m_window));
+  const auto cut = editor.m_cutMaskColours.find(source);
+  const imagekit::Rgb mask =
+      cut != editor.m_cutMaskColours.end() ? cut->second : PickMaskColour(picture, editor.m_window);
+  const int first = editor.m_images->AddMasked(picture, mask);
   if (first < 0) return -1;
   const int at = editor.m_rows.Insert(row, ButtonRow{kButtonKind, "", source, first});
   if (entry) {

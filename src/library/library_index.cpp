@@ -27,13 +27,19 @@ std::optional<imagekit::PictureFormat> LibraryPictureFormat(const std::string& f
 
 imagekit::Rgb KeyColour(const imagekit::Picture& picture) { return picture.PixelColour(0, 0); }
 
-std::optional<imagekit::Picture> LoadThumbnail(const std::string& folder, const std::string& fileName) {
+std::optional<imagekit::Picture> LoadLibraryPicture(const std::string& folder,
+                                                    const std::string& fileName) {
   const auto format = LibraryPictureFormat(fileName);
   if (!format) return std::nullopt;
   const auto picture = imagekit::LoadPicture(JoinPath(folder, fileName), format);
   if (!picture) return std::nullopt;
-  const imagekit::Picture full = imagekit::ConvertTo24(*picture, imagekit::Rgb{255, 255, 255});
-  return imagekit::ResampleNearest(full, kThumbnailSize, kThumbnailSize);
+  return imagekit::ConvertTo24(*picture, imagekit::Rgb{255, 255, 255});
+}
+
+std::optional<imagekit::Picture> LoadThumbnail(const std::string& folder, const std::string& fileName) {
+  const auto picture = LoadLibraryPicture(folder, fileName);
+  if (!picture) return std::nullopt;
+  return imagekit::ResampleNearest(*picture, kThumbnailSize, kThumbnailSize);
 }
 
 void RefreshLibraryList(Editor& editor, const std::string& folder) {

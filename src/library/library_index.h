@@ -18,6 +18,11 @@ std::optional<imagekit::PictureFormat> LibraryPictureFormat(const std::string& f
 // The colour that is transparent in a library thumbnail: the origin (bottom-left) pixel.
 imagekit::Rgb KeyColour(const imagekit::Picture& picture);
 
+// A library file as a 24-bit picture (transparent areas on white), or nothing when it is no
+// library picture or cannot be read.
+std::optional<imagekit::Picture> LoadLibraryPicture(const std::string& folder,
+                                                    const std::string& fileName);
+
 // A library file as a 15 x 15 thumbnail (24 bits, nearest-pixel), or nothing when it is no
 // library picture or cannot be read.
 std::optional<imagekit::Picture> LoadThumbnail(const std::string& folder, const std::string& fileName);

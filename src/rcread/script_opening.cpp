@@ -36,6 +36,7 @@ bool OpenDocument(Editor& editor, std::string path) {
     OpenScript(editor, path, parts);
   } else {
     editor.m_window.caption = "Imagelist file: " + parts.title + parts.extension;
+    editor.m_imageListPath = path;
     editor.m_openMode = 1;
   }
   return true;

@@ -125,7 +125,9 @@ TEST(LoadToolbarBitmap, FailuresAndTheirMessages) {
 
 TEST(ScanToolbar, FillsTheRowsAndThePreview) {
   Project project;
-  project.Strip("tools.bmp", {kRed, kGreen});
+  imagekit::Picture strip = MakeStrip(4, 3, {kRed, kGreen}, kCorner);
+  strip.SetPixelColour(4, 0, kGreen);  // a button that fills its whole cell
+  SavePicture(strip, project.dir.File("res/tools.bmp"));
   EditorFixture f;
   f.editor.m_scriptPath = project.script;
   f.editor.m_window.toolbarIdText = "IDR_TOOLS";
@@ -138,6 +140,9 @@ TEST(ScanToolbar, FillsTheRowsAndThePreview) {
   EXPECT_TRUE(f.editor.m_preview.visible);
   EXPECT_EQ(f.editor.m_preview.strip.Width(), 8);
   EXPECT_EQ(f.editor.m_preview.strip.PixelColour(5, 1), kGreen);
+  EXPECT_EQ(f.editor.m_preview.strip.PixelColour(4, 0), kGreen)
+      << "a button's own file keeps the strip's transparent colour, not its corner pixel";
+  EXPECT_EQ(f.editor.m_preview.strip.PixelColour(0, 0), f.editor.m_window.outputBackground);
   EXPECT_EQ(f.editor.m_window.rxText, "4");
 }
 

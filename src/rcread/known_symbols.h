@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/ui.h"
+#include "editing/editor.h"
+#include "rcread/id_table.h"
+
+namespace morvane {
+
+// The additional symbol files named in "idfiles.txt" of the data folder, one per line, blanks
+// trimmed; the data folder's "afxres.h" alone when that list does not exist. A read error is
+// reported and the entries read so far stay. Always true.
+bool GetIdFileList(const std::string& dataFolder, std::vector<std::string>& files, Ui& ui);
+
+// Every name the project defines already: those of the header beside the script, then those of
+// each additional symbol file. An unreadable additional file is reported and the person is asked
+// whether to abort. False in image-list mode, when the header cannot be read, or on abort.
+bool CollectKnownSymbols(const Editor& editor, IdTable& table);
+
+}  // namespace morvane

@@ -1,0 +1,98 @@
+#include "rcwrite/project_merge.h"
+
+#include <functional>
+
+#include "base/paths.h"
+#include "bitmaps/grayed_image.h"
+#include "bitmaps/hot_image.h"
+#include "bitmaps/strip_composition.h"
+#include "bitmaps/strip_reduction.h"
+#include "bitmaps/strip_saving.h"
+#include "editing/view_refresh.h"
+#include "imagekit/bmp_writer.h"
+#include "rcwrite/file_replacement.h"
+#include "rcwrite/script_writer.h"
+#include "rcwrite/symbol_writer.h"
+#include "rcwrite/temp_output.h"
+
+namespace morvane {
+
+namespace {
+
+bool WriteScriptAndSymbols(const Editor& editor) {
+  const bool script = editor.m_isNewToolbar ? InsertNewToolbarBlock(editor, editor.m_scriptPath)
+                                            : ReplaceToolbarBlock(editor, editor.m_scriptPath,
+                                                                  editor.m_currentToolbar);
+  return script && WriteIdsToResource(editor, editor.m_symbolFilePath);
+}
+
+bool StopWith(Editor& editor, MessageKind kind, const char* text) {
+  editor.m_ui.Message(kind, text);
+  return false;
+}
+
+bool ReplaceProjectFiles(Editor& editor) {
+  if (!MakeBackup(editor.m_scriptPath) || !MakeBackup(editor.m_symbolFilePath)) {
+    return StopWith(editor, MessageKind::Warning, "Can't make a backup copy: aborting");
+  }
+  const std::vector<FileReplacement> replacements{
+      {JoinPath(editor.m_tempFolder, kTempScriptName), editor.m_scriptPath},
+      {JoinPath(editor.m_tempFolder, editor.m_symbolFileName), editor.m_symbolFilePath}};
+  if (!ReplaceFilesAtomically(replacements, editor.m_ui)) {
+    return StopWith(editor, MessageKind::Warning, kCantUpdateMessage);
+  }
+  if (editor.m_isNewToolbar) {
+    editor.m_isNewToolbar = 0;
+    editor.m_currentToolbar = editor.m_toolbarId;
+  }
+  return true;
+}
+
+bool SaveVariant(Editor& editor, bool wanted, const std::function<imagekit::Picture()>& make,
+                 const std::string& path, const char* failure) {
+  if (!wanted || imagekit::SaveBmp(make(), path)) return true;
+  return StopWith(editor, MessageKind::Information, failure);
+}
+
+bool WriteStrips(Editor& editor) {
+  if (CountButtons(editor.m_buttons) == 0) {
+    editor.m_ui.Message(MessageKind::Warning, kNoButtonsMessage);
+    return true;
+  }
+  if (!editor.m_images) return StopWith(editor, MessageKind::Information, kBitmapNotSavedMessage);
+  const WindowState& window = editor.m_window;
+  const imagekit::Picture strip =
+      ComposeStrip(editor.m_buttons, *editor.m_images, window.outputBackground);
+  return SaveVariant(
+             editor, true, [&] { return ReduceColours(strip, 16, false); }, editor.m_bitmapPath,
+             kBitmapNotSavedMessage) &&
+         SaveVariant(
+             editor, window.grayed, [&] { return MakeGrayedImage(strip); },
+             editor.m_grayedBitmapPath, "Can't save grayed bitmap") &&
+         SaveVariant(
+             editor, window.trueColour, [&] { return strip; }, editor.m_trueColorBitmapPath,
+             "Can't save true color bitmap") &&
+         SaveVariant(
+             editor, window.hot, [&] { return MakeHotImage(strip, window.contrast); },
+             editor.m_hotBitmapPath, "Can't save \"hot\" bitmap");
+}
+
+}  // namespace
+
+bool GenerateToolbar(Editor& editor) {
+  // Its messages do not stop Generate: the strip is made of whatever it rebuilt.
+  RefreshViews(editor);
+  if (!WriteScriptAndSymbols(editor))
+    return StopWith(editor, MessageKind::Warning, kCantUpdateMessage);
+  if (editor.m_replaceOriginal && !ReplaceProjectFiles(editor)) return false;
+  if (!WriteStrips(editor)) return false;
+  editor.m_ui.Message(MessageKind::Information, kMergedMessage);
+  return true;
+}
+
+bool MergeIds(Editor& editor) {
+  if (WriteIdsToResource(editor, editor.m_symbolFilePath)) return true;
+  return StopWith(editor, MessageKind::Warning, kCantUpdateMessage);
+}
+
+}  // namespace morvane

@@ -1,0 +1,134 @@
+#include "rcwrite/script_writer.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "base/file_error.h"
+#include "base/paths.h"
+#include "base/strings.h"
+#include "base/text_file.h"
+#include "rcread/block_comments.h"
+#include "rcwrite/temp_output.h"
+#include "rcwrite/toolbar_section.h"
+#include "rcwrite/toolbar_text.h"
+
+namespace morvane {
+
+namespace {
+
+constexpr char kSectionTitle[] = "// Toolbar";
+constexpr char kSectionRule[] = "//";
+
+// The identifier, blanks, then TOOLBAR as a word of its own: a file name containing TOOLBAR in
+// the identifier's BITMAP line is no header.
+bool IsHeaderOf(const std::string& line, const std::string& toolbarId) {
+  const std::size_t n = toolbarId.size();
+  if (n == 0 || line.compare(0, n, toolbarId) != 0 || line.size() <= n || !IsBlank(line[n])) {
+    return false;
+  }
+  const std::string rest = TrimBlanks(line.substr(n));
+  return rest.compare(0, 7, "TOOLBAR") == 0 && (rest.size() == 7 || IsBlank(rest[7]));
+}
+
+// Index of the block's END line after the header at index header.
+std::optional<std::size_t> BlockEnd(const ScriptLines& script, std::size_t header) {
+  BlockComments comments;
+  for (std::size_t i = header + 1; i < script.size(); ++i) {
+    if (TrimBlanks(comments.Strip(script[i])) == "END") return i;
+  }
+  return std::nullopt;
+}
+
+void Append(ScriptLines& to, const ScriptLines& lines) {
+  to.insert(to.end(), lines.begin(), lines.end());
+}
+
+std::optional<std::size_t> FindLine(const ScriptLines& script, const char* text, std::size_t from) {
+  const auto found = std::find(script.begin() + std::min(from, script.size()), script.end(), text);
+  if (found == script.end()) return std::nullopt;
+  return found - script.begin();
+}
+
+ScriptLines InsertedAt(const ScriptLines& script, std::size_t place, const ScriptLines& lines) {
+  ScriptLines out(script.begin(), script.begin() + place);
+  Append(out, lines);
+  out.insert(out.end(), script.begin() + place, script.end());
+  return out;
+}
+
+using ScriptEdit = std::function<std::optional<ScriptLines>(const ScriptLines&)>;
+
+bool RewriteScript(const Editor& editor, const std::string& scriptPath, const ScriptEdit& edit) {
+  try {
+    ScriptLines script;
+    TextFormat format;
+    if (!ReadTextLines(scriptPath, script, &format)) return false;
+    const std::optional<ScriptLines> edited = edit(script);
+    return edited && WriteTempFile(editor.m_tempFolder, kTempScriptName, *edited, format);
+  } catch (const FileError& error) {
+    editor.m_ui.Message(MessageKind::Error, error.what());
+    return false;
+  }
+}
+
+}  // namespace
+
+std::optional<ScriptLines> ReplaceToolbarLines(const ScriptLines& script,
+                                               const std::string& toolbarId,
+                                               const std::vector<ButtonEntry>& buttons) {
+  ScriptLines out;
+  bool replaced = false;
+  for (std::size_t i = 0; i < script.size(); ++i) {
+    out.push_back(script[i]);
+    if (!IsHeaderOf(script[i], toolbarId)) continue;
+    const std::optional<std::size_t> end = BlockEnd(script, i);
+    if (!end) return std::nullopt;
+    Append(out, ToolbarBlockLines(buttons));
+    i = *end;
+    replaced = true;
+  }
+  if (!replaced) return std::nullopt;
+  return out;
+}
+
+std::optional<ScriptLines> InsertToolbarLines(const ScriptLines& script,
+                                              const ScriptLines& toolbar) {
+  const std::optional<std::size_t> title = FindLine(script, kSectionTitle, 0);
+  if (!title) {
+    const std::size_t place = ToolbarSectionPlace(script);
+    ScriptLines section;
+    if (place > 0 && !TrimBlanks(script[place - 1]).empty()) section.push_back("");
+    Append(section, ToolbarSectionHead());
+    Append(section, toolbar);
+    return InsertedAt(script, place, section);
+  }
+  const std::optional<std::size_t> rule = FindLine(script, kSectionRule, *title + 1);
+  if (!rule) return std::nullopt;
+  return InsertedAt(script, *rule + 1, toolbar);
+}
+
+ScriptLines NewToolbarLines(const Editor& editor) {
+  ScriptLines lines{
+      BitmapLine(editor.m_bitmapId, FileNameOf(editor.m_bitmapPath), editor.m_scriptDialect), "",
+      ToolbarHeaderLine(editor.m_toolbarId, editor.m_buttonWidth, editor.m_buttonHeight,
+                        editor.m_scriptDialect)};
+  Append(lines, ToolbarBlockLines(editor.m_buttons));
+  lines.push_back("");
+  return lines;
+}
+
+bool ReplaceToolbarBlock(const Editor& editor, const std::string& scriptPath,
+                         const std::string& toolbarId) {
+  return RewriteScript(editor, scriptPath, [&](const ScriptLines& script) {
+    return ReplaceToolbarLines(script, toolbarId, editor.m_buttons);
+  });
+}
+
+bool InsertNewToolbarBlock(const Editor& editor, const std::string& scriptPath) {
+  if (editor.m_toolbarId.empty() || editor.m_bitmapId.empty()) return false;
+  return RewriteScript(editor, scriptPath, [&](const ScriptLines& script) {
+    return InsertToolbarLines(script, NewToolbarLines(editor));
+  });
+}
+
+}  // namespace morvane

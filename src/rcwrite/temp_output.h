@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/text_file.h"
+
+namespace morvane {
+
+// The rewritten script in the temp folder; the rewritten header keeps the header's own name.
+inline constexpr char kTempScriptName[] = "tmp_res.txt";
+
+// Writes the lines as a file of the temp folder in the given format and records it there. False
+// when it cannot be created; throws FileError when writing fails.
+bool WriteTempFile(const std::string& tempFolder, const std::string& name,
+                   const std::vector<std::string>& lines, const TextFormat& format);
+
+}  // namespace morvane

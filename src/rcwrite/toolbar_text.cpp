@@ -1,0 +1,32 @@
+#include "rcwrite/toolbar_text.h"
+
+namespace morvane {
+
+std::string ToolbarHeaderLine(const std::string& toolbarId, int width, int height, int dialect) {
+  const char* keyword = dialect == kVc6Dialect ? "\tTOOLBAR DISCARDABLE\t" : "\tTOOLBAR\t";
+  return toolbarId + keyword + std::to_string(width) + "," + std::to_string(height);
+}
+
+std::string BitmapLine(const std::string& bitmapId, const std::string& fileName, int dialect) {
+  const char* keyword = dialect == kVc6Dialect ? "\tBITMAP  MOVEABLE PURE\t" : "\tBITMAP\t";
+  return bitmapId + keyword + "\"res\\\\" + fileName + "\"";
+}
+
+std::vector<std::string> ToolbarBlockLines(const std::vector<ButtonEntry>& buttons) {
+  std::vector<std::string> lines{"BEGIN"};
+  for (const ButtonEntry& entry : buttons) {
+    lines.push_back(entry.Kind == kButtonKind ? "\tBUTTON\t" + entry.Command : "\tSEPARATOR");
+  }
+  lines.push_back("END");
+  return lines;
+}
+
+std::string FormatToolbarText(const Editor& editor) {
+  std::string text = ToolbarHeaderLine(editor.m_toolbarId, editor.m_buttonWidth,
+                                       editor.m_buttonHeight, editor.m_scriptDialect) +
+                     "\n";
+  for (const std::string& line : ToolbarBlockLines(editor.m_buttons)) text += line + "\n";
+  return text;
+}
+
+}  // namespace morvane

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "editing/button_entry.h"
+#include "editing/editor.h"
+
+namespace morvane {
+
+// Script dialects: the current line style, and the older "VC6" one with DISCARDABLE and
+// MOVEABLE PURE. Any value but kVc6Dialect writes the current style.
+inline constexpr int kCurrentDialect = 0;
+inline constexpr int kVc6Dialect = 1;
+
+std::string ToolbarHeaderLine(const std::string& toolbarId, int width, int height, int dialect);
+// The bitmap line of a new toolbar: its file always lies in the project's res folder.
+std::string BitmapLine(const std::string& bitmapId, const std::string& fileName, int dialect);
+// BEGIN, a BUTTON line per entry of kind BUTTON and a SEPARATOR line per other entry, END.
+std::vector<std::string> ToolbarBlockLines(const std::vector<ButtonEntry>& buttons);
+
+// The toolbar's header and block as plain text, each line ended by a line feed: what "Copy to
+// clipboard" puts on the clipboard.
+std::string FormatToolbarText(const Editor& editor);
+
+}  // namespace morvane

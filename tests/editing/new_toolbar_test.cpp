@@ -1,0 +1,157 @@
+#include "editing/new_toolbar.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "base/paths.h"
+#include "editor_fixture.h"
+#include "imagekit/picture_loading.h"
+#include "picture_fixture.h"
+#include "rcread/script_opening.h"
+
+namespace morvane {
+namespace {
+
+namespace fs = std::filesystem;
+using test::EditorFixture;
+using test::kCorner;
+using test::kGreen;
+using test::kRed;
+using test::MakeStrip;
+using test::SavePicture;
+using test::TempDir;
+
+TEST(NewToolbarFields, AcceptOnlyWhatTheirPatternsCanStillMatch) {
+  struct Case {
+    NewToolbarField field;
+    std::string text;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {NewToolbarField::Identifier, "", true},
+      {NewToolbarField::Identifier, "IDR_Tools9", true},
+      {NewToolbarField::Identifier, "IDR_TOOLS10", false},
+      {NewToolbarField::Identifier, "IDR-TOOLS", false},
+      {NewToolbarField::Identifier, "IDR TOOLS", false},
+      {NewToolbarField::Width, "0", true},
+      {NewToolbarField::Width, "99", true},
+      {NewToolbarField::Width, "160", false},
+      {NewToolbarField::Height, "1a", false},
+      {NewToolbarField::Height, "", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(AcceptsFieldText(c.field, c.text), c.accepted) << c.text;
+  EXPECT_STREQ(RuleOf(NewToolbarField::Identifier).message, "Special characters not allowed");
+  EXPECT_STREQ(RuleOf(NewToolbarField::Width).message, "Only numbers [1-99]");
+  EXPECT_STREQ(RuleOf(NewToolbarField::Height).message, "Only numbers [1-99]");
+}
+
+TEST(NewToolbarFields, OkTakesLeadingDigitsAndAcceptsEmptyFields) {
+  const NewToolbarValues values = ReadNewToolbarFields("IDR_Tools", "24", "", 1);
+  EXPECT_EQ(values.identifier, "IDR_Tools");
+  EXPECT_EQ(values.bitmapIdentifier, "IDR_Tools");
+  EXPECT_EQ(values.width, 24);
+  EXPECT_EQ(values.height, 0);
+  EXPECT_EQ(values.dialect, 1);
+  EXPECT_EQ(ReadNewToolbarFields("", "7x", "x7", 0).width, 7);
+  EXPECT_EQ(ReadNewToolbarFields("", "7x", "x7", 0).height, 0);
+}
+
+struct NewToolbar : EditorFixture, testing::Test {
+  TempDir project;
+  std::string script = project.Write("app.rc", "// Toolbar\r\n//\r\n");
+  void SetUp() override { project.Write("resource.h", "#define IDR_MAINFRAME 128\r\n"); }
+};
+
+TEST_F(NewToolbar, BeginClearsTheEditorAndAsksForAScriptWhenNoneIsOpen) {
+  editor.m_buttons = {ButtonEntry::Button("ID_OLD")};
+  ui.choices = {std::nullopt};
+  EXPECT_FALSE(BeginNewToolbar(editor));
+  EXPECT_TRUE(editor.m_buttons.empty());
+
+  ui.choices = {script};
+  ASSERT_TRUE(BeginNewToolbar(editor));
+  EXPECT_EQ(editor.m_scriptPath, script);
+
+  editor.m_buttons = {ButtonEntry::Button("ID_OLD")};
+  ASSERT_TRUE(BeginNewToolbar(editor)) << "an open script is kept";
+  EXPECT_TRUE(editor.m_buttons.empty());
+  EXPECT_TRUE(ui.choices.empty());
+}
+
+TEST_F(NewToolbar, StartMakesTheResFolderAndLowerCaseBitmapNames) {
+  ASSERT_TRUE(OpenDocument(editor, script));
+  ASSERT_TRUE(StartNewToolbar(editor, ReadNewToolbarFields("IDR_Tools", "16", "15", 1)));
+  const std::string res = project.File("res") + PathSeparator();
+  EXPECT_TRUE(IsExistingFolder(res));
+  EXPECT_EQ(editor.m_isNewToolbar, 1);
+  EXPECT_EQ(editor.m_toolbarId, "IDR_Tools");
+  EXPECT_EQ(editor.m_bitmapId, "IDR_Tools");
+  EXPECT_EQ(editor.m_scriptDialect, 1);
+  EXPECT_EQ(editor.m_bitmapPath, res + "idr_tools.bmp");
+  EXPECT_EQ(editor.m_trueColorBitmapPath, res + "idr_tools_TC.bmp");
+  EXPECT_EQ(editor.m_grayedBitmapPath, res + "idr_tools_GR.bmp");
+  EXPECT_EQ(editor.m_hotBitmapPath, res + "idr_tools_HT.bmp");
+  EXPECT_EQ(editor.m_window.toolbarIdText, "IDR_Tools");
+  EXPECT_EQ(editor.m_window.bitmapFileText, res + "idr_tools.bmp");
+  EXPECT_EQ(editor.m_window.rxText, "16");
+  EXPECT_EQ(editor.m_window.ryText, "15");
+  ASSERT_TRUE(editor.m_images);
+  EXPECT_EQ(editor.m_images->CellWidth(), 16);
+  EXPECT_TRUE(ui.shown.empty());
+}
+
+TEST_F(NewToolbar, AResFolderThatCannotBeMadeStopsTheNewToolbar) {
+  project.Write("res", "a file in the way");
+  ASSERT_TRUE(OpenDocument(editor, script));
+  EXPECT_FALSE(StartNewToolbar(editor, ReadNewToolbarFields("IDR_Tools", "16", "15", 0)));
+  EXPECT_EQ(editor.m_isNewToolbar, 0);
+  EXPECT_EQ(editor.m_toolbarId, "IDR_Tools") << "the dialog's values stay";
+  EXPECT_TRUE(editor.m_bitmapPath.empty());
+  ASSERT_EQ(ui.shown.size(), 1u);
+  EXPECT_EQ(ui.shown[0].kind, MessageKind::Information);
+  EXPECT_EQ(ui.shown[0].text, std::make_error_code(std::errc::file_exists).message());
+}
+
+TEST_F(NewToolbar, AnImageListBitmapBecomesOneNewButtonPerCell) {
+  const std::string bitmap =
+      SavePicture(MakeStrip(4, 3, {kRed, kGreen, kRed}, kCorner), project.File("strip.bmp"));
+  ASSERT_TRUE(OpenDocument(editor, bitmap));
+  ui.choices = {script};
+  ASSERT_TRUE(
+      StartImageListToolbar(editor, bitmap, ReadNewToolbarFields("IDR_Tools", "4", "3", 0)));
+  EXPECT_EQ(editor.m_scriptPath, script);
+  EXPECT_EQ(editor.m_openMode, 0);
+  EXPECT_EQ(editor.m_isNewToolbar, 1);
+  ASSERT_EQ(editor.m_buttons.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    const ButtonEntry& entry = editor.m_buttons[i];
+    EXPECT_EQ(entry.Command, "IDR_BUTTON_" + std::to_string(i));
+    EXPECT_EQ(entry.IsNew, 1);
+    EXPECT_EQ(entry.ImageIndex, i);
+    const auto picture = imagekit::LoadPicture(entry.ImageFile);
+    ASSERT_TRUE(picture) << entry.ImageFile;
+    EXPECT_EQ(picture->PixelColour(2, 1), i == 1 ? kGreen : kRed);
+  }
+  EXPECT_EQ(editor.m_rows.Count(), 3);
+  EXPECT_EQ(editor.m_preview.strip.Width(), 12);
+}
+
+TEST_F(NewToolbar, AnImageListToolbarNeedsAScriptAndAReadableBitmap) {
+  const std::string bitmap =
+      SavePicture(MakeStrip(4, 3, {kRed}, kCorner), project.File("strip.bmp"));
+  ASSERT_TRUE(OpenDocument(editor, bitmap));
+  ui.choices = {std::nullopt};
+  EXPECT_FALSE(
+      StartImageListToolbar(editor, bitmap, ReadNewToolbarFields("IDR_Tools", "4", "3", 0)));
+  ui.choices = {script};
+  EXPECT_FALSE(StartImageListToolbar(editor, project.File("gone.bmp"),
+                                     ReadNewToolbarFields("IDR_Tools", "4", "3", 0)));
+  EXPECT_EQ(editor.m_isNewToolbar, 0);
+  EXPECT_EQ(ui.shown.back(),
+            (ScriptedUi::Shown{MessageKind::Error,
+                               "Cannot load " + project.File("gone.bmp") + ".\nAborting."}));
+}
+
+}  // namespace
+}  // namespace morvane

@@ -1,0 +1,264 @@
+#include "rcwrite/project_merge.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "base/file_error.h"
+#include "bitmaps/hot_image.h"
+#include "bitmaps/strip_saving.h"
+#include "editing/new_toolbar.h"
+#include "imagekit/picture_loading.h"
+#include "project_fixture.h"
+#include "rcread/toolbar_parser.h"
+#include "rcwrite/temp_output.h"
+
+namespace morvane {
+namespace {
+
+namespace fs = std::filesystem;
+using imagekit::Picture;
+using test::kBlue;
+using test::kGreen;
+using test::kRed;
+using test::ProjectFixture;
+using test::ReadBytes;
+using Shown = ScriptedUi::Shown;
+
+const imagekit::Rgb kGrey = kDefaultBackground;
+
+std::string WithBlock(const std::string& block) {
+  std::string script = test::kProjectScript;
+  const auto begin = script.find("BEGIN\r\n    BUTTON");
+  const auto end = script.find("END\r\n", begin) + 5;
+  return script.replace(begin, end - begin, block);
+}
+
+std::vector<Shown> Merged() {
+  return {{MessageKind::Information, kMergedMessage}};
+}
+
+Picture Load(const std::string& path) {
+  const auto picture = imagekit::LoadPicture(path);
+  return picture ? *picture : Picture();
+}
+
+struct Generate : ProjectFixture, testing::Test {
+  void SetUp() override {
+    Scan();
+    editor.m_buttons.push_back(NewButton("ID_TOOL_PEN", kBlue));
+  }
+  std::string TrueColourPath() const { return project.File("res/toolbar_TC.bmp"); }
+};
+
+TEST_F(Generate, ReplacesScriptAndHeaderAfterBackupsAndWritesTheStrip) {
+  ASSERT_TRUE(GenerateToolbar(editor));
+  EXPECT_EQ(ui.shown, Merged());
+  EXPECT_EQ(ReadBytes(script),
+            WithBlock("BEGIN\r\n\tBUTTON\tID_FILE_NEW\r\n\tSEPARATOR\r\n\tBUTTON\tID_FILE_OPEN\r\n"
+                      "\tBUTTON\tID_TOOL_PEN\r\nEND\r\n"));
+  EXPECT_EQ(ReadBytes(script + ".old"), test::kProjectScript);
+  EXPECT_EQ(ReadBytes(header + ".old"), test::kProjectHeader);
+  EXPECT_EQ(ReadBytes(header),
+            "#define IDR_MAINFRAME                   128\r\n"
+            "#define ID_TOOL_PEN        32771\r\n"
+            "\r\n"
+            "// Next default values for new objects\r\n"
+            "// \r\n"
+            "#ifdef APSTUDIO_INVOKED\r\n"
+            "#define _APS_NEXT_RESOURCE_VALUE        130\r\n"
+            "#define _APS_NEXT_COMMAND_VALUE         32773\r\n"
+            "#endif\r\n");
+  const Picture written = Load(strip);
+  ASSERT_EQ(written.Width(), 12) << "one cell per button";
+  EXPECT_EQ(written.BitsPerPixel(), 4);
+  EXPECT_EQ(written.PixelColour(1, 1), kRed);
+  EXPECT_EQ(written.PixelColour(5, 1), kGreen);
+  EXPECT_EQ(written.PixelColour(9, 1), kBlue);
+  EXPECT_EQ(written.PixelColour(0, 0), kGrey) << "the mask colour shows the output background";
+  EXPECT_EQ(Load(TrueColourPath()).BitsPerPixel(), 24);
+}
+
+TEST_F(Generate, WithReplaceOffLeavesTheProjectFilesAndStillWritesTheBitmaps) {
+  editor.m_replaceOriginal = 0;
+  ASSERT_TRUE(GenerateToolbar(editor));
+  EXPECT_EQ(ui.shown, Merged());
+  EXPECT_EQ(ReadBytes(script), test::kProjectScript);
+  EXPECT_EQ(ReadBytes(header), test::kProjectHeader);
+  EXPECT_FALSE(fs::exists(script + ".old"));
+  EXPECT_NE(ReadBytes(temp.File(kTempScriptName)).find("\tBUTTON\tID_TOOL_PEN"), std::string::npos);
+  EXPECT_NE(ReadBytes(temp.File("resource.h")).find("#define ID_TOOL_PEN        32771"),
+            std::string::npos);
+  EXPECT_EQ(Load(strip).Width(), 12);
+}
+
+TEST_F(Generate, WritesTheCheckedVariantsOnly) {
+  struct Case {
+    bool trueColour, grayed, hot;
+  };
+  for (const Case c : {Case{false, false, false}, Case{true, false, false},
+                       Case{false, true, false}, Case{false, false, true}}) {
+    for (const char* suffix : {"_TC", "_GR", "_HT"})
+      fs::remove(project.File(std::string("res/toolbar") + suffix + ".bmp"));
+    editor.m_window.trueColour = c.trueColour;
+    editor.m_window.grayed = c.grayed;
+    editor.m_window.hot = c.hot;
+    editor.m_window.contrast = 40;
+    ASSERT_TRUE(GenerateToolbar(editor));
+    EXPECT_EQ(fs::exists(TrueColourPath()), c.trueColour);
+    EXPECT_EQ(fs::exists(project.File("res/toolbar_GR.bmp")), c.grayed);
+    EXPECT_EQ(fs::exists(project.File("res/toolbar_HT.bmp")), c.hot);
+  }
+  editor.m_window.trueColour = editor.m_window.grayed = true;
+  ASSERT_TRUE(GenerateToolbar(editor));
+  EXPECT_EQ(Load(project.File("res/toolbar_HT.bmp")), MakeHotImage(Load(TrueColourPath()), 40));
+  EXPECT_EQ(Load(project.File("res/toolbar_GR.bmp")).BitsPerPixel(), 8);
+}
+
+TEST_F(Generate, ARefusedReplacementStopsBeforeAnyProjectFileChanges) {
+  fs::permissions(script, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const std::string stripBytes = ReadBytes(strip);
+  EXPECT_FALSE(GenerateToolbar(editor));
+  EXPECT_EQ(ui.shown,
+            (std::vector<Shown>{
+                {MessageKind::Error,
+                 FileError(script, std::make_error_code(std::errc::permission_denied)).what()},
+                {MessageKind::Warning, kCantUpdateMessage}}));
+  EXPECT_EQ(ReadBytes(script), test::kProjectScript);
+  EXPECT_EQ(ReadBytes(header), test::kProjectHeader) << "the header is not replaced alone";
+  EXPECT_EQ(ReadBytes(strip), stripBytes);
+  EXPECT_TRUE(fs::exists(script + ".old")) << "the backups come first";
+}
+
+TEST_F(Generate, AFailedBackupStops) {
+  fs::create_directory(header + ".old");
+  EXPECT_FALSE(GenerateToolbar(editor));
+  EXPECT_EQ(ui.shown,
+            (std::vector<Shown>{{MessageKind::Warning, "Can't make a backup copy: aborting"}}));
+  EXPECT_EQ(ReadBytes(script), test::kProjectScript);
+}
+
+TEST_F(Generate, AFailedStripStopsBeforeTheVariants) {
+  editor.m_bitmapPath = project.File("gone/toolbar.bmp");
+  EXPECT_FALSE(GenerateToolbar(editor));
+  EXPECT_EQ(ui.shown, (std::vector<Shown>{{MessageKind::Information, "Can't save bitmap"}}));
+  EXPECT_FALSE(fs::exists(TrueColourPath()));
+}
+
+TEST_F(Generate, FailsForAMissingBlockAndInImageListMode) {
+  editor.m_currentToolbar = "IDR_GONE";
+  EXPECT_FALSE(GenerateToolbar(editor));
+  editor.m_currentToolbar = "IDR_MAINFRAME";
+  editor.m_openMode = 1;
+  EXPECT_FALSE(GenerateToolbar(editor));
+  EXPECT_EQ(ui.shown, (std::vector<Shown>{{MessageKind::Warning, kCantUpdateMessage},
+                                          {MessageKind::Warning, kCantUpdateMessage}}));
+  EXPECT_EQ(ReadBytes(script), test::kProjectScript);
+}
+
+struct NewToolbarGenerate : ProjectFixture, testing::Test {
+  void SetUp() override {
+    ASSERT_TRUE(OpenDocument(editor, script));
+    ASSERT_TRUE(BeginNewToolbar(editor));
+    ASSERT_TRUE(StartNewToolbar(editor, ReadNewToolbarFields("IDR_Tools", "4", "3", 0)));
+  }
+  std::vector<ButtonEntry> Parsed() {
+    ToolbarResource resource;
+    EXPECT_TRUE(ParseToolbarResource(script, "IDR_Tools", resource, ui));
+    return resource.entries;
+  }
+};
+
+TEST_F(NewToolbarGenerate, ASecondGenerateReplacesTheInsertedBlock) {
+  editor.m_buttons = {NewButton("ID_TOOL_A", kRed)};
+  ASSERT_TRUE(GenerateToolbar(editor));
+  EXPECT_EQ(editor.m_isNewToolbar, 0);
+  EXPECT_EQ(editor.m_currentToolbar, "IDR_Tools");
+  EXPECT_NE(ReadBytes(script).find(
+                "// Toolbar\r\n//\r\nIDR_Tools\tBITMAP\t\"res\\\\idr_tools.bmp\"\r\n\r\n"
+                "IDR_Tools\tTOOLBAR\t4,3\r\nBEGIN\r\n\tBUTTON\tID_TOOL_A\r\nEND\r\n\r\n\r\n"
+                "IDR_MAINFRAME TOOLBAR"),
+            std::string::npos);
+  EXPECT_EQ(Load(project.File("res/idr_tools.bmp")).Width(), 4);
+
+  editor.m_buttons.push_back(ButtonEntry::Separator());
+  editor.m_buttons.push_back(NewButton("ID_TOOL_B", kGreen));
+  ASSERT_TRUE(GenerateToolbar(editor));
+  const std::string written = ReadBytes(script);
+  EXPECT_EQ(written.find("IDR_Tools\tTOOLBAR"), written.rfind("IDR_Tools\tTOOLBAR"))
+      << "one block only";
+  EXPECT_EQ(Parsed(),
+            (std::vector<ButtonEntry>{ButtonEntry::Button("ID_TOOL_A"), ButtonEntry::Separator(),
+                                      ButtonEntry::Button("ID_TOOL_B")}));
+  const std::string symbols = ReadBytes(header);
+  EXPECT_EQ(symbols.find("#define IDR_Tools"), symbols.rfind("#define IDR_Tools"));
+  EXPECT_NE(symbols.find("#define IDR_Tools        129\r\n#define ID_TOOL_A        32771\r\n"
+                         "#define ID_TOOL_B        32773\r\n"),
+            std::string::npos);
+}
+
+TEST_F(NewToolbarGenerate, StaysNewWhileTheScriptIsNotReplaced) {
+  editor.m_replaceOriginal = 0;
+  editor.m_buttons = {NewButton("ID_TOOL_A", kRed)};
+  ASSERT_TRUE(GenerateToolbar(editor));
+  EXPECT_EQ(editor.m_isNewToolbar, 1);
+  EXPECT_EQ(editor.m_currentToolbar, "");
+  EXPECT_EQ(ReadBytes(script), test::kProjectScript);
+}
+
+TEST_F(NewToolbarGenerate, WithoutButtonsWritesNoStripAndSaysWhy) {
+  ASSERT_TRUE(GenerateToolbar(editor));
+  EXPECT_EQ(ui.shown, (std::vector<Shown>{{MessageKind::Warning, kNoButtonsMessage},
+                                          {MessageKind::Information, kMergedMessage}}));
+  EXPECT_FALSE(fs::exists(project.File("res/idr_tools.bmp")));
+  EXPECT_NE(ReadBytes(script).find("IDR_Tools\tTOOLBAR\t4,3\r\nBEGIN\r\nEND\r\n"),
+            std::string::npos);
+}
+
+TEST_F(NewToolbarGenerate, AScriptWithoutToolbarSectionGetsOne) {
+  project.Write("app.rc", "#include \"resource.h\"\r\nIDI_APP ICON \"app.ico\"\r\n");
+  editor.m_buttons = {NewButton("ID_TOOL_A", kRed)};
+  ASSERT_TRUE(GenerateToolbar(editor));
+  EXPECT_EQ(ReadBytes(script),
+            "#include \"resource.h\"\r\nIDI_APP ICON \"app.ico\"\r\n\r\n" + std::string(77, '/') +
+                "\r\n//\r\n// Toolbar\r\n//\r\n\r\nIDR_Tools\tBITMAP\t\"res\\\\idr_tools.bmp\"\r\n"
+                "\r\nIDR_Tools\tTOOLBAR\t4,3\r\nBEGIN\r\n\tBUTTON\tID_TOOL_A\r\nEND\r\n\r\n");
+}
+
+TEST(ImageListToolbar, IsInsertedLikeANewToolbar) {
+  ProjectFixture f;
+  ASSERT_TRUE(OpenDocument(f.editor, f.strip));
+  f.ui.choices = {f.script};
+  ASSERT_TRUE(
+      StartImageListToolbar(f.editor, f.strip, ReadNewToolbarFields("IDR_Cells", "4", "3", 0)));
+  ASSERT_TRUE(GenerateToolbar(f.editor));
+  EXPECT_NE(
+      ReadBytes(f.script).find("IDR_Cells\tTOOLBAR\t4,3\r\nBEGIN\r\n\tBUTTON\tIDR_BUTTON_0\r\n"
+                               "\tBUTTON\tIDR_BUTTON_1\r\nEND\r\n"),
+      std::string::npos);
+  EXPECT_NE(ReadBytes(f.header).find(
+                "#define IDR_Cells        129\r\n#define IDR_BUTTON_0        32771\r\n"
+                "#define IDR_BUTTON_1        32772\r\n"),
+            std::string::npos);
+  const Picture written = Load(f.project.File("res/idr_cells.bmp"));
+  ASSERT_EQ(written.Width(), 8);
+  EXPECT_EQ(written.PixelColour(1, 1), kRed);
+  EXPECT_EQ(written.PixelColour(5, 1), kGreen);
+}
+
+TEST(MergeIds, WritesTheTempHeaderOnly) {
+  ProjectFixture f;
+  f.Scan();
+  f.editor.m_buttons.push_back(f.NewButton("ID_TOOL_PEN", kBlue));
+  ASSERT_TRUE(MergeIds(f.editor));
+  EXPECT_TRUE(f.ui.shown.empty());
+  EXPECT_EQ(ReadBytes(f.header), test::kProjectHeader);
+  EXPECT_NE(ReadBytes(f.temp.File("resource.h")).find("#define ID_TOOL_PEN        32771"),
+            std::string::npos);
+  fs::remove(f.header);
+  EXPECT_FALSE(MergeIds(f.editor));
+  EXPECT_EQ(f.ui.shown.back(), (Shown{MessageKind::Warning, kCantUpdateMessage}));
+}
+
+}  // namespace
+}  // namespace morvane

@@ -1,0 +1,56 @@
+#include "rcwrite/toolbar_text.h"
+
+#include <gtest/gtest.h>
+
+#include "editor_fixture.h"
+
+namespace morvane {
+namespace {
+
+using test::EditorFixture;
+
+TEST(ToolbarText, WritesTheLinesOfEachDialect) {
+  struct Case {
+    int dialect;
+    std::string header;
+    std::string bitmap;
+  };
+  const Case cases[] = {
+      {kCurrentDialect, "IDR_TOOLS\tTOOLBAR\t16,15", "IDR_TOOLS\tBITMAP\t\"res\\\\idr_tools.bmp\""},
+      {kVc6Dialect, "IDR_TOOLS\tTOOLBAR DISCARDABLE\t16,15",
+       "IDR_TOOLS\tBITMAP  MOVEABLE PURE\t\"res\\\\idr_tools.bmp\""},
+      {7, "IDR_TOOLS\tTOOLBAR\t16,15", "IDR_TOOLS\tBITMAP\t\"res\\\\idr_tools.bmp\""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ToolbarHeaderLine("IDR_TOOLS", 16, 15, c.dialect), c.header) << c.dialect;
+    EXPECT_EQ(BitmapLine("IDR_TOOLS", "idr_tools.bmp", c.dialect), c.bitmap) << c.dialect;
+  }
+}
+
+TEST(ToolbarText, GivesAButtonLineOnlyForKindButton) {
+  const std::vector<ButtonEntry> entries{ButtonEntry::Button("ID_A"),
+                                         ButtonEntry::Separator(),
+                                         {"ID_ODD", "button", "", -1, 0},
+                                         ButtonEntry::Button("ID_B")};
+  EXPECT_EQ(ToolbarBlockLines(entries),
+            (std::vector<std::string>{"BEGIN", "\tBUTTON\tID_A", "\tSEPARATOR", "\tSEPARATOR",
+                                      "\tBUTTON\tID_B", "END"}));
+  EXPECT_EQ(ToolbarBlockLines({}), (std::vector<std::string>{"BEGIN", "END"}));
+}
+
+TEST(FormatToolbarText, IsTheHeaderAndBlockWithLineFeeds) {
+  EditorFixture f;
+  EXPECT_EQ(FormatToolbarText(f.editor), "\tTOOLBAR\t0,0\nBEGIN\nEND\n") << "nothing loaded";
+  f.editor.m_toolbarId = "IDR_TOOLS";
+  f.editor.m_buttonWidth = 16;
+  f.editor.m_buttonHeight = 15;
+  f.editor.m_scriptDialect = kVc6Dialect;
+  f.editor.m_buttons = {ButtonEntry::Button("ID_A"), ButtonEntry::Separator(),
+                        ButtonEntry::Button("ID_B")};
+  EXPECT_EQ(FormatToolbarText(f.editor),
+            "IDR_TOOLS\tTOOLBAR "
+            "DISCARDABLE\t16,15\nBEGIN\n\tBUTTON\tID_A\n\tSEPARATOR\n\tBUTTON\tID_B\nEND\n");
+}
+
+}  // namespace
+}  // namespace morvane
