@@ -10,6 +10,10 @@
 #include "bitmaps/strip_saving.h"
 #include "cli/cli_edits.h"
 #include "cli/cli_session.h"
+#include "editing/new_toolbar.h"
+#include "rcwrite/project_merge.h"
+#include "update/update_check.h"
+#include "update/update_display.h"
 
 namespace fs = std::filesystem;
 
@@ -78,11 +82,48 @@ int SaveStrip(const Arguments& args, std::ostream&, Session& session) {
   return session.ui().Showed(kBitmapSavedMessage) ? kDone : kFailed;
 }
 
+// New with the dialog's values given on the command line.
+bool StartNew(const Arguments& args, Session& session) {
+  OpenScript(session, args.positional[0]);
+  Editor& editor = session.editor();
+  if (!BeginNewToolbar(editor)) return false;
+  const int dialect = args.dialect == "vc6" ? 1 : 0;
+  return StartNewToolbar(editor, NewToolbarValues{args.newId, args.newId, args.newWidth, args.newHeight, dialect});
+}
+
+int Generate(const Arguments& args, std::ostream&, Session& session) {
+  const bool started = args.newId.empty() ? ScanScript(session, args.positional[0], args.positional[1])
+                                          : StartNew(args, session);
+  if (!started) return kFailed;
+  ApplyEdits(session, args.edits);
+  return GenerateToolbar(session.editor()) ? kDone : kFailed;
+}
+
+// The update dialog's texts, one per line, and the link it would show.
+class PrintedUpdateDisplay : public UpdateDisplay {
+ public:
+  explicit PrintedUpdateDisplay(std::ostream& out) : m_out(out) {}
+  void ShowStatus(const std::string& text, std::optional<imagekit::Rgb>) override { m_out << text << '\n'; }
+  void ShowDownloadLink(const std::string& address, const std::string& text) override {
+    m_out << "link " << address << ' ' << text << '\n';
+  }
+
+ private:
+  std::ostream& m_out;
+};
+
+int CheckUpdate(const Arguments& args, std::ostream& out, Session&) {
+  PrintedUpdateDisplay display(out);
+  const bool usable = args.url.empty() ? CheckForUpdate(display) : CheckForUpdate(display, args.url);
+  return usable ? kDone : kFailed;
+}
+
 using Command = std::function<int(const Arguments&, std::ostream&, Session&)>;
 
 const std::map<std::string, Command>& Commands() {
   static const std::map<std::string, Command> commands{
-      {"toolbars", ListToolbars}, {"show", ShowToolbar}, {"export", ExportButtons}, {"save", SaveStrip}};
+      {"toolbars", ListToolbars}, {"show", ShowToolbar}, {"export", ExportButtons},
+      {"save", SaveStrip},         {"generate", Generate},  {"check-update", CheckUpdate}};
   return commands;
 }
 

@@ -12,7 +12,10 @@ void ResetToolbarState(Editor& editor, bool emptyToolbarIds) {
   editor.m_images.reset();
   editor.m_cutMaskColours.clear();
   editor.m_rows.Clear();
-  if (emptyToolbarIds) editor.m_window.toolbarIds.clear();
+  if (emptyToolbarIds) {
+    editor.m_window.toolbarIds.clear();
+    editor.m_window.toolbarIdText.clear();
+  }
   editor.m_buttons.clear();
   editor.m_toolbarId.clear();
   editor.m_buttonWidth = editor.m_buttonHeight = editor.m_scriptDialect = 0;

@@ -31,8 +31,8 @@ std::vector<std::uint8_t> Bmp(const InfoHeader& h, const std::vector<Rgb>& table
   return b.Append(pixels).Bytes();
 }
 
-const std::vector<Rgb> kTable{Rgb{0, 0, 0}, Rgb{255, 0, 0}, Rgb{0, 255, 0}, Rgb{0, 0, 255},
-                              Rgb{9, 9, 9}, Rgb{7, 7, 7}};
+const std::vector<Rgb> kTable{Rgb{0, 0, 0},   Rgb{255, 0, 0}, Rgb{0, 255, 0},
+                              Rgb{0, 0, 255}, Rgb{9, 9, 9},   Rgb{7, 7, 7}};
 
 // Indices row by row, bottom row first.
 std::vector<std::vector<int>> Indices(const Picture& picture) {
@@ -46,21 +46,24 @@ std::vector<std::vector<int>> Indices(const Picture& picture) {
 }
 
 TEST(BmpDecoderTest, ExpandsRle8RunsLiteralsDeltasAndLineEnds) {
-  const std::vector<std::uint8_t> data{3, 1, 0, 0,            // row 0: three 1s, end of line
-                                       0, 3, 2, 0, 2, 0,      // row 1: literal 2 0 2, padded
-                                       0, 0,                  // end of line
-                                       0, 2, 2, 0, 1, 1,      // row 2: skip two, one 1
-                                       0, 1};                 // end of bitmap
-  const std::optional<Picture> picture = DecodeBmp(Bmp({4, 3, 8, 1, 4}, {kTable.begin(), kTable.begin() + 4}, data));
+  const std::vector<std::uint8_t> data{3, 1, 0, 0,        // row 0: three 1s, end of line
+                                       0, 3, 2, 0, 2, 0,  // row 1: literal 2 0 2, padded
+                                       0, 0,              // end of line
+                                       0, 2, 2, 0, 1, 1,  // row 2: skip two, one 1
+                                       0, 1};             // end of bitmap
+  const std::optional<Picture> picture =
+      DecodeBmp(Bmp({4, 3, 8, 1, 4}, {kTable.begin(), kTable.begin() + 4}, data));
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->BitsPerPixel(), 8);
-  EXPECT_EQ(Indices(*picture), (std::vector<std::vector<int>>{{1, 1, 1, 0}, {2, 0, 2, 0}, {0, 0, 1, 0}}));
+  EXPECT_EQ(Indices(*picture),
+            (std::vector<std::vector<int>>{{1, 1, 1, 0}, {2, 0, 2, 0}, {0, 0, 1, 0}}));
   EXPECT_EQ(picture->PixelColour(0, 1), (Rgb{0, 255, 0}));
 }
 
 TEST(BmpDecoderTest, ExpandsRle4AlternatingNibbles) {
-  const std::vector<std::uint8_t> data{5, 0x12, 0, 0,          // row 0: 1 2 1 2 1
-                                       0, 3, 0x34, 0x50, 2, 0x55,  // row 1: literal 3 4 5, run 5 5
+  const std::vector<std::uint8_t> data{5, 0x12, 0,    0,  // row 0: 1 2 1 2 1
+                                       0, 3,    0x34, 0x50,
+                                       2, 0x55,  // row 1: literal 3 4 5, run 5 5
                                        0, 1};
   const std::optional<Picture> picture = DecodeBmp(Bmp({5, 2, 4, 2}, kTable, data));
   ASSERT_TRUE(picture);
@@ -70,8 +73,7 @@ TEST(BmpDecoderTest, ExpandsRle4AlternatingNibbles) {
 
 TEST(BmpDecoderTest, ReadsTopDownRows) {
   // Two rows of one 24-bit pixel each (padded to 4 bytes), the top row first.
-  const std::optional<Picture> picture =
-      DecodeBmp(Bmp({1, -2, 24}, {}, {1, 2, 3, 0, 4, 5, 6, 0}));
+  const std::optional<Picture> picture = DecodeBmp(Bmp({1, -2, 24}, {}, {1, 2, 3, 0, 4, 5, 6, 0}));
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->PixelColour(0, 1), (Rgb{3, 2, 1}));
   EXPECT_EQ(picture->PixelColour(0, 0), (Rgb{6, 5, 4}));
@@ -134,7 +136,7 @@ TEST(BmpDecoderTest, RefusesMalformedFiles) {
   const std::vector<std::uint8_t> good = Bmp({2, 2, 24}, {}, pixels);
   ASSERT_TRUE(DecodeBmp(good));
   std::vector<std::uint8_t> badHeaderSize = good;
-  badHeaderSize[14] = 41;
+  badHeaderSize[14] = 200;
   const struct {
     const char* what;
     std::vector<std::uint8_t> file;

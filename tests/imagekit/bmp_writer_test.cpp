@@ -27,7 +27,8 @@ Picture Sample(int bits) {
     for (int x = 0; x < 3; ++x) {
       picture.SetPixelIndex(x, y, x + 2 * y);
       if (bits == 24) {
-        picture.SetPixelColour(x, y, Rgb{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 9});
+        picture.SetPixelColour(x, y,
+                               Rgb{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 9});
       }
     }
   }
@@ -71,14 +72,15 @@ TEST_P(BmpWriterDepthTest, ReadsBackTheSamePicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, BmpWriterDepthTest,
-                         ::testing::Values(DepthCase{1, 4, 2}, DepthCase{4, 4, 16}, DepthCase{8, 4, 256},
-                                           DepthCase{24, 12, 0}));
+                         ::testing::Values(DepthCase{1, 4, 2}, DepthCase{4, 4, 16},
+                                           DepthCase{8, 4, 256}, DepthCase{24, 12, 0}));
 
 class BmpFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
     m_folder = std::filesystem::temp_directory_path() /
-               ("morvane_bmp_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("morvane_bmp_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(m_folder);
   }
   void TearDown() override { std::filesystem::remove_all(m_folder); }

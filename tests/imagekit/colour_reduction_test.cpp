@@ -52,7 +52,8 @@ TEST(ReduceColoursTest, MapsEachPixelToItsNearestEntryWithoutDiffusion) {
 
 TEST(ReduceColoursTest, DiffusesPositiveErrorsRightAndToTheRowAbove) {
   // 50 maps to 0: error 50 gives +21 to the right, +12 above, +3 above right (fractions dropped).
-  const Picture reduced = ReduceColours(GreyPicture({{50, 100}, {100, 100}}), 8, LevelTable(0), true);
+  const Picture reduced =
+      ReduceColours(GreyPicture({{50, 100}, {100, 100}}), 8, LevelTable(0), true);
   EXPECT_EQ(reduced.PixelIndex(1, 0), 121 - 99);
   EXPECT_EQ(reduced.PixelIndex(0, 1), 112 - 99);
   EXPECT_EQ(reduced.PixelIndex(1, 1), 103 - 99);
@@ -60,7 +61,8 @@ TEST(ReduceColoursTest, DiffusesPositiveErrorsRightAndToTheRowAbove) {
 
 TEST(ReduceColoursTest, TruncatesNegativeSharesTowardZero) {
   // 30 maps to 60: error -30 gives -13, -7 and -1 (not -14, -8, -2).
-  const Picture reduced = ReduceColours(GreyPicture({{30, 130}, {130, 130}}), 8, LevelTable(60), true);
+  const Picture reduced =
+      ReduceColours(GreyPicture({{30, 130}, {130, 130}}), 8, LevelTable(60), true);
   EXPECT_EQ(reduced.PixelIndex(0, 0), 0);
   EXPECT_EQ(reduced.PixelIndex(1, 0), 117 - 99);
   EXPECT_EQ(reduced.PixelIndex(0, 1), 123 - 99);
@@ -69,7 +71,8 @@ TEST(ReduceColoursTest, TruncatesNegativeSharesTowardZero) {
 
 TEST(ReduceColoursTest, SpreadsToTheLowerLeftNeighbourOfTheRowAbove) {
   // The second pixel's error reaches column 0 of the row above with weight 2.
-  const Picture reduced = ReduceColours(GreyPicture({{130, 30}, {130, 130}}), 8, LevelTable(60), true);
+  const Picture reduced =
+      ReduceColours(GreyPicture({{130, 30}, {130, 130}}), 8, LevelTable(60), true);
   EXPECT_EQ(reduced.PixelIndex(0, 1), 127 - 99);  // 130 + (-30 * 2 / 16)
 }
 

@@ -94,7 +94,7 @@ TEST(ImageListTest, SwapDuplicateAndRemoveAll) {
   EXPECT_TRUE(copy.Swap(0, 2));
   EXPECT_EQ(copy.Draw(0).PixelColour(1, 1), (Rgb{2, 100, 0}));
   EXPECT_EQ(copy.Draw(2).PixelColour(1, 1), (Rgb{0, 100, 0}));
-  EXPECT_TRUE(copy.IsTransparent(0, 0, 0));  // the mask travels with its picture
+  EXPECT_TRUE(copy.IsTransparent(0, 0, 0));                     // the mask travels with its picture
   EXPECT_EQ(list.Draw(0).PixelColour(1, 1), (Rgb{0, 100, 0}));  // the original is unchanged
   EXPECT_FALSE(copy.Swap(0, 3));
   EXPECT_FALSE(copy.Swap(-1, 0));

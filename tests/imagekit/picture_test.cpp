@@ -13,7 +13,8 @@ TEST(PictureTest, RowsArePaddedLikeADib) {
     int bits;
     int stride;
   };
-  for (const Case c : {Case{3, 24, 12}, Case{33, 1, 8}, Case{9, 4, 8}, Case{5, 8, 8}, Case{4, 24, 12}}) {
+  for (const Case c :
+       {Case{3, 24, 12}, Case{33, 1, 8}, Case{9, 4, 8}, Case{5, 8, 8}, Case{4, 24, 12}}) {
     const Picture picture(c.width, 2, c.bits);
     EXPECT_EQ(picture.Stride(), c.stride) << c.width << " x " << c.bits;
     EXPECT_EQ(picture.Bits().size(), static_cast<std::size_t>(2 * c.stride));

@@ -10,7 +10,8 @@ Picture Coordinates(int width, int height) {
   Picture picture(width, height, 24);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      picture.SetPixelColour(x, y, Rgb{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 0});
+      picture.SetPixelColour(x, y,
+                             Rgb{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 0});
     }
   }
   return picture;
@@ -25,8 +26,8 @@ TEST(ResampleNearestTest, TakesTruncatedScaledCoordinatesFromTheBottomLeft) {
   const int rows[] = {0, 2};
   for (int y = 0; y < 2; ++y) {
     for (int x = 0; x < 3; ++x) {
-      EXPECT_EQ(result.PixelColour(x, y), (Rgb{static_cast<std::uint8_t>(columns[x]),
-                                               static_cast<std::uint8_t>(rows[y]), 0}))
+      EXPECT_EQ(result.PixelColour(x, y),
+                (Rgb{static_cast<std::uint8_t>(columns[x]), static_cast<std::uint8_t>(rows[y]), 0}))
           << x << "," << y;
     }
   }
@@ -64,7 +65,6 @@ TEST(ResampleBicubicTest, KeepsFlatAreasFlat) {
   const Picture small = ResampleBicubic(flat, 2, 2);
   EXPECT_EQ(big.PixelColour(5, 3), (Rgb{40, 80, 120}));
   EXPECT_EQ(small.PixelColour(1, 1), (Rgb{40, 80, 120}));
-
 }
 
 TEST(ResampleBicubicTest, ReproducesALinearRampAwayFromTheEdges) {

@@ -40,8 +40,8 @@ TEST(TgaDecoderTest, Reads16BitPixelsFromATopLeftOrigin) {
 
 TEST(TgaDecoderTest, ExpandsRunLengthPacketsAcrossRows) {
   ByteBuilder b = Tga({10, 3, 2, 24});
-  b.U8({0x83, 1, 2, 3});            // four pixels of one colour: the bottom row and one more
-  b.U8({0x01, 4, 5, 6, 7, 8, 9});   // two literal pixels
+  b.U8({0x83, 1, 2, 3});           // four pixels of one colour: the bottom row and one more
+  b.U8({0x01, 4, 5, 6, 7, 8, 9});  // two literal pixels
   const std::optional<Picture> picture = DecodeTga(b.Bytes());
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->PixelColour(2, 0), (Rgb{3, 2, 1}));

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+
+#include "app/cell_editor.h"
+#include "app/report_list_view.h"
+#include "editing/button_rows.h"
+#include "imagekit/image_list.h"
+
+namespace morvane {
+
+// The buttons list: one row per button entry with its Type, Id and Image cells, edited in place
+// one cell at a time. The rows and the selected row are the editor's; the list draws them and
+// reports selections, edits, the "..." button, right clicks and drags.
+class ButtonsListView : public ReportListView {
+  Q_OBJECT
+
+ public:
+  explicit ButtonsListView(QWidget* parent = nullptr);
+
+  // Sizes the three columns from the list's present width; done once, when it has its size.
+  void SetUpColumns();
+  // Shows the rows, the Image cells with their pictures from images, and the selected row. An
+  // open cell editor is committed first, or discarded when its row is gone.
+  void DrawRows(const ButtonRows& rows, const std::optional<imagekit::ImageList>& images);
+
+  // The open cell editor: its widget, row and column; nullptr and -1 when none is open.
+  QWidget* CellEditorWidget() const { return m_cellEditor.Widget(); }
+  int EditedRow() const { return m_cellEditor.Row(); }
+  int EditedColumn() const { return m_cellEditor.Column(); }
+
+ signals:
+  // The person selected row (-1: no row).
+  void rowSelected(int row);
+  // An in-place edit changed the cell's text; the cell shows it already.
+  void cellChanged(int row, int column, const QString& text);
+  // The "..." button of row's Image cell was pressed.
+  void cellBrowse(int row);
+  // A right click, on a row (selected first) or below the rows.
+  void contextMenuRequested(const QPoint& globalPosition);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  struct Cell {
+    int row = -1;
+    int column = -1;
+  };
+
+  int SelectedRow() const;
+  void SelectRow(int row);
+  Cell CellAt(const QPoint& position) const;
+  QRect ButtonPlace(int row, int column) const;
+  void OpenCellEditor(int row, int column);
+  void CommitCellEditor();
+  void LeaveCellEditor(EditorExit exit);
+
+  CellEditor m_cellEditor;
+  Cell m_clickedCell;  // a left press on the selected row, opening its editor on release
+  bool m_drawing = false;
+};
+
+}  // namespace morvane

@@ -1,0 +1,119 @@
+#include "app/cell_editor.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <optional>
+
+namespace morvane {
+
+namespace {
+
+std::optional<EditorExit> ExitForKey(int key) {
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return EditorExit::Commit;
+    case Qt::Key_Escape:
+      return EditorExit::Cancel;
+    case Qt::Key_Tab:
+      return EditorExit::NextColumn;
+    case Qt::Key_Up:
+      return EditorExit::PreviousRow;
+    case Qt::Key_Down:
+      return EditorExit::NextRow;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+CellEditor::CellEditor(QWidget* host) : m_host(host) {}
+
+QString CellEditor::Text() const {
+  if (m_dropDown) return m_dropDown->currentText();
+  if (m_editBox) return m_editBox->text();
+  return m_cellText;
+}
+
+void CellEditor::OpenDropDown(int row, int column, const QRect& cell, const QString& text,
+                              const QStringList& items) {
+  auto* dropDown = new QComboBox(m_host);
+  dropDown->addItems(items);
+  dropDown->setCurrentIndex(std::max(0, dropDown->findText(text, Qt::MatchFixedString)));
+  Show(dropDown, row, column, cell, text);
+  m_dropDown = dropDown;
+}
+
+void CellEditor::OpenEditBox(int row, int column, const QRect& cell, const QString& text) {
+  auto* editBox = new QLineEdit(text, m_host);
+  editBox->selectAll();
+  Show(editBox, row, column, cell, text);
+  m_editBox = editBox;
+}
+
+void CellEditor::OpenButton(int row, int column, const QRect& button, const QString& text,
+                            const QString& label) {
+  auto* push = new QPushButton(label, m_host);
+  push->setAutoDefault(false);
+  connect(push, &QPushButton::clicked, this, [this, row] { emit buttonPressed(row); });
+  Show(push, row, column, button, text);
+}
+
+void CellEditor::Show(QWidget* widget, int row, int column, const QRect& place,
+                      const QString& text) {
+  Close();
+  m_widget = widget;
+  m_row = row;
+  m_column = column;
+  m_cellText = text;
+  widget->setObjectName("cellEditor");
+  widget->setGeometry(place);
+  widget->installEventFilter(this);
+  widget->show();
+  widget->setFocus(Qt::OtherFocusReason);
+}
+
+void CellEditor::Close() {
+  if (!m_widget) return;
+  // Cleared first: hiding the widget moves the focus, and that must not reach the filter.
+  QWidget* widget = m_widget;
+  m_widget = nullptr;
+  m_dropDown = nullptr;
+  m_editBox = nullptr;
+  m_row = m_column = -1;
+  widget->removeEventFilter(this);
+  widget->hide();
+  widget->deleteLater();  // the editor may be closing from inside one of its own signals
+}
+
+bool CellEditor::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != m_widget) return false;
+  if (event->type() == QEvent::KeyPress) {
+    const auto exit = ExitForKey(static_cast<QKeyEvent*>(event)->key());
+    if (!exit) return false;
+    emit exitRequested(*exit);
+    return true;
+  }
+  if (event->type() == QEvent::FocusOut && FocusLeftHost()) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+      emit exitRequested(EditorExit::Commit);
+    }
+  }
+  return false;
+}
+
+// A click on the list closes the editor through the list; focus going anywhere else commits.
+bool CellEditor::FocusLeftHost() const {
+  const QWidget* focus = QApplication::focusWidget();
+  const QWidget* list = m_host->parentWidget();
+  return !focus || !(focus == list || list->isAncestorOf(focus));
+}
+
+}  // namespace morvane

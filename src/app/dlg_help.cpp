@@ -1,0 +1,40 @@
+#include "app/dlg_help.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/control_names.h"
+#include "app/dialog_units.h"
+
+namespace morvane {
+
+namespace {
+
+// Wide enough for the longest key name, so that the descriptions line up.
+constexpr int kTabStop = 40;
+
+}  // namespace
+
+CDlgHelp::CDlgHelp(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Help");
+  auto* text = new QPlainTextEdit(this);
+  Numbered(text, 1034);
+  text->setReadOnly(true);
+  text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  text->setLineWrapMode(QPlainTextEdit::NoWrap);
+  text->setTabStopDistance(DialogUnits(*this, kTabStop, 0).width());
+  // The text box shows line breaks as the platform writes them.
+  text->setPlainText(QString(kHelpText).replace("\r\n", "\n"));
+  text->setMinimumSize(DialogUnits(*this, 219, 97));
+  auto* close = new QPushButton("Close", this);
+  Numbered(close, 1);
+  close->setDefault(true);
+  connect(close, &QPushButton::clicked, this, &QDialog::accept);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(text);
+  layout->addWidget(close, 0, Qt::AlignHCenter);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+}  // namespace morvane

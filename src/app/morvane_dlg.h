@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "app/menu_layout.h"
+#include "editing/editor.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QToolBar;
+class QTreeWidget;
+
+namespace morvane {
+
+class ColourButton;
+class UpDownControl;
+
+// The main window: draws the editor's state and sends what the person does, as command and
+// control numbers, through one dispatch table to the editor's operations.
+class CMorvaneDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  CMorvaneDlg(Ui& ui, SettingsStore& settings, RecentFileList& recentFiles, std::string dataFolder,
+              QWidget* parent = nullptr);
+
+  // The set-up that runs before the window shows: recent files, settings, the first run.
+  void OnInitDialog();
+  // OnInitDialog, then the window runs until Exit, Escape or the close box.
+  int DoModal();
+
+  // Runs the handler of a command or control number; numbers without one do nothing.
+  void Dispatch(int number);
+
+  Editor& GetEditor() { return m_editor; }
+
+ protected:
+  // Every modal dialog of the window runs through here.
+  virtual int RunModal(QDialog& dialog);
+
+ private:
+  using Handler = std::function<void()>;
+
+  void BuildControls();
+  QWidget* BuildPreviewArea();
+  void AddButtonListArea(QGridLayout& body);
+  QWidget* BuildToolbarIdArea();
+  QWidget* BuildBitmapOutputArea();
+  QWidget* BuildToolbarOutputArea();
+  void AddLibraryArea(QGridLayout& body);
+  QPushButton* CommandButton(const QString& text, int number);
+
+  void BuildMenus();
+  QAction* CommandAction(const MenuEntry& entry, QObject* parent);
+  void FillMenu(QMenu& menu, const std::vector<MenuEntry>& entries);
+  void BuildMainToolbar();
+  void InstallAccelerators();
+  void RebuildRecentFileMenu();
+  void ShowContextMenu(const QPoint& position);
+
+  void BindControls();
+  void DrawState();
+  void DrawToolbarIds();
+
+  std::map<int, Handler> CommandTable();
+  void OnOpen();
+  void OnBitmapOpened();
+  void OnRecentFile(int slot);
+  void OnOptions();
+  void OnHelp();
+  void OnAbout();
+  void OnDeleteKey();
+  void OnUseCorner();
+  void OnUseColor();
+
+  Editor m_editor;
+  std::map<int, Handler> m_commands;
+
+  QMenuBar* m_menuMain = nullptr;
+  QMenu* m_menuContext = nullptr;
+  QMenu* m_menuRecent = nullptr;
+  QLineEdit* m_editBitmapFile = nullptr;
+  QLineEdit* m_editRx = nullptr;
+  QLineEdit* m_editRy = nullptr;
+  QLabel* m_bitmapPreview = nullptr;
+  QLabel* m_previewPlace = nullptr;
+  QLabel* m_contrastLabel = nullptr;
+  QCheckBox* m_checkTrueColor = nullptr;
+  QCheckBox* m_checkGrayed = nullptr;
+  QCheckBox* m_checkHot = nullptr;
+  QCheckBox* m_checkUseCorner = nullptr;
+  QCheckBox* m_checkUseColor = nullptr;
+  UpDownControl* m_spinContrast = nullptr;
+  QComboBox* m_comboDepth = nullptr;
+  QComboBox* m_comboToolbarId = nullptr;
+  QTreeWidget* m_listButtons = nullptr;
+  QTreeWidget* m_listLibrary = nullptr;
+  ColourButton* m_colorOutputBack = nullptr;
+  ColourButton* m_colorImportBack = nullptr;
+  QToolBar* m_mainToolbar = nullptr;
+  QPushButton* m_buttonScan = nullptr;
+};
+
+}  // namespace morvane

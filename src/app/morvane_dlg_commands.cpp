@@ -1,0 +1,79 @@
+// The dispatch table of the main window: every command, menu item, key, toolbar button and
+// button click arrives here by its number. A number without a handler does nothing.
+#include <QCheckBox>
+#include <QTreeWidget>
+
+#include "app/about_dlg.h"
+#include "app/command_ids.h"
+#include "app/dlg_help.h"
+#include "app/dlg_options.h"
+#include "app/morvane_dlg.h"
+#include "rcread/script_opening.h"
+
+namespace morvane {
+
+std::map<int, CMorvaneDlg::Handler> CMorvaneDlg::CommandTable() {
+  std::map<int, Handler> table{
+      {kCommandOpen, [this] { OnOpen(); }},
+      {kCommandExit, [this] { accept(); }},
+      {kCommandOptions, [this] { OnOptions(); }},
+      {kCommandHelp, [this] { OnHelp(); }},
+      {kCommandAbout, [this] { OnAbout(); }},
+      {kCommandDeleteKey, [this] { OnDeleteKey(); }},
+      {kControlUseCorner, [this] { OnUseCorner(); }},
+      {kControlUseColor, [this] { OnUseColor(); }},
+  };
+  for (int command = kCommandRecentFirst; command <= kCommandRecentLast; ++command) {
+    table.emplace(command, [this, command] { OnRecentFile(command - kCommandRecentFirst); });
+  }
+  return table;
+}
+
+void CMorvaneDlg::OnOpen() {
+  const OpenOutcome outcome = OpenCommand(m_editor);
+  if (outcome == OpenOutcome::Cancelled) return;
+  RebuildRecentFileMenu();
+  DrawState();
+  if (outcome == OpenOutcome::BitmapOpened) OnBitmapOpened();
+}
+
+// The New Toolbar dialog opens here once it exists.
+void CMorvaneDlg::OnBitmapOpened() {}
+
+void CMorvaneDlg::OnRecentFile(int slot) {
+  OpenRecentFile(m_editor, slot);
+  RebuildRecentFileMenu();
+  DrawState();
+}
+
+void CMorvaneDlg::OnOptions() {
+  CDlgOptions options(m_editor, this);
+  RunModal(options);
+  DrawState();
+}
+
+void CMorvaneDlg::OnHelp() {
+  CDlgHelp help(this);
+  RunModal(help);
+}
+
+void CMorvaneDlg::OnAbout() {
+  CAboutDlg about(this);
+  RunModal(about);
+}
+
+void CMorvaneDlg::OnDeleteKey() {
+  if (focusWidget() == static_cast<QWidget*>(m_listButtons)) Dispatch(kCommandDeleteEntry);
+}
+
+void CMorvaneDlg::OnUseCorner() {
+  m_editor.m_window.useCorner = m_checkUseCorner->isChecked();
+  DrawState();
+}
+
+void CMorvaneDlg::OnUseColor() {
+  m_editor.m_window.useCorner = !m_checkUseColor->isChecked();
+  DrawState();
+}
+
+}  // namespace morvane

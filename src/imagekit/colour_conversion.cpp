@@ -1,0 +1,66 @@
+#include "imagekit/colour_conversion.h"
+
+namespace morvane::imagekit {
+namespace {
+
+std::uint8_t Blend(int value, int behind, int alpha) {
+  return static_cast<std::uint8_t>((value * alpha + behind * (255 - alpha) + 127) / 255);
+}
+
+Rgb Flatten(Rgb colour, Rgb background, int alpha) {
+  return Rgb{Blend(colour.r, background.r, alpha), Blend(colour.g, background.g, alpha),
+             Blend(colour.b, background.b, alpha)};
+}
+
+}  // namespace
+
+Picture ConvertTo24(const Picture& picture, Rgb background) {
+  if (!picture.IsIndexed() && !picture.HasAlpha()) {
+    return picture;
+  }
+  Picture result(picture.Width(), picture.Height(), 24);
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) {
+      result.SetPixelColour(
+          x, y, Flatten(picture.PixelColour(x, y), background, picture.PixelAlpha(x, y)));
+    }
+  }
+  return result;
+}
+
+Picture ConvertToGrey(const Picture& picture) {
+  Picture result(picture.Width(), picture.Height(), 8);
+  std::vector<Rgb> ramp(256);
+  for (int i = 0; i < 256; ++i) {
+    const auto level = static_cast<std::uint8_t>(i);
+    ramp[static_cast<std::size_t>(i)] = Rgb{level, level, level};
+  }
+  result.SetColourTable(ramp);
+  for (int y = 0; y < picture.Height(); ++y) {
+    std::uint8_t* row = result.Row(y);
+    for (int x = 0; x < picture.Width(); ++x) {
+      const Rgb c = picture.PixelColour(x, y);
+      row[x] = static_cast<std::uint8_t>((306 * c.r + 601 * c.g + 117 * c.b) >> 10);
+    }
+  }
+  return result;
+}
+
+void ApplyChannelTable(Picture& picture, const std::array<std::uint8_t, 256>& table) {
+  if (picture.IsIndexed()) {
+    std::vector<Rgb> colours = picture.ColourTable();
+    for (Rgb& c : colours) {
+      c = Rgb{table[c.r], table[c.g], table[c.b]};
+    }
+    picture.SetColourTable(colours);
+    return;
+  }
+  for (int y = 0; y < picture.Height(); ++y) {
+    std::uint8_t* row = picture.Row(y);
+    for (int i = 0; i < 3 * picture.Width(); ++i) {
+      row[i] = table[row[i]];
+    }
+  }
+}
+
+}  // namespace morvane::imagekit

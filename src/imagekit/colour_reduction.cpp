@@ -1,0 +1,106 @@
+#include "imagekit/colour_reduction.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <stdexcept>
+
+#include "imagekit/colour_conversion.h"
+
+namespace morvane::imagekit {
+namespace {
+
+// Working colours of the source, changed by diffusion before they are mapped.
+using Channels = std::array<int, 3>;
+
+class DiffusionGrid {
+ public:
+  explicit DiffusionGrid(const Picture& source)
+      : m_width(source.Width()),
+        m_height(source.Height()),
+        m_pixels(static_cast<std::size_t>(m_width) * m_height) {
+    for (int y = 0; y < m_height; ++y) {
+      for (int x = 0; x < m_width; ++x) {
+        const Rgb c = source.PixelColour(x, y);
+        At(x, y) = Channels{c.r, c.g, c.b};
+      }
+    }
+  }
+
+  Channels& At(int x, int y) { return m_pixels[static_cast<std::size_t>(y) * m_width + x]; }
+
+  // Adds error * weight / 16 (truncated toward zero) to (x, y), clamped; skips outside points.
+  void Spread(int x, int y, const Channels& error, int weight) {
+    if (x < 0 || x >= m_width || y >= m_height) {
+      return;
+    }
+    Channels& target = At(x, y);
+    for (std::size_t c = 0; c < 3; ++c) {
+      target[c] = std::clamp(target[c] + error[c] * weight / 16, 0, 255);
+    }
+  }
+
+ private:
+  int m_width;
+  int m_height;
+  std::vector<Channels> m_pixels;
+};
+
+Rgb ToRgb(const Channels& c) {
+  return Rgb{static_cast<std::uint8_t>(c[0]), static_cast<std::uint8_t>(c[1]),
+             static_cast<std::uint8_t>(c[2])};
+}
+
+}  // namespace
+
+int NearestColourIndex(const std::vector<Rgb>& table, Rgb colour) {
+  int best = -1;
+  int bestDistance = std::numeric_limits<int>::max();
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const int dr = table[i].r - colour.r;
+    const int dg = table[i].g - colour.g;
+    const int db = table[i].b - colour.b;
+    const int distance = dr * dr + dg * dg + db * db;
+    if (distance < bestDistance) {
+      best = static_cast<int>(i);
+      bestDistance = distance;
+      if (distance == 0) {
+        break;
+      }
+    }
+  }
+  return best;
+}
+
+Picture ReduceColours(const Picture& picture, int bits, const std::vector<Rgb>& table,
+                      bool diffuse) {
+  if ((bits != 4 && bits != 8) || table.empty()) {
+    throw std::invalid_argument("colour reduction needs 4 or 8 bits and a table");
+  }
+  const std::vector<Rgb> searched(
+      table.begin(),
+      table.begin() + std::min<std::ptrdiff_t>(std::ptrdiff_t{1} << bits,
+                                               static_cast<std::ptrdiff_t>(table.size())));
+  Picture result(picture.Width(), picture.Height(), bits);
+  result.SetColourTable(searched);
+  DiffusionGrid grid(picture.BitsPerPixel() == 24 ? picture : ConvertTo24(picture, Rgb{}));
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) {
+      const Channels source = grid.At(x, y);
+      const int index = NearestColourIndex(searched, ToRgb(source));
+      result.SetPixelIndex(x, y, index);
+      if (!diffuse) {
+        continue;
+      }
+      const Rgb chosen = searched[static_cast<std::size_t>(index)];
+      const Channels error{source[0] - chosen.r, source[1] - chosen.g, source[2] - chosen.b};
+      grid.Spread(x + 1, y, error, 7);
+      grid.Spread(x - 1, y + 1, error, 2);
+      grid.Spread(x, y + 1, error, 4);
+      grid.Spread(x + 1, y + 1, error, 1);
+    }
+  }
+  return result;
+}
+
+}  // namespace morvane::imagekit

@@ -1,0 +1,92 @@
+#include "imagekit/image_list.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+namespace morvane::imagekit {
+
+ImageList::ImageList(int cellWidth, int cellHeight)
+    : m_cellWidth(cellWidth), m_cellHeight(cellHeight) {
+  if (cellWidth <= 0 || cellHeight <= 0) {
+    throw std::invalid_argument("image list cells need a positive size");
+  }
+}
+
+std::optional<ImageList> ImageList::Create(int cellWidth, int cellHeight) {
+  if (cellWidth <= 0 || cellHeight <= 0) {
+    return std::nullopt;
+  }
+  return ImageList(cellWidth, cellHeight);
+}
+
+int ImageList::AddMasked(const Picture& picture, Rgb maskColour) {
+  return AddCells(picture, &maskColour);
+}
+
+int ImageList::Add(const Picture& picture) {
+  return AddCells(picture, nullptr);
+}
+
+int ImageList::AddCells(const Picture& picture, const Rgb* maskColour) {
+  const int cells = picture.Width() / m_cellWidth;
+  if (cells == 0 || picture.Height() == 0) {
+    return -1;
+  }
+  const int first = Count();
+  for (int i = 0; i < cells; ++i) {
+    m_cells.push_back(CutCell(picture, i * m_cellWidth, maskColour));
+  }
+  return first;
+}
+
+ImageList::Cell ImageList::CutCell(const Picture& picture, int left, const Rgb* maskColour) const {
+  Cell cell{Picture(m_cellWidth, m_cellHeight, 24),
+            std::vector<std::uint8_t>(static_cast<std::size_t>(m_cellWidth) * m_cellHeight, 0)};
+  // Row r from the top of the cell is row r from the top of the picture.
+  const int shift = picture.Height() - m_cellHeight;
+  for (int y = std::max(0, -shift); y < m_cellHeight; ++y) {
+    for (int x = 0; x < m_cellWidth; ++x) {
+      const Rgb colour = picture.PixelColour(left + x, y + shift);
+      cell.colours.SetPixelColour(x, y, colour);
+      cell.opaque[static_cast<std::size_t>(y) * m_cellWidth + x] =
+          maskColour == nullptr || colour != *maskColour;
+    }
+  }
+  return cell;
+}
+
+Picture ImageList::Draw(int index, Rgb background) const {
+  Picture result(m_cellWidth, m_cellHeight, 24);
+  result.Fill(background);
+  if (index < 0 || index >= Count()) {
+    return result;
+  }
+  const Cell& cell = m_cells[static_cast<std::size_t>(index)];
+  for (int y = 0; y < m_cellHeight; ++y) {
+    for (int x = 0; x < m_cellWidth; ++x) {
+      if (cell.opaque[static_cast<std::size_t>(y) * m_cellWidth + x]) {
+        result.SetPixelColour(x, y, cell.colours.PixelColour(x, y));
+      }
+    }
+  }
+  return result;
+}
+
+bool ImageList::IsTransparent(int index, int x, int y) const {
+  if (index < 0 || index >= Count() || x < 0 || x >= m_cellWidth || y < 0 || y >= m_cellHeight) {
+    return false;
+  }
+  return !m_cells[static_cast<std::size_t>(index)]
+              .opaque[static_cast<std::size_t>(y) * m_cellWidth + x];
+}
+
+bool ImageList::Swap(int first, int second) {
+  if (first < 0 || second < 0 || first >= Count() || second >= Count()) {
+    return false;
+  }
+  std::swap(m_cells[static_cast<std::size_t>(first)], m_cells[static_cast<std::size_t>(second)]);
+  return true;
+}
+
+}  // namespace morvane::imagekit

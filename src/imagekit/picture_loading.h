@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+
+#include "imagekit/picture.h"
+#include "imagekit/picture_format.h"
+
+namespace morvane::imagekit {
+
+// The format a file's first bytes announce, if any. TGA and WBMP have no signature and are
+// recognised last, by the plausibility of their headers.
+std::optional<PictureFormat> DetectFormat(std::span<const std::uint8_t> data);
+
+// Decodes a picture held in memory. A hint is tried first; when it fails (or is absent) every
+// format the content could be is tried, DetectFormat's first. Never throws; returns nothing for
+// unreadable, truncated or oversized data (see kMaxPictureSide, kMaxPicturePixels).
+std::optional<Picture> DecodePicture(std::span<const std::uint8_t> data,
+                                     std::optional<PictureFormat> hint = std::nullopt);
+
+// Reads the file and decodes it like DecodePicture. Nothing when the file cannot be read.
+std::optional<Picture> LoadPicture(const std::filesystem::path& path,
+                                   std::optional<PictureFormat> hint = std::nullopt);
+
+}  // namespace morvane::imagekit

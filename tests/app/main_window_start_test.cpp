@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/command_ids.h"
+#include "editing/startup.h"
+#include "window_fixture.h"
+
+namespace morvane::test {
+namespace {
+
+QPushButton* Button(QDialog& dialog, int number) {
+  return dialog.findChild<QPushButton*>(QString("control%1").arg(number));
+}
+
+TEST(MainWindowStart, FirstRunShowsTheMessageThenOptionsAndApplyConfirms) {
+  WindowFixture fixture(false);
+  TestWindow& window = fixture.Window();
+  bool cancelEnabled = true;
+  window.onDialog = [&](QDialog& options) {
+    cancelEnabled = Button(options, 1023)->isEnabled();
+    Button(options, 1022)->click();
+  };
+  window.OnInitDialog();
+
+  const std::vector<ScriptedUi::Shown> shown{{MessageKind::Information, kFirstRunMessage}};
+  EXPECT_EQ(fixture.ui.shown, shown);
+  EXPECT_EQ(window.dialogsRun, std::vector<QString>{"morvane::CDlgOptions"});
+  EXPECT_FALSE(cancelEnabled);
+  EXPECT_FALSE(settings::IsFirstRun(fixture.store));
+}
+
+TEST(MainWindowStart, FirstRunOptionsClosedWithoutApplyConfirmsNothing) {
+  WindowFixture fixture(false);
+  fixture.Window().OnInitDialog();
+  EXPECT_EQ(fixture.Window().dialogsRun, std::vector<QString>{"morvane::CDlgOptions"});
+  EXPECT_TRUE(settings::IsFirstRun(fixture.store));
+}
+
+TEST(MainWindowStart, ConfirmedSettingsStartWithoutMessageOrDialog) {
+  WindowFixture fixture;
+  fixture.Window().OnInitDialog();
+  EXPECT_TRUE(fixture.ui.shown.empty());
+  EXPECT_TRUE(fixture.Window().dialogsRun.empty());
+  EXPECT_EQ(fixture.Window().GetEditor().m_tempFolder, fixture.data.Folder() + "temp/");
+}
+
+TEST(MainWindowOptions, ApplyWritesTheFieldsIntoSettingsAndEditor) {
+  WindowFixture fixture;
+  TestWindow& window = fixture.Window();
+  window.OnInitDialog();
+  const std::string typed = fixture.data.Folder() + "mytemp";
+  window.onDialog = [&](QDialog& options) {
+    EXPECT_TRUE(Button(options, 1023)->isEnabled());
+    options.findChild<QLineEdit*>("control1025")->setText(QString::fromStdString(typed));
+    options.findChild<QCheckBox*>("control1024")->setChecked(false);
+    Button(options, 1022)->click();
+  };
+  window.Dispatch(kCommandOptions);
+
+  EXPECT_EQ(fixture.store.GetString("Config", settings::kTempFolder, ""), typed + "/");
+  EXPECT_EQ(fixture.store.GetInt(settings::kConfig, settings::kReplaceOriginal, -1), 0);
+  EXPECT_EQ(window.GetEditor().m_tempFolder, typed + "/");
+  EXPECT_EQ(window.GetEditor().m_replaceOriginal, 0);
+  EXPECT_EQ(ReadBytes(fixture.data.File("idfiles.txt")), fixture.data.Folder() + "afxres.h\r\n");
+}
+
+TEST(MainWindowOptions, CancelWritesNothing) {
+  WindowFixture fixture;
+  TestWindow& window = fixture.Window();
+  window.OnInitDialog();
+  const std::string tempBefore = window.GetEditor().m_tempFolder;
+  const auto valuesBefore = fixture.store.Values().size();
+  window.onDialog = [&](QDialog& options) {
+    options.findChild<QLineEdit*>("control1025")->setText("elsewhere");
+    Button(options, 1023)->click();
+  };
+  window.Dispatch(kCommandOptions);
+
+  EXPECT_EQ(fixture.store.Values().size(), valuesBefore);
+  EXPECT_EQ(window.GetEditor().m_tempFolder, tempBefore);
+  EXPECT_FALSE(std::filesystem::exists(fixture.data.File("idfiles.txt")));
+}
+
+TEST(MainWindowOptions, AddAndDeleteRowsOfSymbolFiles) {
+  WindowFixture fixture;
+  TestWindow& window = fixture.Window();
+  fixture.ui.choices.push_back("/project/extra.h");
+  window.onDialog = [&](QDialog& options) {
+    Button(options, 1030)->click();
+    Button(options, 1031)->click();  // nothing selected yet: only selects the first row
+    Button(options, 1031)->click();
+    Button(options, 1022)->click();
+  };
+  window.Dispatch(kCommandOptions);
+  EXPECT_EQ(ReadBytes(fixture.data.File("idfiles.txt")), "/project/extra.h\r\n");
+}
+
+}  // namespace
+}  // namespace morvane::test

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "app/file_filter.h"
+#include "app/link_label.h"
+#include "app/qt_settings_store.h"
+#include "app/up_down_control.h"
+
+namespace morvane::test {
+namespace {
+
+TEST(FileDialogFilter, ConvertsEachDescriptionAndPattern) {
+  const std::pair<std::string, QString> cases[] = {
+      {"Resource File (*.rc)|*.rc|Bitmap Files (*.bmp)|*.bmp||",
+       "Resource File (*.rc);;Bitmap Files (*.bmp)"},
+      {"Header File (*.h)|*.h|All Files (*.*)|*.*||", "Header File (*.h);;All Files (*.*)"},
+      {"Pictures|*.bmp;*.png||", "Pictures (*.bmp *.png)"},
+      {"", ""},
+  };
+  for (const auto& [filter, expected] : cases)
+    EXPECT_EQ(FileDialogFilter(filter), expected) << filter;
+}
+
+TEST(LinkLabel, OpensOnlyWebAddresses) {
+  const std::pair<QString, bool> cases[] = {
+      {"https://morvane.selvik.example/", true},
+      {"http://example.org/forum", true},
+      {"HTTPS://example.org", true},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"mailto:someone@example.org", false},
+      {"C:\\Windows\\notepad.exe", false},
+      {"", false},
+  };
+  for (const auto& [address, opens] : cases)
+    EXPECT_EQ(IsWebAddress(address), opens) << address.toStdString();
+}
+
+TEST(QtSettingsStore, KeepsTypedValuesAcrossInstancesWithSectionsMatchedWithoutCase) {
+  QTemporaryDir folder;
+  const QString file = folder.filePath("settings.ini");
+  {
+    QtSettingsStore store(file);
+    store.WriteString("config", "tempFolder", "/data/temp/");
+    store.WriteInt("Config", "mrusize", 7);
+    store.WriteString("config", "gone", "x");
+    store.Remove("CONFIG", "gone");
+  }
+  const QtSettingsStore store(file);
+  EXPECT_EQ(store.GetString("Config", "tempFolder", ""), "/data/temp/");
+  EXPECT_EQ(store.GetInt("config", "mrusize", 4), 7);
+  EXPECT_EQ(store.GetString("config", "gone", "absent"), "absent");
+  EXPECT_EQ(store.GetInt("config", "tempFolder", 4), 4);
+  EXPECT_EQ(store.GetInt("config", "version", 0), 0);
+}
+
+TEST(UpDownControl, StepsWithinItsRangeAndShowsTheValueInItsBuddy) {
+  QLabel buddy;
+  UpDownControl upDown;
+  upDown.SetBuddy(&buddy);
+  upDown.SetRange(0, 10);
+  upDown.SetValue(9);
+  EXPECT_EQ(buddy.text(), "9");
+  auto* up = upDown.findChild<QToolButton*>("up");
+  up->click();
+  up->click();
+  EXPECT_EQ(upDown.Value(), 10);
+  EXPECT_EQ(buddy.text(), "10");
+  upDown.SetValue(-3);
+  EXPECT_EQ(buddy.text(), "0");
+}
+
+}  // namespace
+}  // namespace morvane::test

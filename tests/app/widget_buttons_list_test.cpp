@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "app/buttons_list_view.h"
+
+namespace morvane {
+namespace {
+
+constexpr int kType = 0;
+constexpr int kId = 1;
+constexpr int kImage = 2;
+
+// Three rows, the first selected: a button with a picture, a separator, and a button whose kind
+// is written in lower case.
+class ButtonsListTest : public ::testing::Test {
+ protected:
+  ButtonsListTest() {
+    rows.Append(ButtonRow{"BUTTON", "ID_FILE_NEW", "new.bmp", 0});
+    rows.Append(ButtonRow{"SEPARATOR", "", "", -1});
+    rows.Append(ButtonRow{"button", "ID_FILE_OPEN", "open.bmp", -1});
+    rows.Select(0);
+    images.emplace(16, 15);
+    images->Add(imagekit::Picture(16, 15, 24));
+    list.resize(404, 240);
+    list.SetUpColumns();
+    list.DrawRows(rows, images);
+    list.show();
+  }
+
+  QRect CellRect(int row, int column) const {
+    return list.visualRect(list.model()->index(row, column));
+  }
+  void Click(int row, int column, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseClick(list.viewport(), button, {}, CellRect(row, column).center());
+  }
+  QString CellText(int row, int column) const { return list.topLevelItem(row)->text(column); }
+  // Opens the editor of a cell by a click on its row, selected first.
+  template <typename Editor>
+  Editor* Open(int row, int column) {
+    if (list.currentIndex().row() != row) Click(row, column);
+    Click(row, column);
+    return qobject_cast<Editor*>(list.CellEditorWidget());
+  }
+  void Key(Qt::Key key) { QTest::keyClick(list.CellEditorWidget(), key); }
+
+  ButtonRows rows;
+  std::optional<imagekit::ImageList> images;
+  ButtonsListView list;
+};
+
+TEST_F(ButtonsListTest, ColumnsTakeTheirShareOfTheWidth) {
+  struct Case {
+    int width;
+    std::array<int, 3> columns;
+  };
+  for (const Case& c : {Case{404, {100, 120, 180}}, Case{103, {0, 0, 0}}}) {
+    list.resize(c.width, 100);
+    list.SetUpColumns();
+    EXPECT_EQ(list.headerItem()->text(kType), "Type");
+    EXPECT_EQ(list.headerItem()->text(kId), "Id");
+    EXPECT_EQ(list.headerItem()->text(kImage), "Image");
+    for (int column = 0; column < 3; ++column) {
+      EXPECT_EQ(list.columnWidth(column), c.columns[column]) << c.width << " column " << column;
+    }
+  }
+}
+
+TEST_F(ButtonsListTest, RowsShowTheirTextsThePictureAndTheSelection) {
+  ASSERT_EQ(list.topLevelItemCount(), 3);
+  EXPECT_EQ(CellText(2, kType), "button");
+  EXPECT_EQ(CellText(0, kId), "ID_FILE_NEW");
+  EXPECT_EQ(CellText(0, kImage), "new.bmp");
+  EXPECT_FALSE(list.topLevelItem(0)->icon(kImage).isNull());
+  EXPECT_TRUE(list.topLevelItem(0)->icon(kType).isNull());
+  EXPECT_TRUE(list.topLevelItem(2)->icon(kImage).isNull());
+  EXPECT_TRUE(list.topLevelItem(0)->isSelected());
+  EXPECT_FALSE(list.header()->sectionsClickable());
+}
+
+TEST_F(ButtonsListTest, AClickSelectsARowAndTheNextClickOpensTheCellEditor) {
+  QSignalSpy selected(&list, &ButtonsListView::rowSelected);
+  Click(2, kId);
+  EXPECT_EQ(list.CellEditorWidget(), nullptr);
+  ASSERT_EQ(selected.count(), 1);
+  EXPECT_EQ(selected[0][0].toInt(), 2);
+
+  Click(2, kId);
+  auto* edit = qobject_cast<QLineEdit*>(list.CellEditorWidget());
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(list.EditedRow(), 2);
+  EXPECT_EQ(edit->text(), "ID_FILE_OPEN");
+  EXPECT_EQ(edit->selectedText(), "ID_FILE_OPEN");
+}
+
+TEST_F(ButtonsListTest, ADoubleClickOnTheSelectedRowOpensTheCellEditor) {
+  QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, CellRect(0, kType).center());
+  EXPECT_NE(qobject_cast<QComboBox*>(list.CellEditorWidget()), nullptr);
+}
+
+TEST_F(ButtonsListTest, TheIdEditorSendsOnlyAChangedText) {
+  struct Case {
+    const char* name;
+    QString typed;
+    Qt::Key end;
+    QString sent;  // empty: nothing sent
+    QString shown;
+  };
+  for (const Case& c : {Case{"typed, Enter", "ID_EDIT_CUT", Qt::Key_Return, "ID_EDIT_CUT", "ID_EDIT_CUT"},
+                        Case{"typed, Escape", "ID_EDIT_CUT", Qt::Key_Escape, "", "ID_FILE_NEW"},
+                        Case{"untouched, Enter", "", Qt::Key_Return, "", "ID_FILE_NEW"},
+                        Case{"same text typed", "ID_FILE_NEW", Qt::Key_Enter, "", "ID_FILE_NEW"},
+                        Case{"other case", "id_file_new", Qt::Key_Return, "id_file_new", "id_file_new"}}) {
+    list.DrawRows(rows, images);
+    QSignalSpy changed(&list, &ButtonsListView::cellChanged);
+    auto* edit = Open<QLineEdit>(0, kId);
+    ASSERT_NE(edit, nullptr) << c.name;
+    if (!c.typed.isEmpty()) QTest::keyClicks(edit, c.typed);
+    Key(c.end);
+    EXPECT_EQ(list.CellEditorWidget(), nullptr) << c.name;
+    EXPECT_EQ(CellText(0, kId), c.shown) << c.name;
+    if (c.sent.isEmpty()) {
+      EXPECT_EQ(changed.count(), 0) << c.name;
+    } else {
+      ASSERT_EQ(changed.count(), 1) << c.name;
+      EXPECT_EQ(changed[0], (QVariantList{0, kId, c.sent})) << c.name;
+    }
+  }
+}
+
+TEST_F(ButtonsListTest, TheTypeDropDownPreselectsTheKindAndSendsAnotherOne) {
+  struct Case {
+    int row;
+    QString preselected;
+    QString chosen;
+    bool sent;
+  };
+  for (const Case& c : {Case{0, "BUTTON", "SEPARATOR", true}, Case{0, "BUTTON", "BUTTON", false},
+                        Case{1, "SEPARATOR", "SEPARATOR", false},
+                        Case{2, "BUTTON", "BUTTON", true}}) {  // "button" is another text
+    list.DrawRows(rows, images);
+    QSignalSpy changed(&list, &ButtonsListView::cellChanged);
+    auto* dropDown = Open<QComboBox>(c.row, kType);
+    ASSERT_NE(dropDown, nullptr) << c.row;
+    EXPECT_EQ(dropDown->count(), 2);
+    EXPECT_EQ(dropDown->itemText(0), "BUTTON");
+    EXPECT_EQ(dropDown->itemText(1), "SEPARATOR");
+    EXPECT_EQ(dropDown->currentText(), c.preselected) << c.row;
+    dropDown->setCurrentText(c.chosen);
+    Key(Qt::Key_Return);
+    ASSERT_EQ(changed.count(), c.sent ? 1 : 0) << c.row << " " << c.chosen.toStdString();
+    if (c.sent) {
+      EXPECT_EQ(changed[0], (QVariantList{c.row, kType, c.chosen}));
+    }
+  }
+}
+
+TEST_F(ButtonsListTest, TabCommitsAndOpensTheNextColumnOfTheSameRow) {
+  QSignalSpy changed(&list, &ButtonsListView::cellChanged);
+  ASSERT_NE(Open<QPushButton>(2, kImage), nullptr);
+  Key(Qt::Key_Tab);
+  EXPECT_NE(qobject_cast<QComboBox*>(list.CellEditorWidget()), nullptr);
+  EXPECT_EQ(list.EditedRow(), 2);
+  EXPECT_EQ(list.EditedColumn(), kType);
+
+  Key(Qt::Key_Tab);
+  auto* edit = qobject_cast<QLineEdit*>(list.CellEditorWidget());
+  ASSERT_NE(edit, nullptr);
+  QTest::keyClicks(edit, "ID_EDIT_COPY");
+  Key(Qt::Key_Tab);
+  EXPECT_NE(qobject_cast<QPushButton*>(list.CellEditorWidget()), nullptr);
+  EXPECT_EQ(list.EditedColumn(), kImage);
+  // The Type drop-down pre-selected "BUTTON" for "button", so leaving it sent that as well.
+  ASSERT_EQ(changed.count(), 2);
+  EXPECT_EQ(changed[0], (QVariantList{2, kType, "BUTTON"}));
+  EXPECT_EQ(changed[1], (QVariantList{2, kId, "ID_EDIT_COPY"}));
+}
+
+TEST_F(ButtonsListTest, UpAndDownMoveTheEditorBetweenRowsButNotPastTheEnds) {
+  QSignalSpy selected(&list, &ButtonsListView::rowSelected);
+  ASSERT_NE(Open<QLineEdit>(0, kId), nullptr);
+  struct Step {
+    Qt::Key key;
+    int row;
+  };
+  for (const Step& step : {Step{Qt::Key_Up, 0}, Step{Qt::Key_Down, 1}, Step{Qt::Key_Down, 2},
+                           Step{Qt::Key_Down, 2}, Step{Qt::Key_Up, 1}}) {
+    Key(step.key);
+    EXPECT_NE(qobject_cast<QLineEdit*>(list.CellEditorWidget()), nullptr);
+    EXPECT_EQ(list.EditedRow(), step.row);
+    EXPECT_EQ(list.EditedColumn(), kId);
+  }
+  ASSERT_FALSE(selected.isEmpty());
+  EXPECT_EQ(selected.back()[0].toInt(), 1);
+}
+
+TEST_F(ButtonsListTest, TheBrowseButtonCoversTheRightOfTheImageCellAndReportsItsRow) {
+  struct Case {
+    int row;
+    int width;  // 15 percent of the cell, after the picture when it has one
+  };
+  for (const Case& c : {Case{0, (180 - 16) * 15 / 100}, Case{2, 180 * 15 / 100}}) {
+    QSignalSpy browse(&list, &ButtonsListView::cellBrowse);
+    auto* button = Open<QPushButton>(c.row, kImage);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "...");
+    EXPECT_EQ(button->width(), c.width) << c.row;
+    EXPECT_EQ(button->geometry().right(), CellRect(c.row, kImage).right()) << c.row;
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_EQ(browse.count(), 1);
+    EXPECT_EQ(browse[0][0].toInt(), c.row);
+    Key(Qt::Key_Escape);
+  }
+}
+
+TEST_F(ButtonsListTest, AClickWhileEditingOnlyCommitsTheEdit) {
+  QSignalSpy changed(&list, &ButtonsListView::cellChanged);
+  QTest::keyClicks(Open<QLineEdit>(0, kId), "ID_X");
+  Click(2, kId);
+  EXPECT_EQ(list.CellEditorWidget(), nullptr);
+  ASSERT_EQ(changed.count(), 1);
+  EXPECT_EQ(changed[0], (QVariantList{0, kId, "ID_X"}));
+  EXPECT_TRUE(list.topLevelItem(0)->isSelected());
+}
+
+TEST_F(ButtonsListTest, RedrawingCommitsTheEditUnlessItsRowIsGone) {
+  QSignalSpy changed(&list, &ButtonsListView::cellChanged);
+  QTest::keyClicks(Open<QLineEdit>(2, kId), "ID_X");
+  list.DrawRows(rows, images);
+  EXPECT_EQ(list.CellEditorWidget(), nullptr);
+  ASSERT_EQ(changed.count(), 1);
+  EXPECT_EQ(changed[0], (QVariantList{2, kId, "ID_X"}));
+
+  QTest::keyClicks(Open<QLineEdit>(2, kId), "ID_Y");
+  rows.Remove(2);
+  list.DrawRows(rows, images);
+  EXPECT_EQ(list.CellEditorWidget(), nullptr);
+  EXPECT_EQ(changed.count(), 1);
+  EXPECT_EQ(list.topLevelItemCount(), 2);
+}
+
+TEST_F(ButtonsListTest, ARightClickSelectsTheRowUnderItAndAsksForTheMenuAlsoBelowTheRows) {
+  QSignalSpy selected(&list, &ButtonsListView::rowSelected);
+  QSignalSpy menu(&list, &ButtonsListView::contextMenuRequested);
+  Click(1, kId, Qt::RightButton);
+  ASSERT_EQ(selected.count(), 1);
+  EXPECT_EQ(selected[0][0].toInt(), 1);
+  ASSERT_EQ(menu.count(), 1);
+  EXPECT_EQ(menu[0][0].toPoint(), list.viewport()->mapToGlobal(CellRect(1, kId).center()));
+
+  const QPoint below(50, CellRect(2, kId).bottom() + 30);
+  QTest::mouseClick(list.viewport(), Qt::RightButton, {}, below);
+  EXPECT_EQ(menu.count(), 2);
+  EXPECT_EQ(selected.count(), 1);
+  EXPECT_TRUE(list.topLevelItem(1)->isSelected());
+}
+
+TEST_F(ButtonsListTest, APressMovedBeyondTheDragDistanceStartsADragAndOpensNoEditor) {
+  QSignalSpy drags(&list, &ButtonsListView::dragStarted);
+  const QPoint start = CellRect(0, kId).center();
+  const int distance = QApplication::startDragDistance();
+  QTest::mousePress(list.viewport(), Qt::LeftButton, {}, start);
+  QTest::mouseMove(list.viewport(), start + QPoint(distance, 0));
+  EXPECT_EQ(drags.count(), 0);
+  QTest::mouseMove(list.viewport(), start + QPoint(distance + 1, 0));
+  QTest::mouseMove(list.viewport(), start + QPoint(distance + 9, 0));
+  QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, start + QPoint(distance + 9, 0));
+  ASSERT_EQ(drags.count(), 1);
+  EXPECT_EQ(drags[0][0].toInt(), 0);
+  EXPECT_EQ(list.CellEditorWidget(), nullptr);
+}
+
+}  // namespace
+}  // namespace morvane
