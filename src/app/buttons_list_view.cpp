@@ -21,9 +21,9 @@ constexpr int kColumnCount = 3;
 constexpr int kBrowseButtonPercent = 15;
 
 QTreeWidgetItem* RowItem(const ButtonRow& row, const std::optional<imagekit::ImageList>& images) {
-  auto* item = new QTreeWidgetItem(
-      {QString::fromStdString(row.type), QString::fromStdString(row.id),
-       QString::fromStdString(row.image)});
+  auto* item =
+      new QTreeWidgetItem({QString::fromStdString(row.type), QString::fromStdString(row.id),
+                           QString::fromStdString(row.image)});
   if (images) {
     const QPixmap picture = CellPixmap(*images, row.picture);
     if (!picture.isNull()) item->setIcon(kImage, QIcon(picture));
@@ -174,7 +174,7 @@ void ButtonsListView::LeaveCellEditor(EditorExit exit) {
   const int lastRow = topLevelItemCount() - 1;
   switch (exit) {
     case EditorExit::NextColumn:
-      OpenCellEditor(row, std::min(column + 1, kColumnCount - 1));
+      OpenCellEditor(row, (column + 1) % kColumnCount);
       break;
     case EditorExit::PreviousRow:
       OpenCellEditor(std::max(row - 1, 0), column);

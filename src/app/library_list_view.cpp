@@ -13,7 +13,9 @@ LibraryListView::LibraryListView(QWidget* parent) : ReportListView(parent) {
   connect(header(), &QHeaderView::sectionClicked, this, &LibraryListView::headerClicked);
 }
 
-void LibraryListView::SetUpColumn() { setColumnWidth(0, LibraryColumnWidth(width())); }
+void LibraryListView::SetUpColumn() {
+  setColumnWidth(0, LibraryColumnWidth(width()));
+}
 
 void LibraryListView::DrawRows(const LibraryRows& rows, const imagekit::ImageList& thumbnails) {
   clear();

@@ -73,6 +73,11 @@ class CMorvaneDlg : public QDialog {
   void DrawToolbarIds();
 
   std::map<int, Handler> CommandTable();
+  void AddToolbarCommands(std::map<int, Handler>& table);
+  // A handler that runs an editor operation and draws the window again.
+  Handler Edit(std::function<void(Editor&)> operation);
+  void OnCopyToClipboard();
+  void DrawViews();
   void OnOpen();
   void OnBitmapOpened();
   void OnRecentFile(int slot);

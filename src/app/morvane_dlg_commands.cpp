@@ -26,6 +26,7 @@ std::map<int, CMorvaneDlg::Handler> CMorvaneDlg::CommandTable() {
   for (int command = kCommandRecentFirst; command <= kCommandRecentLast; ++command) {
     table.emplace(command, [this, command] { OnRecentFile(command - kCommandRecentFirst); });
   }
+  AddToolbarCommands(table);
   return table;
 }
 

@@ -1,8 +1,9 @@
 #include "app/my_toolbar_ctrl.h"
 
+#include <qdrawutil.h>
+
 #include <QMouseEvent>
 #include <QPainter>
-#include <qdrawutil.h>
 
 #include "app/drag_distance.h"
 #include "app/qt_picture.h"
@@ -22,8 +23,7 @@ constexpr int kSeparatorWidth = 8;
 constexpr double kDragPictureOpacity = 0.6;
 
 PixelRect ToPixelRect(const QRect& rect) {
-  return PixelRect{rect.left(), rect.top(), rect.left() + rect.width(),
-                   rect.top() + rect.height()};
+  return PixelRect{rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
 }
 
 QRect ToQRect(const PixelRect& rect) {

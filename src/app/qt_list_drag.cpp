@@ -12,7 +12,9 @@ constexpr QPoint kHotSpot{10, 10};
 
 }  // namespace
 
-bool IsListDrag(const QMimeData* data) { return data && data->hasFormat(kListDragMimeType); }
+bool IsListDrag(const QMimeData* data) {
+  return data && data->hasFormat(kListDragMimeType);
+}
 
 Qt::DropAction RunListDrag(QWidget* source, const std::optional<imagekit::Picture>& picture) {
   auto* data = new QMimeData;

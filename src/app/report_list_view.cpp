@@ -59,7 +59,9 @@ void ReportListView::mouseReleaseEvent(QMouseEvent* event) {
   m_pressedRow = -1;
 }
 
-void ReportListView::dragEnterEvent(QDragEnterEvent* event) { dragMoveEvent(event); }
+void ReportListView::dragEnterEvent(QDragEnterEvent* event) {
+  dragMoveEvent(event);
+}
 
 void ReportListView::dragMoveEvent(QDragMoveEvent* event) {
   if (!IsListDrag(event->mimeData())) {

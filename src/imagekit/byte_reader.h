@@ -34,6 +34,12 @@ class ByteReader {
   bool m_ok;
 };
 
+// Sample `index` of `bits` (1, 2, 4 or 8) bits in a row packed most significant bit first.
+inline int PackedSample(const std::uint8_t* row, std::size_t index, int bits) {
+  const std::size_t bit = index * static_cast<std::size_t>(bits);
+  return row[bit / 8] >> (8 - bits - static_cast<int>(bit % 8)) & ((1 << bits) - 1);
+}
+
 // Little-endian values at a fixed offset; 0 past the end.
 std::uint16_t PeekU16(ByteSpan data, std::size_t offset);
 std::uint32_t PeekU32(ByteSpan data, std::size_t offset);

@@ -104,18 +104,13 @@ std::vector<Rgb> Palette(ByteSpan file, const PcxHeader& h) {
   return grey;
 }
 
-// Bits of pixel x in one plane line of the given depth.
-int PlaneValue(const std::uint8_t* line, int x, int bits) {
-  const int bit = x * bits;
-  return line[bit / 8] >> (8 - bits - bit % 8) & ((1 << bits) - 1);
-}
-
 void DecodeIndexedRow(const std::uint8_t* row, const PcxHeader& h, Picture& picture, int y) {
   for (int x = 0; x < h.width; ++x) {
     int index = 0;
     for (int plane = 0; plane < h.planes; ++plane) {
-      index |= PlaneValue(row + plane * h.bytesPerLine, x, h.bitsPerPlane)
-               << (plane * h.bitsPerPlane);
+      index |=
+          PackedSample(row + plane * h.bytesPerLine, static_cast<std::size_t>(x), h.bitsPerPlane)
+          << (plane * h.bitsPerPlane);
     }
     picture.SetPixelIndex(x, y, index);
   }

@@ -96,6 +96,52 @@ Picture FromRaster(const std::vector<std::uint32_t>& raster, int width, int heig
   return picture;
 }
 
+std::uint16_t Field16(TIFF* tiff, ttag_t tag) {
+  std::uint16_t value = 0;
+  TIFFGetFieldDefaulted(tiff, tag, &value);
+  return value;
+}
+
+// libtiff's RGBA interface refuses palette pictures with an alpha sample, so they are read row
+// by row: index, then alpha, each of the same bit count.
+std::optional<Picture> ReadPaletteWithAlpha(TIFF* tiff, int width, int height) {
+  const int bits = Field16(tiff, TIFFTAG_BITSPERSAMPLE);
+  std::uint16_t* red = nullptr;
+  std::uint16_t* green = nullptr;
+  std::uint16_t* blue = nullptr;
+  const tmsize_t lineSize = TIFFScanlineSize(tiff);
+  if (Field16(tiff, TIFFTAG_SAMPLESPERPIXEL) != 2 ||
+      Field16(tiff, TIFFTAG_PLANARCONFIG) != PLANARCONFIG_CONTIG ||
+      (bits != 1 && bits != 2 && bits != 4 && bits != 8) ||
+      TIFFGetField(tiff, TIFFTAG_COLORMAP, &red, &green, &blue) != 1 ||
+      lineSize < (static_cast<tmsize_t>(width) * 2 * bits + 7) / 8) {
+    return std::nullopt;
+  }
+  Picture picture(width, height, bits == 2 ? 4 : bits);
+  std::vector<Rgb> table;
+  const auto scale = [](std::uint16_t v) { return static_cast<std::uint8_t>((v + 128) / 257); };
+  for (int i = 0; i < 1 << bits; ++i) {
+    table.push_back(Rgb{scale(red[i]), scale(green[i]), scale(blue[i])});
+  }
+  picture.SetColourTable(table);
+  picture.EnableAlpha();
+  std::vector<std::uint8_t> line(static_cast<std::size_t>(lineSize));
+  const int maximum = (1 << bits) - 1;
+  for (int row = 0; row < height; ++row) {
+    if (TIFFReadScanline(tiff, line.data(), static_cast<std::uint32_t>(row), 0) != 1) {
+      return std::nullopt;
+    }
+    const int y = height - 1 - row;
+    for (int x = 0; x < width; ++x) {
+      const auto sample = static_cast<std::size_t>(2 * x);
+      picture.SetPixelIndex(x, y, PackedSample(line.data(), sample, bits));
+      picture.AlphaRow(y)[x] =
+          static_cast<std::uint8_t>(PackedSample(line.data(), sample + 1, bits) * 255 / maximum);
+    }
+  }
+  return picture;
+}
+
 }  // namespace
 
 std::optional<Picture> DecodeTiff(ByteSpan file) {
@@ -107,6 +153,10 @@ std::optional<Picture> DecodeTiff(ByteSpan file) {
       TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height) != 1 ||
       !IsAcceptableSize(width, height)) {
     return std::nullopt;
+  }
+  if (Field16(tiff.get(), TIFFTAG_PHOTOMETRIC) == PHOTOMETRIC_PALETTE &&
+      Field16(tiff.get(), TIFFTAG_SAMPLESPERPIXEL) == 2) {
+    return ReadPaletteWithAlpha(tiff.get(), static_cast<int>(width), static_cast<int>(height));
   }
   std::uint16_t extraCount = 0;
   std::uint16_t* extraTypes = nullptr;

@@ -112,11 +112,12 @@ TEST_F(ButtonsListTest, TheIdEditorSendsOnlyAChangedText) {
     QString sent;  // empty: nothing sent
     QString shown;
   };
-  for (const Case& c : {Case{"typed, Enter", "ID_EDIT_CUT", Qt::Key_Return, "ID_EDIT_CUT", "ID_EDIT_CUT"},
-                        Case{"typed, Escape", "ID_EDIT_CUT", Qt::Key_Escape, "", "ID_FILE_NEW"},
-                        Case{"untouched, Enter", "", Qt::Key_Return, "", "ID_FILE_NEW"},
-                        Case{"same text typed", "ID_FILE_NEW", Qt::Key_Enter, "", "ID_FILE_NEW"},
-                        Case{"other case", "id_file_new", Qt::Key_Return, "id_file_new", "id_file_new"}}) {
+  for (const Case& c :
+       {Case{"typed, Enter", "ID_EDIT_CUT", Qt::Key_Return, "ID_EDIT_CUT", "ID_EDIT_CUT"},
+        Case{"typed, Escape", "ID_EDIT_CUT", Qt::Key_Escape, "", "ID_FILE_NEW"},
+        Case{"untouched, Enter", "", Qt::Key_Return, "", "ID_FILE_NEW"},
+        Case{"same text typed", "ID_FILE_NEW", Qt::Key_Enter, "", "ID_FILE_NEW"},
+        Case{"other case", "id_file_new", Qt::Key_Return, "id_file_new", "id_file_new"}}) {
     list.DrawRows(rows, images);
     QSignalSpy changed(&list, &ButtonsListView::cellChanged);
     auto* edit = Open<QLineEdit>(0, kId);

@@ -176,9 +176,9 @@ class FileDropTest : public ::testing::Test {
 
 TEST_F(FileDropTest, FilesDroppedOnAnyControlReachTheWindowAsLocalPaths) {
   QSignalSpy dropped(&filter, &FileDropFilter::filesDropped);
-  const std::unique_ptr<QMimeData> files(FileDragData(
-      {QUrl::fromLocalFile("/tmp/a b.png"), QUrl("https://example.com/c.png"),
-       QUrl::fromLocalFile("/tmp/d.txt")}));
+  const std::unique_ptr<QMimeData> files(
+      FileDragData({QUrl::fromLocalFile("/tmp/a b.png"), QUrl("https://example.com/c.png"),
+                    QUrl::fromLocalFile("/tmp/d.txt")}));
   for (QWidget* target : {static_cast<QWidget*>(edit), &window}) {
     EXPECT_TRUE(SendDrag(target, QEvent::DragEnter, QPoint(5, 5), files.get()));
     EXPECT_TRUE(SendDrag(target, QEvent::Drop, QPoint(5, 5), files.get()));

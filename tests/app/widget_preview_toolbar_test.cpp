@@ -74,15 +74,15 @@ TEST_F(PreviewToolbarTest, ADragReportsTheMoveWhereTheBarWasShown) {
     QPoint to;
     std::optional<std::pair<int, int>> moved;
   };
-  for (const Case& c : {Case{"K to right half of M", kK, RightHalf(kM), std::pair{0, 2}},
-                        Case{"K to left half of M", kK, LeftHalf(kM), std::pair{0, 1}},
-                        Case{"N to left half of L", kN, LeftHalf(kL), std::pair{3, 1}},
-                        Case{"N to right half of L", kN, RightHalf(kL), std::pair{3, 2}},
-                        Case{"K on its own place", kK, RightHalf(kK), std::nullopt},
-                        Case{"K on the separator", kK, toolbar.ButtonRect(kSeparator).center(),
-                             std::nullopt},
-                        Case{"K beyond the last button", kK, QPoint(295, 10), std::nullopt},
-                        Case{"from the separator", kSeparator, RightHalf(kM), std::nullopt}}) {
+  for (const Case& c :
+       {Case{"K to right half of M", kK, RightHalf(kM), std::pair{0, 2}},
+        Case{"K to left half of M", kK, LeftHalf(kM), std::pair{0, 1}},
+        Case{"N to left half of L", kN, LeftHalf(kL), std::pair{3, 1}},
+        Case{"N to right half of L", kN, RightHalf(kL), std::pair{3, 2}},
+        Case{"K on its own place", kK, RightHalf(kK), std::nullopt},
+        Case{"K on the separator", kK, toolbar.ButtonRect(kSeparator).center(), std::nullopt},
+        Case{"K beyond the last button", kK, QPoint(295, 10), std::nullopt},
+        Case{"from the separator", kSeparator, RightHalf(kM), std::nullopt}}) {
     QSignalSpy moved(&toolbar, &CMyToolBarCtrl::buttonMoved);
     Drag(c.from, c.to);
     ASSERT_EQ(moved.count(), c.moved ? 1 : 0) << c.name;

@@ -9,7 +9,9 @@ namespace {
 using imagekit::Picture;
 using imagekit::Rgb;
 
-QColor Colour(Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
+QColor Colour(Rgb rgb) {
+  return QColor(rgb.r, rgb.g, rgb.b);
+}
 
 TEST(QtPicture, TheBottomLeftPixelStaysBottomLeftAtEveryDepth) {
   for (const int bits : {24, 8, 4, 1}) {

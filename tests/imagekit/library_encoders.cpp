@@ -118,7 +118,7 @@ void WriteTiff(const std::filesystem::path& path, const TiffImage& image) {
   TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
   TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_ADOBE_DEFLATE);
   TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, image.height);
-  if (image.samplesPerPixel == 1) {
+  if (!image.colourMap.empty()) {
     const std::size_t entries = image.colourMap.size() / 3;
     TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_PALETTE);
     TIFFSetField(tiff, TIFFTAG_COLORMAP, image.colourMap.data(), image.colourMap.data() + entries,
@@ -126,7 +126,7 @@ void WriteTiff(const std::filesystem::path& path, const TiffImage& image) {
   } else {
     TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
   }
-  if (image.samplesPerPixel == 4) {
+  if (image.samplesPerPixel == 2 || image.samplesPerPixel == 4) {
     const std::uint16_t extra[] = {EXTRASAMPLE_UNASSALPHA};
     TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, 1, extra);
   }

@@ -30,7 +30,7 @@ std::vector<std::uint8_t> EncodeJpeg(const Picture& picture, int quality, bool g
 struct TiffImage {
   int width = 0;
   int height = 0;
-  int samplesPerPixel = 3;  // 3 RGB, 4 RGB and unassociated alpha, 1 palette
+  int samplesPerPixel = 3;  // 3 RGB, 4 RGB and alpha, 1 palette, 2 palette and alpha
   int bitsPerSample = 8;
   std::vector<std::uint8_t> data;        // contiguous samples, rows packed
   std::vector<std::uint16_t> colourMap;  // red, green then blue entries, for palette images

@@ -148,6 +148,19 @@ TEST_F(TiffDecoderTest, DecodesPalettes) {
   EXPECT_EQ(picture->PixelColour(1, 0), (Rgb{0, 128, 0}));
 }
 
+TEST_F(TiffDecoderTest, DecodesPalettesWithAlpha) {
+  std::vector<std::uint16_t> map(3 * 16, 0);
+  map[16 + 3] = 0xFFFF;  // entry 3 green
+  const std::optional<Picture> picture = RoundTrip({3, 1, 2, 4, {0x3F, 0x08, 0x30}, map});
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->BitsPerPixel(), 4);
+  EXPECT_EQ(picture->PixelColour(0, 0), (Rgb{0, 255, 0}));
+  EXPECT_EQ(picture->PixelAlpha(0, 0), 255);
+  EXPECT_EQ(picture->PixelIndex(1, 0), 0);
+  EXPECT_EQ(picture->PixelAlpha(1, 0), 136);  // 8 of 15
+  EXPECT_EQ(picture->PixelAlpha(2, 0), 0);
+}
+
 TEST_F(TiffDecoderTest, RefusesTruncatedFiles) {
   EXPECT_FALSE(DecodeTiff(std::vector<std::uint8_t>{'I', 'I', 42, 0, 8, 0, 0, 0}));
   EXPECT_FALSE(DecodeTiff(std::vector<std::uint8_t>{'M', 'M', 0, 42, 0, 0, 0, 200}));

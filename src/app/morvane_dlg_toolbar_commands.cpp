@@ -1,0 +1,74 @@
+// The commands that load, edit and write the toolbar: each runs its editor operation and draws
+// the window again.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+
+#include "app/command_ids.h"
+#include "app/morvane_dlg.h"
+#include "app/qt_picture.h"
+#include "bitmaps/output_path_choice.h"
+#include "bitmaps/strip_saving.h"
+#include "editing/button_list_editing.h"
+#include "editing/image_resize.h"
+#include "editing/scan_command.h"
+#include "editing/view_refresh.h"
+#include "library/library_index.h"
+#include "library/library_saving.h"
+#include "rcwrite/project_merge.h"
+#include "rcwrite/toolbar_text.h"
+
+namespace morvane {
+
+CMorvaneDlg::Handler CMorvaneDlg::Edit(std::function<void(Editor&)> operation) {
+  return [this, operation] {
+    operation(m_editor);
+    DrawState();
+    DrawViews();
+  };
+}
+
+void CMorvaneDlg::AddToolbarCommands(std::map<int, Handler>& table) {
+  const auto choose = [this](OutputPath output) {
+    return Edit([output](Editor& editor) { ChooseOutputPath(editor, output); });
+  };
+  const std::map<int, Handler> commands{
+      {kControlScan, Edit(ScanToolbar)},
+      {kControlTop, Edit(MoveEntryToTop)},
+      {kControlUp, Edit(MoveEntryUp)},
+      {kControlDown, Edit(MoveEntryDown)},
+      {kControlBottom, Edit(MoveEntryToBottom)},
+      {kControlRefresh, Edit(RefreshViews)},
+      {kCommandRefresh, Edit(RefreshViews)},
+      {kControlGenerate, Edit(GenerateToolbar)},
+      {kCommandGenerate, Edit(GenerateToolbar)},
+      {kControlSave, Edit(SaveStripBitmap)},
+      {kCommandSaveBitmap, Edit(SaveStripBitmap)},
+      {kControlBitmapFileBrowse, choose(OutputPath::BitmapFile)},
+      {kControlTrueColorBrowse, choose(OutputPath::TrueColourBitmap)},
+      {kControlGrayedBrowse, choose(OutputPath::GrayedBitmap)},
+      {kControlHotBrowse, choose(OutputPath::HotBitmap)},
+      {kCommandAddNew, Edit(AddNewButton)},
+      {kCommandInsertNew, Edit(InsertNewButton)},
+      {kCommandResizeSelected, Edit(ResizeSelectedImage)},
+      {kCommandResizeImage, Edit(ResizeSelectedImage)},
+      {kCommandMergeIds, Edit(MergeIds)},
+      {kCommandSaveInLibrary, Edit(SaveImageInLibrary)},
+      {kControlRefreshLibrary,
+       Edit([](Editor& editor) { RefreshLibraryList(editor, editor.m_libraryFolder); })},
+      {kCommandCopyToClipboard, [this] { OnCopyToClipboard(); }},
+  };
+  table.insert(commands.begin(), commands.end());
+}
+
+void CMorvaneDlg::OnCopyToClipboard() {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(FormatToolbarText(m_editor)));
+}
+
+void CMorvaneDlg::DrawViews() {
+  const QImage strip = ToQImage(m_editor.m_preview.strip);
+  m_bitmapPreview->setPixmap(QPixmap::fromImage(strip));
+  m_bitmapPreview->setFixedSize(strip.isNull() ? m_bitmapPreview->minimumSize() : strip.size() + QSize(2, 2));
+}
+
+}  // namespace morvane
