@@ -33,8 +33,7 @@ QTreeWidgetItem* RowItem(const ButtonRow& row, const std::optional<imagekit::Ima
 
 }  // namespace
 
-ButtonsListView::ButtonsListView(QWidget* parent)
-    : ReportListView(parent), m_cellEditor(viewport()) {
+ButtonsListView::ButtonsListView(QWidget* parent) : ReportListView(parent), m_cellEditor(this) {
   setHeaderLabels({"Type", "Id", "Image"});
   header()->setSectionsClickable(false);
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
@@ -149,6 +148,10 @@ void ButtonsListView::OpenCellEditor(int row, int column) {
   } else {
     m_cellEditor.OpenButton(row, column, ButtonPlace(row, column), text, "...");
   }
+}
+
+void ButtonsListView::CommitCellEdit() {
+  if (m_cellEditor.IsOpen()) CommitCellEditor();
 }
 
 void ButtonsListView::CommitCellEditor() {

@@ -23,6 +23,10 @@ class ButtonsListView : public ReportListView {
   // Shows the rows, the Image cells with their pictures from images, and the selected row. An
   // open cell editor is committed first, or discarded when its row is gone.
   void DrawRows(const ButtonRows& rows, const std::optional<imagekit::ImageList>& images);
+  // Drops an open cell edit unseen: before a refresh rebuilds the rows from the entries.
+  void DiscardCellEdit() { m_cellEditor.Close(); }
+  // Ends an open cell editor as Enter would.
+  void CommitCellEdit();
 
   // The open cell editor: its widget, row and column; nullptr and -1 when none is open.
   QWidget* CellEditorWidget() const { return m_cellEditor.Widget(); }

@@ -1,5 +1,6 @@
 #include "app/cell_editor.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -33,7 +34,7 @@ std::optional<EditorExit> ExitForKey(int key) {
 
 }  // namespace
 
-CellEditor::CellEditor(QWidget* host) : m_host(host) {}
+CellEditor::CellEditor(QAbstractItemView* list) : m_list(list) {}
 
 QString CellEditor::Text() const {
   if (m_dropDown) return m_dropDown->currentText();
@@ -43,7 +44,7 @@ QString CellEditor::Text() const {
 
 void CellEditor::OpenDropDown(int row, int column, const QRect& cell, const QString& text,
                               const QStringList& items) {
-  auto* dropDown = new QComboBox(m_host);
+  auto* dropDown = new QComboBox(m_list->viewport());
   dropDown->addItems(items);
   dropDown->setCurrentIndex(std::max(0, dropDown->findText(text, Qt::MatchFixedString)));
   Show(dropDown, row, column, cell, text);
@@ -51,7 +52,7 @@ void CellEditor::OpenDropDown(int row, int column, const QRect& cell, const QStr
 }
 
 void CellEditor::OpenEditBox(int row, int column, const QRect& cell, const QString& text) {
-  auto* editBox = new QLineEdit(text, m_host);
+  auto* editBox = new QLineEdit(text, m_list->viewport());
   editBox->selectAll();
   Show(editBox, row, column, cell, text);
   m_editBox = editBox;
@@ -59,7 +60,7 @@ void CellEditor::OpenEditBox(int row, int column, const QRect& cell, const QStri
 
 void CellEditor::OpenButton(int row, int column, const QRect& button, const QString& text,
                             const QString& label) {
-  auto* push = new QPushButton(label, m_host);
+  auto* push = new QPushButton(label, m_list->viewport());
   push->setAutoDefault(false);
   connect(push, &QPushButton::clicked, this, [this, row] { emit buttonPressed(row); });
   Show(push, row, column, button, text);
@@ -72,7 +73,6 @@ void CellEditor::Show(QWidget* widget, int row, int column, const QRect& place,
   m_row = row;
   m_column = column;
   m_cellText = text;
-  widget->setObjectName("cellEditor");
   widget->setGeometry(place);
   widget->installEventFilter(this);
   widget->show();
@@ -88,6 +88,7 @@ void CellEditor::Close() {
   m_editBox = nullptr;
   m_row = m_column = -1;
   widget->removeEventFilter(this);
+  if (widget->hasFocus()) m_list->setFocus(Qt::OtherFocusReason);
   widget->hide();
   widget->deleteLater();  // the editor may be closing from inside one of its own signals
 }
@@ -100,7 +101,7 @@ bool CellEditor::eventFilter(QObject* watched, QEvent* event) {
     emit exitRequested(*exit);
     return true;
   }
-  if (event->type() == QEvent::FocusOut && FocusLeftHost()) {
+  if (event->type() == QEvent::FocusOut && FocusLeftList()) {
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
       emit exitRequested(EditorExit::Commit);
@@ -110,10 +111,9 @@ bool CellEditor::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // A click on the list closes the editor through the list; focus going anywhere else commits.
-bool CellEditor::FocusLeftHost() const {
+bool CellEditor::FocusLeftList() const {
   const QWidget* focus = QApplication::focusWidget();
-  const QWidget* list = m_host->parentWidget();
-  return !focus || !(focus == list || list->isAncestorOf(focus));
+  return !focus || !(focus == m_list || m_list->isAncestorOf(focus));
 }
 
 }  // namespace morvane

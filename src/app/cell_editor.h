@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class QAbstractItemView;
 class QComboBox;
 class QLineEdit;
 class QWidget;
@@ -14,14 +15,14 @@ namespace morvane {
 // How the person leaves an open cell editor.
 enum class EditorExit { Commit, Cancel, NextColumn, PreviousRow, NextRow };
 
-// The one in-place editor of a list, placed over a cell of its host (the list's viewport): a
-// drop-down list, an edit box, or a push button that only reports its press. It keeps the text
-// the cell had, so that the list can tell whether the edit changed anything.
+// The one in-place editor of a list, placed over one of its cells: a drop-down list, an edit
+// box, or a push button that only reports its press. It keeps the text the cell had, so that the
+// list can tell whether the edit changed anything.
 class CellEditor : public QObject {
   Q_OBJECT
 
  public:
-  explicit CellEditor(QWidget* host);
+  explicit CellEditor(QAbstractItemView* list);
 
   bool IsOpen() const { return m_widget != nullptr; }
   int Row() const { return m_row; }
@@ -38,7 +39,7 @@ class CellEditor : public QObject {
   void OpenEditBox(int row, int column, const QRect& cell, const QString& text);
   void OpenButton(int row, int column, const QRect& button, const QString& text,
                   const QString& label);
-  // Hides the editor without looking at its contents.
+  // Hides the editor without looking at its contents; the list takes the focus back.
   void Close();
 
  signals:
@@ -50,9 +51,9 @@ class CellEditor : public QObject {
 
  private:
   void Show(QWidget* widget, int row, int column, const QRect& place, const QString& text);
-  bool FocusLeftHost() const;
+  bool FocusLeftList() const;
 
-  QWidget* m_host;
+  QAbstractItemView* m_list;
   QWidget* m_widget = nullptr;
   QComboBox* m_dropDown = nullptr;
   QLineEdit* m_editBox = nullptr;

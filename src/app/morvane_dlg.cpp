@@ -46,6 +46,7 @@ CMorvaneDlg::CMorvaneDlg(Ui& ui, SettingsStore& settings, RecentFileList& recent
   m_spinContrast->SetRange(0, kContrastMaximum);
   m_commands = CommandTable();
   BindControls();
+  ConnectLists();
   DrawState();
 }
 

@@ -18,11 +18,15 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QToolBar;
-class QTreeWidget;
 
 namespace morvane {
 
+class ButtonsListView;
+class CMyToolBarCtrl;
 class ColourButton;
+class FileDropFilter;
+class LibraryListView;
+class ReportListView;
 class UpDownControl;
 
 // The main window: draws the editor's state and sends what the person does, as command and
@@ -66,7 +70,7 @@ class CMorvaneDlg : public QDialog {
   void BuildMainToolbar();
   void InstallAccelerators();
   void RebuildRecentFileMenu();
-  void ShowContextMenu(const QPoint& position);
+  void ShowContextMenu(const QPoint& globalPosition);
 
   void BindControls();
   void DrawState();
@@ -74,8 +78,16 @@ class CMorvaneDlg : public QDialog {
 
   std::map<int, Handler> CommandTable();
   void AddToolbarCommands(std::map<int, Handler>& table);
+  // How a command ends a cell editor that is still open: a command that rebuilds the rows drops
+  // the edit, any other takes it first.
+  enum class OpenEdit { Commit, Discard };
   // A handler that runs an editor operation and draws the window again.
-  Handler Edit(std::function<void(Editor&)> operation);
+  Handler Edit(std::function<void(Editor&)> operation, OpenEdit openEdit = OpenEdit::Commit);
+  void ConnectLists();
+  void ConnectListDrags(ReportListView& list, ListControl control);
+  void StartListDrag(ReportListView& list, ListControl control, int row);
+  void DrawDropHighlights();
+  void OnDeleteEntry();
   void OnCopyToClipboard();
   void DrawViews();
   void OnOpen();
@@ -108,8 +120,10 @@ class CMorvaneDlg : public QDialog {
   UpDownControl* m_spinContrast = nullptr;
   QComboBox* m_comboDepth = nullptr;
   QComboBox* m_comboToolbarId = nullptr;
-  QTreeWidget* m_listButtons = nullptr;
-  QTreeWidget* m_listLibrary = nullptr;
+  ButtonsListView* m_listButtons = nullptr;
+  LibraryListView* m_listLibrary = nullptr;
+  CMyToolBarCtrl* m_previewToolbar = nullptr;
+  FileDropFilter* m_fileDrops = nullptr;
   ColourButton* m_colorOutputBack = nullptr;
   ColourButton* m_colorImportBack = nullptr;
   QToolBar* m_mainToolbar = nullptr;

@@ -1,7 +1,7 @@
 // The dispatch table of the main window: every command, menu item, key, toolbar button and
 // button click arrives here by its number. A number without a handler does nothing.
 #include <QCheckBox>
-#include <QTreeWidget>
+#include "app/buttons_list_view.h"
 
 #include "app/about_dlg.h"
 #include "app/command_ids.h"

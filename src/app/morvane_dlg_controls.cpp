@@ -10,10 +10,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolBar>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/buttons_list_view.h"
 #include "app/colour_button.h"
+#include "app/library_list_view.h"
+#include "app/my_toolbar_ctrl.h"
 #include "app/command_ids.h"
 #include "app/control_names.h"
 #include "app/dialog_units.h"
@@ -23,14 +25,6 @@
 namespace morvane {
 
 namespace {
-
-QTreeWidget* ReportList(int number, QWidget* parent) {
-  auto* list = Numbered(new QTreeWidget(parent), number);
-  list->setRootIsDecorated(false);
-  list->setUniformRowHeights(true);
-  list->setHeaderLabels({QString()});
-  return list;
-}
 
 template <typename Widget>
 Widget* Sized(Widget* widget, int width, int height) {
@@ -74,16 +68,18 @@ QWidget* CMorvaneDlg::BuildPreviewArea() {
   keepPlace.setRetainSizeWhenHidden(true);
   m_previewPlace->setSizePolicy(keepPlace);
   m_previewPlace->hide();
-  auto* layout = new QVBoxLayout(group);
-  layout->addWidget(m_previewPlace);
+  m_previewToolbar = new CMyToolBarCtrl(group);
+  m_previewToolbar->setFixedSize(m_previewPlace->size());
+  auto* layout = new QGridLayout(group);
+  layout->addWidget(m_previewPlace, 0, 0);
+  layout->addWidget(m_previewToolbar, 0, 0);
   return group;
 }
 
 void CMorvaneDlg::AddButtonListArea(QGridLayout& body) {
-  m_listButtons = ReportList(kControlButtonList, this);
+  m_listButtons = Numbered(new ButtonsListView(this), kControlButtonList);
   m_listButtons->setFixedSize(DialogUnits(*this, 305, 126));
-  m_listButtons->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(m_listButtons, &QWidget::customContextMenuRequested, this, &CMorvaneDlg::ShowContextMenu);
+  m_listButtons->SetUpColumns();
   auto* moves = new QVBoxLayout;
   moves->addStretch();
   for (const auto& [text, number] :
@@ -199,8 +195,9 @@ void CMorvaneDlg::AddLibraryArea(QGridLayout& body) {
   auto* test = CommandButton("Test", kControlTest);
   test->setEnabled(false);
   test->hide();
-  m_listLibrary = ReportList(kControlLibraryList, this);
+  m_listLibrary = Numbered(new LibraryListView(this), kControlLibraryList);
   m_listLibrary->setFixedWidth(DialogUnits(*this, 94, 0).width());
+  m_listLibrary->SetUpColumn();
   auto* header = new QVBoxLayout;
   header->addStretch();
   header->addWidget(test);

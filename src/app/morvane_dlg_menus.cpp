@@ -3,7 +3,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
-#include <QTreeWidget>
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -124,8 +123,8 @@ void CMorvaneDlg::RebuildRecentFileMenu() {
   }
 }
 
-void CMorvaneDlg::ShowContextMenu(const QPoint& position) {
-  m_menuContext->exec(m_listButtons->viewport()->mapToGlobal(position));
+void CMorvaneDlg::ShowContextMenu(const QPoint& globalPosition) {
+  m_menuContext->exec(globalPosition);
 }
 
 }  // namespace morvane

@@ -4,7 +4,10 @@
 #include <QGuiApplication>
 #include <QLabel>
 
+#include "app/buttons_list_view.h"
 #include "app/command_ids.h"
+#include "app/library_list_view.h"
+#include "app/my_toolbar_ctrl.h"
 #include "app/morvane_dlg.h"
 #include "app/qt_picture.h"
 #include "bitmaps/output_path_choice.h"
@@ -20,8 +23,13 @@
 
 namespace morvane {
 
-CMorvaneDlg::Handler CMorvaneDlg::Edit(std::function<void(Editor&)> operation) {
-  return [this, operation] {
+CMorvaneDlg::Handler CMorvaneDlg::Edit(std::function<void(Editor&)> operation, OpenEdit openEdit) {
+  return [this, operation, openEdit] {
+    if (openEdit == OpenEdit::Discard) {
+      m_listButtons->DiscardCellEdit();
+    } else {
+      m_listButtons->CommitCellEdit();
+    }
     operation(m_editor);
     DrawState();
     DrawViews();
@@ -33,17 +41,17 @@ void CMorvaneDlg::AddToolbarCommands(std::map<int, Handler>& table) {
     return Edit([output](Editor& editor) { ChooseOutputPath(editor, output); });
   };
   const std::map<int, Handler> commands{
-      {kControlScan, Edit(ScanToolbar)},
+      {kControlScan, Edit(ScanToolbar, OpenEdit::Discard)},
       {kControlTop, Edit(MoveEntryToTop)},
       {kControlUp, Edit(MoveEntryUp)},
       {kControlDown, Edit(MoveEntryDown)},
       {kControlBottom, Edit(MoveEntryToBottom)},
-      {kControlRefresh, Edit(RefreshViews)},
-      {kCommandRefresh, Edit(RefreshViews)},
-      {kControlGenerate, Edit(GenerateToolbar)},
-      {kCommandGenerate, Edit(GenerateToolbar)},
-      {kControlSave, Edit(SaveStripBitmap)},
-      {kCommandSaveBitmap, Edit(SaveStripBitmap)},
+      {kControlRefresh, Edit(RefreshViews, OpenEdit::Discard)},
+      {kCommandRefresh, Edit(RefreshViews, OpenEdit::Discard)},
+      {kControlGenerate, Edit(GenerateToolbar, OpenEdit::Discard)},
+      {kCommandGenerate, Edit(GenerateToolbar, OpenEdit::Discard)},
+      {kControlSave, Edit(SaveStripBitmap, OpenEdit::Discard)},
+      {kCommandSaveBitmap, Edit(SaveStripBitmap, OpenEdit::Discard)},
       {kControlBitmapFileBrowse, choose(OutputPath::BitmapFile)},
       {kControlTrueColorBrowse, choose(OutputPath::TrueColourBitmap)},
       {kControlGrayedBrowse, choose(OutputPath::GrayedBitmap)},
@@ -57,6 +65,7 @@ void CMorvaneDlg::AddToolbarCommands(std::map<int, Handler>& table) {
       {kControlRefreshLibrary,
        Edit([](Editor& editor) { RefreshLibraryList(editor, editor.m_libraryFolder); })},
       {kCommandCopyToClipboard, [this] { OnCopyToClipboard(); }},
+      {kCommandDeleteEntry, [this] { OnDeleteEntry(); }},
   };
   table.insert(commands.begin(), commands.end());
 }
@@ -66,6 +75,10 @@ void CMorvaneDlg::OnCopyToClipboard() {
 }
 
 void CMorvaneDlg::DrawViews() {
+  m_listButtons->DrawRows(m_editor.m_rows, m_editor.m_images);
+  m_listLibrary->DrawRows(m_editor.m_libraryRows, m_editor.m_libraryImages);
+  if (m_editor.m_preview.visible) m_previewToolbar->Draw(m_editor.m_preview, m_editor.m_images);
+  DrawDropHighlights();
   const QImage strip = ToQImage(m_editor.m_preview.strip);
   m_bitmapPreview->setPixmap(QPixmap::fromImage(strip));
   m_bitmapPreview->setFixedSize(strip.isNull() ? m_bitmapPreview->minimumSize() : strip.size() + QSize(2, 2));

@@ -16,7 +16,6 @@ class ReportListView : public QTreeWidget {
 
   // Shows row with the drop highlight, -1 for none.
   void SetDropHighlight(int row);
-  int DropHighlight() const { return m_dropRow; }
 
  signals:
   // A left press on row moved beyond the drag distance.

@@ -68,6 +68,12 @@ bool CreateFolder(const std::string& path) {
   return fs::create_directory(trimmed, ec) && !ec;
 }
 
+bool CreateFolderPath(const std::string& path) {
+  std::error_code ec;
+  fs::create_directories(path, ec);
+  return !ec && IsExistingFolder(path);
+}
+
 PathParts SplitPath(const std::string& path) {
   PathParts parts;
   const auto slash = path.find_last_of("\\/");

@@ -18,6 +18,8 @@ bool IsExistingFolder(const std::string& path);
 
 // Creates the last component of the path only; false when it could not be created.
 bool CreateFolder(const std::string& path);
+// Creates the folder and any missing folders above it.
+bool CreateFolderPath(const std::string& path);
 
 struct PathParts {
   std::string folder;     // with trailing separator, empty when the path has none

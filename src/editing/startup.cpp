@@ -14,7 +14,8 @@ void EnsureFolder(const std::string& folder) {
 }  // namespace
 
 bool InitialiseFromSettings(Editor& editor) {
-  EnsureFolder(editor.m_dataFolder);
+  // The application data folder always exists on Windows; elsewhere it may have to be made.
+  if (!IsExistingFolder(editor.m_dataFolder)) CreateFolderPath(editor.m_dataFolder);
   const SettingsStore& store = editor.m_settings;
   editor.m_tempFolder = FolderPath(settings::TempFolder(store, editor.m_dataFolder));
   editor.m_libraryFolder = FolderPath(settings::LibraryFolder(store, editor.m_dataFolder));

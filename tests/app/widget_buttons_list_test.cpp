@@ -28,31 +28,34 @@ class ButtonsListTest : public ::testing::Test {
     rows.Select(0);
     images.emplace(16, 15);
     images->Add(imagekit::Picture(16, 15, 24));
-    list.resize(404, 240);
-    list.SetUpColumns();
-    list.DrawRows(rows, images);
-    list.show();
+    list->resize(404, 240);
+    list->SetUpColumns();
+    list->DrawRows(rows, images);
+    elsewhere->move(0, 250);
+    window.show();
   }
 
   QRect CellRect(int row, int column) const {
-    return list.visualRect(list.model()->index(row, column));
+    return list->visualRect(list->model()->index(row, column));
   }
   void Click(int row, int column, Qt::MouseButton button = Qt::LeftButton) {
-    QTest::mouseClick(list.viewport(), button, {}, CellRect(row, column).center());
+    QTest::mouseClick(list->viewport(), button, {}, CellRect(row, column).center());
   }
-  QString CellText(int row, int column) const { return list.topLevelItem(row)->text(column); }
-  // Opens the editor of a cell by a click on its row, selected first.
+  QString CellText(int row, int column) const { return list->topLevelItem(row)->text(column); }
+  // Opens a cell's editor as a person does: a click selects its row, the next opens the editor.
   template <typename Editor>
   Editor* Open(int row, int column) {
-    if (list.currentIndex().row() != row) Click(row, column);
+    if (!list->topLevelItem(row)->isSelected()) Click(row, column);
     Click(row, column);
-    return qobject_cast<Editor*>(list.CellEditorWidget());
+    return qobject_cast<Editor*>(list->CellEditorWidget());
   }
-  void Key(Qt::Key key) { QTest::keyClick(list.CellEditorWidget(), key); }
+  void Key(Qt::Key key) { QTest::keyClick(list->CellEditorWidget(), key); }
 
   ButtonRows rows;
   std::optional<imagekit::ImageList> images;
-  ButtonsListView list;
+  QWidget window;
+  ButtonsListView* list = new ButtonsListView(&window);
+  QLineEdit* elsewhere = new QLineEdit(&window);  // another control of the window
 };
 
 TEST_F(ButtonsListTest, ColumnsTakeTheirShareOfTheWidth) {
@@ -61,47 +64,47 @@ TEST_F(ButtonsListTest, ColumnsTakeTheirShareOfTheWidth) {
     std::array<int, 3> columns;
   };
   for (const Case& c : {Case{404, {100, 120, 180}}, Case{103, {0, 0, 0}}}) {
-    list.resize(c.width, 100);
-    list.SetUpColumns();
-    EXPECT_EQ(list.headerItem()->text(kType), "Type");
-    EXPECT_EQ(list.headerItem()->text(kId), "Id");
-    EXPECT_EQ(list.headerItem()->text(kImage), "Image");
+    list->resize(c.width, 100);
+    list->SetUpColumns();
+    EXPECT_EQ(list->headerItem()->text(kType), "Type");
+    EXPECT_EQ(list->headerItem()->text(kId), "Id");
+    EXPECT_EQ(list->headerItem()->text(kImage), "Image");
     for (int column = 0; column < 3; ++column) {
-      EXPECT_EQ(list.columnWidth(column), c.columns[column]) << c.width << " column " << column;
+      EXPECT_EQ(list->columnWidth(column), c.columns[column]) << c.width << " column " << column;
     }
   }
 }
 
 TEST_F(ButtonsListTest, RowsShowTheirTextsThePictureAndTheSelection) {
-  ASSERT_EQ(list.topLevelItemCount(), 3);
+  ASSERT_EQ(list->topLevelItemCount(), 3);
   EXPECT_EQ(CellText(2, kType), "button");
   EXPECT_EQ(CellText(0, kId), "ID_FILE_NEW");
   EXPECT_EQ(CellText(0, kImage), "new.bmp");
-  EXPECT_FALSE(list.topLevelItem(0)->icon(kImage).isNull());
-  EXPECT_TRUE(list.topLevelItem(0)->icon(kType).isNull());
-  EXPECT_TRUE(list.topLevelItem(2)->icon(kImage).isNull());
-  EXPECT_TRUE(list.topLevelItem(0)->isSelected());
-  EXPECT_FALSE(list.header()->sectionsClickable());
+  EXPECT_FALSE(list->topLevelItem(0)->icon(kImage).isNull());
+  EXPECT_TRUE(list->topLevelItem(0)->icon(kType).isNull());
+  EXPECT_TRUE(list->topLevelItem(2)->icon(kImage).isNull());
+  EXPECT_TRUE(list->topLevelItem(0)->isSelected());
+  EXPECT_FALSE(list->header()->sectionsClickable());
 }
 
 TEST_F(ButtonsListTest, AClickSelectsARowAndTheNextClickOpensTheCellEditor) {
-  QSignalSpy selected(&list, &ButtonsListView::rowSelected);
+  QSignalSpy selected(list, &ButtonsListView::rowSelected);
   Click(2, kId);
-  EXPECT_EQ(list.CellEditorWidget(), nullptr);
+  EXPECT_EQ(list->CellEditorWidget(), nullptr);
   ASSERT_EQ(selected.count(), 1);
   EXPECT_EQ(selected[0][0].toInt(), 2);
 
   Click(2, kId);
-  auto* edit = qobject_cast<QLineEdit*>(list.CellEditorWidget());
+  auto* edit = qobject_cast<QLineEdit*>(list->CellEditorWidget());
   ASSERT_NE(edit, nullptr);
-  EXPECT_EQ(list.EditedRow(), 2);
+  EXPECT_EQ(list->EditedRow(), 2);
   EXPECT_EQ(edit->text(), "ID_FILE_OPEN");
   EXPECT_EQ(edit->selectedText(), "ID_FILE_OPEN");
 }
 
 TEST_F(ButtonsListTest, ADoubleClickOnTheSelectedRowOpensTheCellEditor) {
-  QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, CellRect(0, kType).center());
-  EXPECT_NE(qobject_cast<QComboBox*>(list.CellEditorWidget()), nullptr);
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, CellRect(0, kType).center());
+  EXPECT_NE(qobject_cast<QComboBox*>(list->CellEditorWidget()), nullptr);
 }
 
 TEST_F(ButtonsListTest, TheIdEditorSendsOnlyAChangedText) {
@@ -118,13 +121,13 @@ TEST_F(ButtonsListTest, TheIdEditorSendsOnlyAChangedText) {
         Case{"untouched, Enter", "", Qt::Key_Return, "", "ID_FILE_NEW"},
         Case{"same text typed", "ID_FILE_NEW", Qt::Key_Enter, "", "ID_FILE_NEW"},
         Case{"other case", "id_file_new", Qt::Key_Return, "id_file_new", "id_file_new"}}) {
-    list.DrawRows(rows, images);
-    QSignalSpy changed(&list, &ButtonsListView::cellChanged);
+    list->DrawRows(rows, images);
+    QSignalSpy changed(list, &ButtonsListView::cellChanged);
     auto* edit = Open<QLineEdit>(0, kId);
     ASSERT_NE(edit, nullptr) << c.name;
     if (!c.typed.isEmpty()) QTest::keyClicks(edit, c.typed);
     Key(c.end);
-    EXPECT_EQ(list.CellEditorWidget(), nullptr) << c.name;
+    EXPECT_EQ(list->CellEditorWidget(), nullptr) << c.name;
     EXPECT_EQ(CellText(0, kId), c.shown) << c.name;
     if (c.sent.isEmpty()) {
       EXPECT_EQ(changed.count(), 0) << c.name;
@@ -145,8 +148,8 @@ TEST_F(ButtonsListTest, TheTypeDropDownPreselectsTheKindAndSendsAnotherOne) {
   for (const Case& c : {Case{0, "BUTTON", "SEPARATOR", true}, Case{0, "BUTTON", "BUTTON", false},
                         Case{1, "SEPARATOR", "SEPARATOR", false},
                         Case{2, "BUTTON", "BUTTON", true}}) {  // "button" is another text
-    list.DrawRows(rows, images);
-    QSignalSpy changed(&list, &ButtonsListView::cellChanged);
+    list->DrawRows(rows, images);
+    QSignalSpy changed(list, &ButtonsListView::cellChanged);
     auto* dropDown = Open<QComboBox>(c.row, kType);
     ASSERT_NE(dropDown, nullptr) << c.row;
     EXPECT_EQ(dropDown->count(), 2);
@@ -163,20 +166,20 @@ TEST_F(ButtonsListTest, TheTypeDropDownPreselectsTheKindAndSendsAnotherOne) {
 }
 
 TEST_F(ButtonsListTest, TabCommitsAndOpensTheNextColumnOfTheSameRow) {
-  QSignalSpy changed(&list, &ButtonsListView::cellChanged);
+  QSignalSpy changed(list, &ButtonsListView::cellChanged);
   ASSERT_NE(Open<QPushButton>(2, kImage), nullptr);
   Key(Qt::Key_Tab);
-  EXPECT_NE(qobject_cast<QComboBox*>(list.CellEditorWidget()), nullptr);
-  EXPECT_EQ(list.EditedRow(), 2);
-  EXPECT_EQ(list.EditedColumn(), kType);
+  EXPECT_NE(qobject_cast<QComboBox*>(list->CellEditorWidget()), nullptr);
+  EXPECT_EQ(list->EditedRow(), 2);
+  EXPECT_EQ(list->EditedColumn(), kType);
 
   Key(Qt::Key_Tab);
-  auto* edit = qobject_cast<QLineEdit*>(list.CellEditorWidget());
+  auto* edit = qobject_cast<QLineEdit*>(list->CellEditorWidget());
   ASSERT_NE(edit, nullptr);
   QTest::keyClicks(edit, "ID_EDIT_COPY");
   Key(Qt::Key_Tab);
-  EXPECT_NE(qobject_cast<QPushButton*>(list.CellEditorWidget()), nullptr);
-  EXPECT_EQ(list.EditedColumn(), kImage);
+  EXPECT_NE(qobject_cast<QPushButton*>(list->CellEditorWidget()), nullptr);
+  EXPECT_EQ(list->EditedColumn(), kImage);
   // The Type drop-down pre-selected "BUTTON" for "button", so leaving it sent that as well.
   ASSERT_EQ(changed.count(), 2);
   EXPECT_EQ(changed[0], (QVariantList{2, kType, "BUTTON"}));
@@ -184,7 +187,7 @@ TEST_F(ButtonsListTest, TabCommitsAndOpensTheNextColumnOfTheSameRow) {
 }
 
 TEST_F(ButtonsListTest, UpAndDownMoveTheEditorBetweenRowsButNotPastTheEnds) {
-  QSignalSpy selected(&list, &ButtonsListView::rowSelected);
+  QSignalSpy selected(list, &ButtonsListView::rowSelected);
   ASSERT_NE(Open<QLineEdit>(0, kId), nullptr);
   struct Step {
     Qt::Key key;
@@ -193,9 +196,9 @@ TEST_F(ButtonsListTest, UpAndDownMoveTheEditorBetweenRowsButNotPastTheEnds) {
   for (const Step& step : {Step{Qt::Key_Up, 0}, Step{Qt::Key_Down, 1}, Step{Qt::Key_Down, 2},
                            Step{Qt::Key_Down, 2}, Step{Qt::Key_Up, 1}}) {
     Key(step.key);
-    EXPECT_NE(qobject_cast<QLineEdit*>(list.CellEditorWidget()), nullptr);
-    EXPECT_EQ(list.EditedRow(), step.row);
-    EXPECT_EQ(list.EditedColumn(), kId);
+    EXPECT_NE(qobject_cast<QLineEdit*>(list->CellEditorWidget()), nullptr);
+    EXPECT_EQ(list->EditedRow(), step.row);
+    EXPECT_EQ(list->EditedColumn(), kId);
   }
   ASSERT_FALSE(selected.isEmpty());
   EXPECT_EQ(selected.back()[0].toInt(), 1);
@@ -207,7 +210,7 @@ TEST_F(ButtonsListTest, TheBrowseButtonCoversTheRightOfTheImageCellAndReportsIts
     int width;  // 15 percent of the cell, after the picture when it has one
   };
   for (const Case& c : {Case{0, (180 - 16) * 15 / 100}, Case{2, 180 * 15 / 100}}) {
-    QSignalSpy browse(&list, &ButtonsListView::cellBrowse);
+    QSignalSpy browse(list, &ButtonsListView::cellBrowse);
     auto* button = Open<QPushButton>(c.row, kImage);
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(), "...");
@@ -221,60 +224,77 @@ TEST_F(ButtonsListTest, TheBrowseButtonCoversTheRightOfTheImageCellAndReportsIts
 }
 
 TEST_F(ButtonsListTest, AClickWhileEditingOnlyCommitsTheEdit) {
-  QSignalSpy changed(&list, &ButtonsListView::cellChanged);
+  QSignalSpy changed(list, &ButtonsListView::cellChanged);
   QTest::keyClicks(Open<QLineEdit>(0, kId), "ID_X");
   Click(2, kId);
-  EXPECT_EQ(list.CellEditorWidget(), nullptr);
+  EXPECT_EQ(list->CellEditorWidget(), nullptr);
   ASSERT_EQ(changed.count(), 1);
   EXPECT_EQ(changed[0], (QVariantList{0, kId, "ID_X"}));
-  EXPECT_TRUE(list.topLevelItem(0)->isSelected());
+  EXPECT_TRUE(list->topLevelItem(0)->isSelected());
 }
 
-TEST_F(ButtonsListTest, RedrawingCommitsTheEditUnlessItsRowIsGone) {
-  QSignalSpy changed(&list, &ButtonsListView::cellChanged);
+TEST_F(ButtonsListTest, TheFocusGoingElsewhereCommitsTheEdit) {
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QSignalSpy changed(list, &ButtonsListView::cellChanged);
+  QTest::keyClicks(Open<QLineEdit>(0, kId), "ID_X");
+  ASSERT_TRUE(list->CellEditorWidget()->hasFocus());
+  elsewhere->setFocus(Qt::MouseFocusReason);
+  EXPECT_EQ(list->CellEditorWidget(), nullptr);
+  ASSERT_EQ(changed.count(), 1);
+  EXPECT_EQ(changed[0], (QVariantList{0, kId, "ID_X"}));
+}
+
+TEST_F(ButtonsListTest, RedrawingCommitsTheEditUnlessItIsDiscardedOrItsRowIsGone) {
+  QSignalSpy changed(list, &ButtonsListView::cellChanged);
   QTest::keyClicks(Open<QLineEdit>(2, kId), "ID_X");
-  list.DrawRows(rows, images);
-  EXPECT_EQ(list.CellEditorWidget(), nullptr);
+  list->DrawRows(rows, images);
+  EXPECT_EQ(list->CellEditorWidget(), nullptr);
   ASSERT_EQ(changed.count(), 1);
   EXPECT_EQ(changed[0], (QVariantList{2, kId, "ID_X"}));
 
   QTest::keyClicks(Open<QLineEdit>(2, kId), "ID_Y");
-  rows.Remove(2);
-  list.DrawRows(rows, images);
-  EXPECT_EQ(list.CellEditorWidget(), nullptr);
+  list->DiscardCellEdit();
+  EXPECT_EQ(list->CellEditorWidget(), nullptr);
   EXPECT_EQ(changed.count(), 1);
-  EXPECT_EQ(list.topLevelItemCount(), 2);
+
+  QTest::keyClicks(Open<QLineEdit>(2, kId), "ID_Z");
+  rows.Remove(2);
+  list->DrawRows(rows, images);
+  EXPECT_EQ(list->CellEditorWidget(), nullptr);
+  EXPECT_EQ(changed.count(), 1);
+  EXPECT_EQ(list->topLevelItemCount(), 2);
 }
 
 TEST_F(ButtonsListTest, ARightClickSelectsTheRowUnderItAndAsksForTheMenuAlsoBelowTheRows) {
-  QSignalSpy selected(&list, &ButtonsListView::rowSelected);
-  QSignalSpy menu(&list, &ButtonsListView::contextMenuRequested);
+  QSignalSpy selected(list, &ButtonsListView::rowSelected);
+  QSignalSpy menu(list, &ButtonsListView::contextMenuRequested);
   Click(1, kId, Qt::RightButton);
   ASSERT_EQ(selected.count(), 1);
   EXPECT_EQ(selected[0][0].toInt(), 1);
   ASSERT_EQ(menu.count(), 1);
-  EXPECT_EQ(menu[0][0].toPoint(), list.viewport()->mapToGlobal(CellRect(1, kId).center()));
+  EXPECT_EQ(menu[0][0].toPoint(), list->viewport()->mapToGlobal(CellRect(1, kId).center()));
 
   const QPoint below(50, CellRect(2, kId).bottom() + 30);
-  QTest::mouseClick(list.viewport(), Qt::RightButton, {}, below);
+  QTest::mouseClick(list->viewport(), Qt::RightButton, {}, below);
   EXPECT_EQ(menu.count(), 2);
   EXPECT_EQ(selected.count(), 1);
-  EXPECT_TRUE(list.topLevelItem(1)->isSelected());
+  EXPECT_TRUE(list->topLevelItem(1)->isSelected());
 }
 
 TEST_F(ButtonsListTest, APressMovedBeyondTheDragDistanceStartsADragAndOpensNoEditor) {
-  QSignalSpy drags(&list, &ButtonsListView::dragStarted);
+  QSignalSpy drags(list, &ButtonsListView::dragStarted);
   const QPoint start = CellRect(0, kId).center();
   const int distance = QApplication::startDragDistance();
-  QTest::mousePress(list.viewport(), Qt::LeftButton, {}, start);
-  QTest::mouseMove(list.viewport(), start + QPoint(distance, 0));
+  QTest::mousePress(list->viewport(), Qt::LeftButton, {}, start);
+  QTest::mouseMove(list->viewport(), start + QPoint(distance, 0));
   EXPECT_EQ(drags.count(), 0);
-  QTest::mouseMove(list.viewport(), start + QPoint(distance + 1, 0));
-  QTest::mouseMove(list.viewport(), start + QPoint(distance + 9, 0));
-  QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, start + QPoint(distance + 9, 0));
+  QTest::mouseMove(list->viewport(), start + QPoint(distance + 1, 0));
+  QTest::mouseMove(list->viewport(), start + QPoint(distance + 9, 0));
+  QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, start + QPoint(distance + 9, 0));
   ASSERT_EQ(drags.count(), 1);
   EXPECT_EQ(drags[0][0].toInt(), 0);
-  EXPECT_EQ(list.CellEditorWidget(), nullptr);
+  EXPECT_EQ(list->CellEditorWidget(), nullptr);
 }
 
 }  // namespace

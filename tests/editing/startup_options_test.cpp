@@ -15,21 +15,21 @@ using test::EditorFixture;
 using test::ReadBytes;
 using test::TempDir;
 
-// An editor whose data folder does not exist yet, as on a first start.
+// An editor whose data folder does not exist yet, nor the folder above it, as on a first start.
 struct FreshStart {
   TempDir home;
   ScriptedUi ui;
   MemorySettingsStore store;
   RecentFileList recent{4};
-  Editor editor{ui, store, recent, FolderPath(home.File("morvane"))};
+  Editor editor{ui, store, recent, FolderPath(home.File("share/morvane"))};
 };
 
 TEST(Startup, FirstStartCreatesTheFoldersAndAsksForTheOptions) {
   FreshStart f;
   EXPECT_TRUE(InitialiseFromSettings(f.editor));
-  EXPECT_TRUE(IsExistingFolder(f.home.File("morvane")));
-  EXPECT_EQ(f.editor.m_tempFolder, FolderPath(f.home.File("morvane/temp")));
-  EXPECT_EQ(f.editor.m_libraryFolder, FolderPath(f.home.File("morvane/imgLib")));
+  EXPECT_TRUE(IsExistingFolder(f.home.File("share/morvane")));
+  EXPECT_EQ(f.editor.m_tempFolder, FolderPath(f.home.File("share/morvane/temp")));
+  EXPECT_EQ(f.editor.m_libraryFolder, FolderPath(f.home.File("share/morvane/imgLib")));
   EXPECT_TRUE(IsExistingFolder(f.editor.m_tempFolder));
   EXPECT_TRUE(IsExistingFolder(f.editor.m_libraryFolder));
   EXPECT_EQ(f.editor.m_replaceOriginal, 1);

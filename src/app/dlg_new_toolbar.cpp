@@ -1,0 +1,134 @@
+#include "app/dlg_new_toolbar.h"
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolTip>
+#include <QValidator>
+
+#include "app/control_names.h"
+#include "app/dialog_units.h"
+
+namespace morvane {
+
+namespace {
+
+// Lets a field hold only the text the core accepts for it.
+class FieldValidator : public QValidator {
+ public:
+  FieldValidator(NewToolbarField field, QObject* parent) : QValidator(parent), m_field(field) {}
+
+  State validate(QString& input, int& /*position*/) const override {
+    return AcceptsFieldText(m_field, input.toStdString()) ? Acceptable : Invalid;
+  }
+
+ private:
+  NewToolbarField m_field;
+};
+
+// Tool tips show rich text only, so the icon travels inside the text.
+QString InformationIconHtml(const QWidget& widget) {
+  const int side = widget.style()->pixelMetric(QStyle::PM_SmallIconSize);
+  const QPixmap icon = widget.style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(side);
+  QByteArray png;
+  QBuffer buffer(&png);
+  icon.save(&buffer, "PNG");
+  return QString("<img src=\"data:image/png;base64,%1\">").arg(QString::fromLatin1(png.toBase64()));
+}
+
+QString BalloonText(const QWidget& field, const char* message) {
+  return QString("<table><tr><td>%1</td><td><b>%2</b><br>%3</td></tr></table>")
+      .arg(InformationIconHtml(field), QString(kDataFormatTitle).toHtmlEscaped(),
+           QString(message).toHtmlEscaped());
+}
+
+// An edit box that refuses a keystroke or paste leaving text its field may not hold, and then
+// says why in a balloon under itself.
+class FilteringEdit : public QLineEdit {
+ public:
+  FilteringEdit(NewToolbarField field, QWidget* parent)
+      : QLineEdit(parent), m_message(RuleOf(field).message) {
+    setValidator(new FieldValidator(field, this));
+    connect(this, &QLineEdit::inputRejected, this, &FilteringEdit::ShowBalloon);
+    connect(this, &QLineEdit::textEdited, this, [] { QToolTip::hideText(); });
+  }
+
+ protected:
+  void focusOutEvent(QFocusEvent* event) override {
+    QToolTip::hideText();
+    QLineEdit::focusOutEvent(event);
+  }
+
+ private:
+  void ShowBalloon() {
+    QToolTip::showText(mapToGlobal(rect().bottomLeft()), BalloonText(*this, m_message), this);
+  }
+
+  const char* m_message;
+};
+
+QLineEdit* SizeEdit(NewToolbarField field, int number, QWidget* parent) {
+  auto* edit = Numbered(new FilteringEdit(field, parent), number);
+  edit->setFixedWidth(DialogUnits(*parent, 21, 0).width());
+  edit->setText(kInitialSizeText);
+  return edit;
+}
+
+QPushButton* Button(const QString& text, int number, QWidget* parent) {
+  auto* button = Numbered(new QPushButton(text, parent), number);
+  button->setMinimumSize(DialogUnits(*parent, 50, 14));
+  return button;
+}
+
+}  // namespace
+
+CDlgNewToolbar::CDlgNewToolbar(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("New Toolbar");
+  setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  BuildControls();
+}
+
+// Made in the tab order: the three fields, the dialect, OK, Cancel.
+void CDlgNewToolbar::BuildControls() {
+  auto* idLabel = Numbered(new QLabel("Toolbar ID", this), 1055);
+  m_editId = Numbered(new FilteringEdit(NewToolbarField::Identifier, this), 1034);
+  m_editId->setMinimumWidth(DialogUnits(*this, 130, 0).width());
+  m_editRx = SizeEdit(NewToolbarField::Width, 1035, this);
+  m_editRy = SizeEdit(NewToolbarField::Height, 1036, this);
+  m_comboDialect = Numbered(new QComboBox(this), 1037);
+  for (const char* name : kDialectNames) m_comboDialect->addItem(name);
+  m_comboDialect->setMinimumWidth(DialogUnits(*this, 64, 0).width());
+  auto* ok = Button("OK", 1, this);
+  ok->setDefault(true);
+  auto* cancel = Button("Cancel", 2, this);
+  connect(ok, &QPushButton::clicked, this, &CDlgNewToolbar::OnOK);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+  auto* bottomRow = new QHBoxLayout;
+  bottomRow->addWidget(m_comboDialect);
+  bottomRow->addStretch();
+  bottomRow->addWidget(cancel);
+  auto* layout = new QGridLayout(this);
+  layout->addWidget(idLabel, 0, 0);
+  layout->addWidget(new QLabel("rx", this), 0, 1, Qt::AlignHCenter);
+  layout->addWidget(new QLabel("ry", this), 0, 2, Qt::AlignHCenter);
+  layout->addWidget(m_editId, 1, 0);
+  layout->addWidget(m_editRx, 1, 1);
+  layout->addWidget(m_editRy, 1, 2);
+  layout->setRowMinimumHeight(2, DialogUnits(*this, 0, 8).height());
+  layout->addLayout(bottomRow, 3, 0);
+  layout->addWidget(ok, 3, 1, 1, 2);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void CDlgNewToolbar::OnOK() {
+  m_values = ReadNewToolbarFields(m_editId->text().toStdString(), m_editRx->text().toStdString(),
+                                  m_editRy->text().toStdString(), m_comboDialect->currentIndex());
+  accept();
+}
+
+}  // namespace morvane

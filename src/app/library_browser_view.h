@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <array>
+#include <vector>
+
+#include "library/library_browser.h"
+
+class QAbstractItemView;
+class QListView;
+class QTreeView;
+
+namespace morvane {
+
+// The library window's items, as large icons or as a report of file names and picture sizes.
+// Both views show one model. List drags passing over it are reported like those of the other
+// lists of the program; what a drop does is the editor's.
+class LibraryBrowserView : public QStackedWidget {
+  Q_OBJECT
+
+ public:
+  explicit LibraryBrowserView(QWidget* parent = nullptr);
+
+  // Replaces the items; icons are iconSize pixels square in the icon view, 16 in the report.
+  void DrawItems(const std::vector<BrowserItem>& items, int iconSize);
+  void SetReportView(bool report);
+  bool IsReportView() const;
+  const QStandardItemModel& Items() const { return m_items; }
+  QListView& IconView() const { return *m_iconView; }
+  QTreeView& ReportView() const { return *m_reportView; }
+
+  // Shows row with the drop highlight, -1 for none.
+  void SetDropHighlight(int row);
+  int DropHighlight() const { return m_dropRow; }
+
+ signals:
+  // A list drag is over the items, above row (-1 where there is none).
+  void dragOverRow(int row);
+  void dragLeft();
+  void dropped(bool ctrlHeld);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  std::array<QAbstractItemView*, 2> Views() const;
+  void WatchDrops(QAbstractItemView& view);
+  bool OnDrag(QAbstractItemView& view, QEvent& event);
+
+  QStandardItemModel m_items;
+  QListView* m_iconView = nullptr;
+  QTreeView* m_reportView = nullptr;
+  int m_dropRow = -1;
+};
+
+}  // namespace morvane

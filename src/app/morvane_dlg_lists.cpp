@@ -1,0 +1,95 @@
+// The buttons list, the library list and the preview toolbar: what the person does in them goes
+// to the editor, and they are drawn from it again.
+#include <QGuiApplication>
+
+#include "app/buttons_list_view.h"
+#include "app/file_drop_filter.h"
+#include "app/library_list_view.h"
+#include "app/morvane_dlg.h"
+#include "app/my_toolbar_ctrl.h"
+#include "app/qt_list_drag.h"
+#include "editing/button_list_editing.h"
+#include "editing/cell_edits.h"
+#include "editing/list_drag.h"
+
+namespace morvane {
+
+namespace {
+
+std::vector<std::string> LocalPaths(const QStringList& paths) {
+  std::vector<std::string> names;
+  for (const QString& path : paths) names.push_back(path.toStdString());
+  return names;
+}
+
+}  // namespace
+
+void CMorvaneDlg::ConnectLists() {
+  connect(m_listButtons, &ButtonsListView::rowSelected, this,
+          [this](int row) { m_editor.m_rows.Select(row); });
+  connect(m_listButtons, &ButtonsListView::cellChanged, this,
+          [this](int row, int column, const QString& text) {
+            CellChanged(m_editor, row, column, text.toStdString());
+            DrawViews();
+          });
+  connect(m_listButtons, &ButtonsListView::cellBrowse, this,
+          [this](int row) { Edit([row](Editor& editor) { ChooseImageFile(editor, row); })(); });
+  connect(m_listButtons, &ButtonsListView::contextMenuRequested, this, &CMorvaneDlg::ShowContextMenu);
+  connect(m_listLibrary, &LibraryListView::headerClicked, this, [this] {
+    m_editor.m_libraryRows.SortByHeaderClick();
+    DrawViews();
+  });
+  connect(m_previewToolbar, &CMyToolBarCtrl::buttonMoved, this, [this](int from, int to) {
+    Edit([from, to](Editor& editor) { MoveEntry(editor, from, to); })();
+  });
+  m_fileDrops = new FileDropFilter(this);
+  m_fileDrops->InstallOn(this);
+  connect(m_fileDrops, &FileDropFilter::filesDropped, this, [this](const QStringList& paths) {
+    Edit([names = LocalPaths(paths)](Editor& editor) { ImportDroppedFiles(editor, names); })();
+  });
+  ConnectListDrags(*m_listButtons, ListControl::Buttons);
+  ConnectListDrags(*m_listLibrary, ListControl::Library);
+}
+
+void CMorvaneDlg::ConnectListDrags(ReportListView& list, ListControl control) {
+  connect(&list, &ReportListView::dragStarted, this,
+          [this, &list, control](int row) { StartListDrag(list, control, row); });
+  connect(&list, &ReportListView::dragOverRow, this, [this, control](int row) {
+    DragOver(m_editor, control, row);
+    DrawDropHighlights();
+  });
+  connect(&list, &ReportListView::dragLeft, this, [this] {
+    DragOver(m_editor, ListControl::None, -1);
+    DrawDropHighlights();
+  });
+  connect(&list, &ReportListView::dropped, this, [this, control](bool ctrlHeld) {
+    Edit([control, ctrlHeld](Editor& editor) { EndDrag(editor, control, ctrlHeld); })();
+  });
+}
+
+// The drag runs until the button is released; a release over no list still ends it.
+void CMorvaneDlg::StartListDrag(ReportListView& list, ListControl control, int row) {
+  if (control == ListControl::Buttons) {
+    BeginListDrag(m_editor, row);
+  } else {
+    BeginLibraryDrag(m_editor, row);
+  }
+  RunListDrag(&list, DragPicture(m_editor));
+  EndDrag(m_editor, ListControl::None, false);
+  DrawViews();
+}
+
+void CMorvaneDlg::DrawDropHighlights() {
+  const auto highlight = [this](ListControl control) {
+    return m_editor.m_isDragging && m_editor.m_dropTargetList == control ? m_editor.m_dropItem : -1;
+  };
+  m_listButtons->SetDropHighlight(highlight(ListControl::Buttons));
+  m_listLibrary->SetDropHighlight(highlight(ListControl::Library));
+}
+
+void CMorvaneDlg::OnDeleteEntry() {
+  Edit(DeleteSelectedEntry, OpenEdit::Discard)();
+  m_listButtons->setFocus();
+}
+
+}  // namespace morvane

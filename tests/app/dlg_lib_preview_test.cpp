@@ -1,0 +1,207 @@
+#include "app/dlg_lib_preview.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QListView>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeView>
+#include <algorithm>
+#include <filesystem>
+
+#include "app/library_browser_view.h"
+#include "app/qt_list_drag.h"
+#include "app/window_docking.h"
+#include "base/paths.h"
+#include "base/settings_keys.h"
+#include "picture_fixture.h"
+#include "temp_dir.h"
+
+namespace morvane::test {
+namespace {
+
+using Rows = std::vector<std::pair<QString, QString>>;  // name, size
+
+void SavePictureOfSize(const TempDir& folder, const std::string& name, int width, int height) {
+  imagekit::Picture picture(width, height, 24);
+  picture.Fill(kGreen);
+  SavePicture(picture, folder.File(name));
+}
+
+// A library window over a library folder of the test's own, named without trailing separator.
+struct LibraryFixture {
+  LibraryFixture() {
+    store.WriteString(settings::kConfig, settings::kLibraryFolder, library.Path().string());
+  }
+
+  CDlgLibPreview& Window() {
+    if (!window) window = std::make_unique<CDlgLibPreview>(store);
+    return *window;
+  }
+  const QStandardItemModel& Items() { return Window().List().Items(); }
+  // The rows in the order shown.
+  Rows ShownRows() {
+    Rows rows;
+    for (int row = 0; row < Items().rowCount(); ++row) {
+      rows.emplace_back(Items().item(row, 0)->text(), Items().item(row, 1)->text());
+    }
+    return rows;
+  }
+  std::vector<QString> SortedNames() {
+    std::vector<QString> names;
+    for (const auto& row : ShownRows()) names.push_back(row.first);
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  template <typename Control>
+  Control& Find(int number) {
+    return *Window().findChild<Control*>(QString("control%1").arg(number));
+  }
+
+  TempDir library;
+  MemorySettingsStore store;
+  std::unique_ptr<CDlgLibPreview> window;
+};
+
+TEST(LibraryWindow, ReadsTheFolderWhenFirstShownAndAgainOnlyOnRefresh) {
+  LibraryFixture fixture;
+  SavePictureOfSize(fixture.library, "a.bmp", 16, 16);
+  CDlgLibPreview& window = fixture.Window();
+  SavePictureOfSize(fixture.library, "b.bmp", 32, 32);
+  EXPECT_EQ(fixture.Items().rowCount(), 0);
+  EXPECT_EQ(window.Folder(), fixture.library.Folder());
+  window.show();
+  EXPECT_EQ(fixture.SortedNames(), (std::vector<QString>{"..", "a.bmp", "b.bmp"}));
+  QTest::mouseClick(&fixture.Find<QPushButton>(1), Qt::LeftButton);
+  EXPECT_FALSE(window.isVisible());
+  SavePictureOfSize(fixture.library, "c.bmp", 32, 32);
+  window.show();
+  EXPECT_EQ(fixture.SortedNames(), (std::vector<QString>{"..", "a.bmp", "b.bmp"}));
+  QTest::mouseClick(&fixture.Find<QPushButton>(1007), Qt::LeftButton);
+  EXPECT_EQ(fixture.SortedNames(), (std::vector<QString>{"..", "a.bmp", "b.bmp", "c.bmp"}));
+}
+
+TEST(LibraryWindow, DefaultFolderIsImgLibBesideTheProgram) {
+  MemorySettingsStore store;
+  const CDlgLibPreview window(store);
+  EXPECT_EQ(window.Folder(),
+            FolderPath(QCoreApplication::applicationDirPath().toStdString() + PathSeparator() +
+                       "imgLib"));
+}
+
+TEST(LibraryWindow, SizeComboRefillsAtTheChosenSize) {
+  struct Case {
+    int index;
+    int size;
+  };
+  for (const Case test : {Case{0, 48}, Case{2, 16}, Case{1, 32}}) {
+    LibraryFixture fixture;
+    fixture.Window().show();
+    EXPECT_EQ(fixture.Window().IconSize(), 32);
+    SavePictureOfSize(fixture.library, "late.bmp", 20, 20);
+    auto& combo = fixture.Find<QComboBox>(1049);
+    combo.setCurrentIndex(test.index == 1 ? 0 : 1);  // the item shown before the one tested
+    combo.setCurrentIndex(test.index);
+    EXPECT_EQ(fixture.Window().IconSize(), test.size);
+    EXPECT_EQ(fixture.Window().List().IconView().iconSize(), QSize(test.size, test.size));
+    ASSERT_EQ(fixture.SortedNames(), (std::vector<QString>{"..", "late.bmp"}));
+    const QIcon icon = fixture.Items().item(1, 0)->icon();
+    EXPECT_EQ(icon.pixmap(QSize(test.size, test.size)).size(), QSize(test.size, test.size))
+        << test.size;
+  }
+}
+
+TEST(LibraryWindow, FilterBySizeWaitsForTheNextFill) {
+  LibraryFixture fixture;
+  SavePictureOfSize(fixture.library, "small.bmp", 16, 16);
+  SavePictureOfSize(fixture.library, "large.bmp", 32, 32);
+  std::filesystem::create_directory(fixture.library.Path() / "sub");
+  fixture.Window().show();
+  fixture.Find<QCheckBox>(1052).setChecked(true);
+  EXPECT_EQ(fixture.SortedNames(), (std::vector<QString>{"..", "large.bmp", "small.bmp", "sub"}));
+  fixture.Find<QComboBox>(1049).setCurrentIndex(2);
+  EXPECT_EQ(fixture.SortedNames(), (std::vector<QString>{"..", "small.bmp", "sub"}));
+}
+
+TEST(LibraryWindow, ReportViewListsFoldersFirstWithPictureSizes) {
+  LibraryFixture fixture;
+  SavePictureOfSize(fixture.library, "wide.bmp", 20, 10);
+  std::filesystem::create_directory(fixture.library.Path() / "sub");
+  fixture.Window().show();
+  auto& report = fixture.Find<QCheckBox>(1053);
+  report.setChecked(true);
+  const LibraryBrowserView& list = fixture.Window().List();
+  EXPECT_TRUE(list.IsReportView());
+  EXPECT_TRUE(list.ReportView().isVisible());
+  EXPECT_FALSE(list.IconView().isVisible());
+  EXPECT_EQ(fixture.ShownRows(), (Rows{{"..", ""}, {"sub", ""}, {"wide.bmp", "20 x 10"}}));
+  EXPECT_EQ(list.ReportView().iconSize(), QSize(16, 16));
+  report.setChecked(false);
+  EXPECT_TRUE(list.IconView().isVisible());
+  EXPECT_FALSE(list.ReportView().isVisible());
+}
+
+TEST(LibraryWindow, ReportsListDragsOverItsItemsOnly) {
+  LibraryFixture fixture;
+  fixture.Window().show();
+  LibraryBrowserView& list = fixture.Window().List();
+  QSignalSpy over(&list, &LibraryBrowserView::dragOverRow);
+  QSignalSpy dropped(&list, &LibraryBrowserView::dropped);
+  QWidget& viewport = *list.IconView().viewport();
+  const QPoint onFirst = list.IconView().visualRect(list.Items().index(0, 0)).center();
+  for (const char* type : {"text/plain", kListDragMimeType}) {
+    QMimeData data;
+    data.setData(type, {});
+    QDragMoveEvent move(onFirst, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&viewport, &move);
+    EXPECT_EQ(move.isAccepted(), type == std::string(kListDragMimeType)) << type;
+    QDropEvent drop(onFirst, Qt::MoveAction, &data, Qt::LeftButton, Qt::ControlModifier);
+    QCoreApplication::sendEvent(&viewport, &drop);
+  }
+  ASSERT_EQ(over.count(), 1);
+  EXPECT_EQ(over.at(0).at(0).toInt(), 0);
+  ASSERT_EQ(dropped.count(), 1);
+  EXPECT_TRUE(dropped.at(0).at(0).toBool());
+}
+
+// A main window with a list near its right edge, and the library window docked to it.
+struct DockedFixture {
+  DockedFixture() {
+    main.setGeometry(100, 100, 600, 400);
+    list.setGeometry(450, 10, 140, 380);
+    main.show();
+    DockToRightEdge(main, fixture.Window());
+  }
+  int MainRight() const { return main.frameGeometry().x() + main.frameGeometry().width(); }
+  bool LibraryAt(int left, int top) {
+    return QTest::qWaitFor([&] { return fixture.Window().frameGeometry().topLeft() == QPoint(left, top); },
+                           2000);
+  }
+
+  LibraryFixture fixture;
+  QWidget main;
+  QWidget list{&main};
+};
+
+TEST(LibraryWindow, ShowsBesideTheCutMainWindowAndFollowsItsMoves) {
+  DockedFixture docked;
+  CDlgLibPreview& library = docked.fixture.Window();
+  docked.fixture.Window().ShowBeside(docked.main, docked.list);
+  EXPECT_TRUE(library.isVisible());
+  EXPECT_EQ(docked.MainRight(), docked.list.mapToGlobal(QPoint(0, 0)).x() - 2);
+  const QRect main = docked.main.frameGeometry();
+  const int top = main.y() + main.height() / 2 - library.frameGeometry().height() / 2;
+  EXPECT_TRUE(docked.LibraryAt(docked.MainRight(), top));
+  docked.main.move(docked.main.pos() + QPoint(30, 70));
+  EXPECT_TRUE(docked.LibraryAt(docked.MainRight(), top + 70));
+  docked.main.resize(docked.main.width() - 100, docked.main.height());
+  EXPECT_TRUE(docked.LibraryAt(docked.MainRight(), top + 70));
+}
+
+}  // namespace
+}  // namespace morvane::test

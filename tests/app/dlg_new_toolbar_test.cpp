@@ -1,0 +1,210 @@
+#include "app/dlg_new_toolbar.h"
+
+#include <ostream>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolTip>
+
+#include "app/control_names.h"
+
+namespace morvane {
+
+bool operator==(const NewToolbarValues& a, const NewToolbarValues& b) {
+  return a.identifier == b.identifier && a.bitmapIdentifier == b.bitmapIdentifier &&
+         a.width == b.width && a.height == b.height && a.dialect == b.dialect;
+}
+
+void PrintTo(const NewToolbarValues& v, std::ostream* out) {
+  *out << "{\"" << v.identifier << "\", \"" << v.bitmapIdentifier << "\", " << v.width << ", "
+       << v.height << ", " << v.dialect << "}";
+}
+
+namespace {
+
+constexpr int kId = 1034;
+constexpr int kRx = 1035;
+constexpr int kRy = 1036;
+constexpr int kDialect = 1037;
+constexpr int kOK = 1;
+constexpr int kCancel = 2;
+
+constexpr char kSpecialCharacters[] = "Special characters not allowed";
+constexpr char kOnlyNumbers[] = "Only numbers [1-99]";
+
+QWidget* ToolTipWindow() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->inherits("QTipLabel") && window->isVisible()) return window;
+  }
+  return nullptr;
+}
+
+// The dialog shown and active, as the person sees it; no balloon left behind for the next test.
+class NewToolbarDialogTest : public ::testing::Test {
+ protected:
+  NewToolbarDialogTest() {
+    dialog.show();
+    dialog.activateWindow();
+    active = QTest::qWaitForWindowActive(&dialog);
+  }
+  void TearDown() override {
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+  }
+
+  QLineEdit* Field(int number) { return dialog.findChild<QLineEdit*>(ControlName(number)); }
+  QComboBox* Dialect() { return dialog.findChild<QComboBox*>(ControlName(kDialect)); }
+  void Type(int number, const QString& keys) { QTest::keyClicks(Field(number), keys); }
+  void Click(int number) {
+    QTest::mouseClick(dialog.findChild<QPushButton*>(ControlName(number)), Qt::LeftButton);
+  }
+  // The balloon's text when one is shown under the field, empty otherwise.
+  QString BalloonUnder(int number) {
+    const QWidget* tip = ToolTipWindow();
+    if (!tip) return {};
+    const QLineEdit* field = Field(number);
+    const QPoint bottomLeft = field->mapToGlobal(QPoint(0, field->height()));
+    const bool under = tip->y() >= bottomLeft.y() && tip->x() >= bottomLeft.x() &&
+                       tip->x() < bottomLeft.x() + field->width();
+    return under ? QToolTip::text() : QString();
+  }
+
+  CDlgNewToolbar dialog;
+  bool active = false;
+};
+
+TEST_F(NewToolbarDialogTest, OpensWithSixteenBySixteenAndTheCurrentDialect) {
+  ASSERT_TRUE(active);
+  EXPECT_EQ(dialog.windowTitle(), "New Toolbar");
+  EXPECT_EQ(Field(kId)->text(), "");
+  EXPECT_EQ(Field(kRx)->text(), "16");
+  EXPECT_EQ(Field(kRy)->text(), "16");
+  ASSERT_EQ(Dialect()->count(), 2);
+  EXPECT_EQ(Dialect()->itemText(0), "VC 20XX");
+  EXPECT_EQ(Dialect()->itemText(1), "VC6");
+  EXPECT_EQ(Dialect()->currentIndex(), 0);
+  EXPECT_TRUE(Field(kId)->hasFocus());
+  EXPECT_EQ(dialog.Values(), NewToolbarValues{});
+}
+
+struct RefusedCase {
+  const char* name;
+  int field;
+  const char* keys;
+  const char* kept;
+  const char* message;
+};
+
+class RefusedKeystrokes : public NewToolbarDialogTest,
+                          public ::testing::WithParamInterface<RefusedCase> {};
+
+// The refused key is the last one typed; what came before it stays.
+TEST_P(RefusedKeystrokes, LeaveTheFieldAndShowTheBalloon) {
+  const RefusedCase& c = GetParam();
+  ASSERT_TRUE(active);
+  Type(c.field, c.keys);
+  EXPECT_EQ(Field(c.field)->text(), c.kept);
+  const QString balloon = BalloonUnder(c.field);
+  EXPECT_TRUE(balloon.contains("Data Format")) << balloon.toStdString();
+  EXPECT_TRUE(balloon.contains(c.message)) << balloon.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, RefusedKeystrokes,
+    ::testing::Values(RefusedCase{"ThirdDigitOfRx", kRx, "5", "16", kOnlyNumbers},
+                      RefusedCase{"LetterInRy", kRy, "\bx", "1", kOnlyNumbers},
+                      RefusedCase{"Hyphen", kId, "AB-", "AB", kSpecialCharacters},
+                      RefusedCase{"EleventhCharacter", kId, "ID_TOOLBAR1", "ID_TOOLBAR",
+                                  kSpecialCharacters}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NewToolbarDialogTest, BalloonStaysUntilAnAcceptedKeystroke) {
+  ASSERT_TRUE(active);
+  Type(kRx, "7");
+  QTest::qWait(500);
+  EXPECT_TRUE(BalloonUnder(kRx).contains(kOnlyNumbers));
+  Type(kRx, "\b");
+  EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+  EXPECT_EQ(Field(kRx)->text(), "1");
+}
+
+TEST_F(NewToolbarDialogTest, BalloonHidesWhenTheFieldLosesFocus) {
+  ASSERT_TRUE(active);
+  Type(kId, "#");
+  ASSERT_TRUE(BalloonUnder(kId).contains(kSpecialCharacters));
+  QTest::keyClick(Field(kId), Qt::Key_Tab);
+  EXPECT_TRUE(Field(kRx)->hasFocus());
+  EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+}
+
+TEST_F(NewToolbarDialogTest, PasteIsFilteredLikeTyping) {
+  ASSERT_TRUE(active);
+  QApplication::clipboard()->setText("IDR-MAIN");
+  QTest::keySequence(Field(kId), QKeySequence::Paste);
+  EXPECT_EQ(Field(kId)->text(), "");
+  EXPECT_TRUE(BalloonUnder(kId).contains(kSpecialCharacters));
+  QApplication::clipboard()->setText("IDR_MAIN");
+  QTest::keySequence(Field(kId), QKeySequence::Paste);
+  EXPECT_EQ(Field(kId)->text(), "IDR_MAIN");
+}
+
+struct ConfirmedCase {
+  const char* name;
+  const char* id;
+  const char* rx;  // typed after clearing the field
+  const char* ry;  // typed after the initial 16
+  int dialectDowns;
+  NewToolbarValues values;
+};
+
+class ConfirmedDialog : public NewToolbarDialogTest,
+                        public ::testing::WithParamInterface<ConfirmedCase> {};
+
+TEST_P(ConfirmedDialog, HandsOverWhatWasTyped) {
+  const ConfirmedCase& c = GetParam();
+  ASSERT_TRUE(active);
+  Type(kId, c.id);
+  Type(kRx, QString("\b\b") + c.rx);
+  Type(kRy, c.ry);
+  for (int i = 0; i < c.dialectDowns; ++i) QTest::keyClick(Dialect(), Qt::Key_Down);
+  Click(kOK);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(dialog.Values(), c.values);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, ConfirmedDialog,
+    ::testing::Values(
+        ConfirmedCase{"Typed", "IDR_MAIN", "24", "\b0", 0, {"IDR_MAIN", "IDR_MAIN", 24, 10, 0}},
+        ConfirmedCase{"OlderDialect", "T", "8", "", 1, {"T", "T", 8, 16, 1}},
+        ConfirmedCase{"LastDialectKept", "T", "8", "", 2, {"T", "T", 8, 16, 1}},
+        ConfirmedCase{"EmptyFields", "", "", "\b\b", 0, {"", "", 0, 0, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NewToolbarDialogTest, EnterInAFieldConfirms) {
+  ASSERT_TRUE(active);
+  Type(kId, "IDR_TOOLS");
+  QTest::keyClick(Field(kId), Qt::Key_Return);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(dialog.Values().identifier, "IDR_TOOLS");
+  EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(NewToolbarDialogTest, CancelHandsOverNothing) {
+  ASSERT_TRUE(active);
+  Type(kId, "IDR_MAIN");
+  QTest::keyClick(Dialect(), Qt::Key_Down);
+  Click(kCancel);
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.Values(), NewToolbarValues{});
+}
+
+}  // namespace
+}  // namespace morvane
