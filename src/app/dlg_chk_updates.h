@@ -21,8 +21,7 @@ class CDlgChkUpdates : public QDialog {
   Q_OBJECT
 
  public:
-  explicit CDlgChkUpdates(std::string updateUrl = build::UpdateFileUrl,
-                          QWidget* parent = nullptr);
+  explicit CDlgChkUpdates(std::string updateUrl = build::UpdateFileUrl, QWidget* parent = nullptr);
 
   const UpdateDialogState& State() const { return m_state; }
   // "Exit", the close box and Escape all end here.

@@ -72,14 +72,13 @@ void CDlgLibPreview::LayOut() {
 }
 
 void CDlgLibPreview::ShowBeside(QWidget& mainWindow, const QWidget& libraryList) {
+  show();  // first, so that its frame, and with it its height, is known
+  raise();
   const QRect main = mainWindow.frameGeometry();
-  const LibraryWindowPlacement place =
-      PlaceLibraryWindow(ToWindowRect(main), libraryList.mapToGlobal(QPoint(0, 0)).x(),
-                         ToWindowRect(frameGeometry()));
+  const LibraryWindowPlacement place = PlaceLibraryWindow(
+      ToWindowRect(main), libraryList.mapToGlobal(QPoint(0, 0)).x(), ToWindowRect(frameGeometry()));
   mainWindow.resize(mainWindow.width() - (main.width() - place.main.width), mainWindow.height());
   move(place.library.left, place.library.top);
-  show();
-  raise();
 }
 
 void CDlgLibPreview::showEvent(QShowEvent* event) {

@@ -47,7 +47,7 @@ QString BalloonText(const QWidget& field, const char* message) {
 }
 
 // An edit box that refuses a keystroke or paste leaving text its field may not hold, and then
-// says why in a balloon under itself.
+// says why in a balloon under itself. Tool tips hide themselves when the focus moves.
 class FilteringEdit : public QLineEdit {
  public:
   FilteringEdit(NewToolbarField field, QWidget* parent)
@@ -55,12 +55,6 @@ class FilteringEdit : public QLineEdit {
     setValidator(new FieldValidator(field, this));
     connect(this, &QLineEdit::inputRejected, this, &FilteringEdit::ShowBalloon);
     connect(this, &QLineEdit::textEdited, this, [] { QToolTip::hideText(); });
-  }
-
- protected:
-  void focusOutEvent(QFocusEvent* event) override {
-    QToolTip::hideText();
-    QLineEdit::focusOutEvent(event);
   }
 
  private:

@@ -70,7 +70,6 @@ LibraryBrowserView::LibraryBrowserView(QWidget* parent)
   m_items.setHorizontalHeaderLabels({"Name", "Size"});
   for (QAbstractItemView* view : Views()) {
     SetUpCommon(*view, m_items, m_dropRow);
-    WatchDrops(*view);
     addWidget(view);
   }
   m_iconView->setViewMode(QListView::IconMode);
@@ -84,6 +83,8 @@ LibraryBrowserView::LibraryBrowserView(QWidget* parent)
   m_reportView->setIconSize(QSize(kSmallIconSize, kSmallIconSize));
   m_reportView->header()->setSectionsClickable(false);
   m_reportView->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  // After the views' own set-up: a static icon view refuses drops of its own accord.
+  for (QAbstractItemView* view : Views()) WatchDrops(*view);
 }
 
 void LibraryBrowserView::DrawItems(const std::vector<BrowserItem>& items, int iconSize) {

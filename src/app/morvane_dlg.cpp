@@ -120,6 +120,7 @@ void CMorvaneDlg::DrawState() {
   m_colorImportBack->setEnabled(!window.useCorner);
   m_colorImportBack->SetColour(ToColour(window.importBackground));
   m_colorOutputBack->SetColour(ToColour(window.outputBackground));
+  DrawViews();
 }
 
 void CMorvaneDlg::DrawToolbarIds() {

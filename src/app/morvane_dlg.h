@@ -73,6 +73,7 @@ class CMorvaneDlg : public QDialog {
   void ShowContextMenu(const QPoint& globalPosition);
 
   void BindControls();
+  // Draws the controls, the lists and the previews from the editor.
   void DrawState();
   void DrawToolbarIds();
 
@@ -92,6 +93,7 @@ class CMorvaneDlg : public QDialog {
   void DrawViews();
   void OnOpen();
   void OnBitmapOpened();
+  void OnNew();
   void OnRecentFile(int slot);
   void OnOptions();
   void OnHelp();

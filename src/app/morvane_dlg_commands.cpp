@@ -6,14 +6,17 @@
 #include "app/about_dlg.h"
 #include "app/command_ids.h"
 #include "app/dlg_help.h"
+#include "app/dlg_new_toolbar.h"
 #include "app/dlg_options.h"
 #include "app/morvane_dlg.h"
+#include "editing/new_toolbar.h"
 #include "rcread/script_opening.h"
 
 namespace morvane {
 
 std::map<int, CMorvaneDlg::Handler> CMorvaneDlg::CommandTable() {
   std::map<int, Handler> table{
+      {kCommandNew, [this] { OnNew(); }},
       {kCommandOpen, [this] { OnOpen(); }},
       {kCommandExit, [this] { accept(); }},
       {kCommandOptions, [this] { OnOptions(); }},
@@ -38,8 +41,25 @@ void CMorvaneDlg::OnOpen() {
   if (outcome == OpenOutcome::BitmapOpened) OnBitmapOpened();
 }
 
-// The New Toolbar dialog opens here once it exists.
-void CMorvaneDlg::OnBitmapOpened() {}
+// The opened bitmap becomes a new toolbar cut into cells of the size the dialog gives.
+void CMorvaneDlg::OnBitmapOpened() {
+  CDlgNewToolbar dialog(this);
+  if (RunModal(dialog) == QDialog::Accepted) {
+    StartImageListToolbar(m_editor, m_editor.m_imageListPath, dialog.Values());
+    RebuildRecentFileMenu();
+  }
+  DrawState();
+}
+
+void CMorvaneDlg::OnNew() {
+  m_listButtons->DiscardCellEdit();
+  if (BeginNewToolbar(m_editor)) {
+    CDlgNewToolbar dialog(this);
+    if (RunModal(dialog) == QDialog::Accepted) StartNewToolbar(m_editor, dialog.Values());
+  }
+  RebuildRecentFileMenu();
+  DrawState();
+}
 
 void CMorvaneDlg::OnRecentFile(int slot) {
   OpenRecentFile(m_editor, slot);

@@ -32,7 +32,6 @@ CMorvaneDlg::Handler CMorvaneDlg::Edit(std::function<void(Editor&)> operation, O
     }
     operation(m_editor);
     DrawState();
-    DrawViews();
   };
 }
 

@@ -89,9 +89,8 @@ TEST(LibraryWindow, ReadsTheFolderWhenFirstShownAndAgainOnlyOnRefresh) {
 TEST(LibraryWindow, DefaultFolderIsImgLibBesideTheProgram) {
   MemorySettingsStore store;
   const CDlgLibPreview window(store);
-  EXPECT_EQ(window.Folder(),
-            FolderPath(QCoreApplication::applicationDirPath().toStdString() + PathSeparator() +
-                       "imgLib"));
+  EXPECT_EQ(window.Folder(), FolderPath(QCoreApplication::applicationDirPath().toStdString() +
+                                        PathSeparator() + "imgLib"));
 }
 
 TEST(LibraryWindow, SizeComboRefillsAtTheChosenSize) {
@@ -155,16 +154,20 @@ TEST(LibraryWindow, ReportsListDragsOverItsItemsOnly) {
   QWidget& viewport = *list.IconView().viewport();
   const QPoint onFirst = list.IconView().visualRect(list.Items().index(0, 0)).center();
   for (const char* type : {"text/plain", kListDragMimeType}) {
+    const bool listDrag = type == std::string(kListDragMimeType);
     QMimeData data;
     data.setData(type, {});
-    QDragMoveEvent move(onFirst, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&viewport, &move);
-    EXPECT_EQ(move.isAccepted(), type == std::string(kListDragMimeType)) << type;
+    for (const auto event : {QEvent::DragEnter, QEvent::DragMove}) {
+      QDragMoveEvent move(onFirst, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier, event);
+      QCoreApplication::sendEvent(&viewport, &move);
+      EXPECT_EQ(move.isAccepted(), listDrag) << type;
+    }
     QDropEvent drop(onFirst, Qt::MoveAction, &data, Qt::LeftButton, Qt::ControlModifier);
     QCoreApplication::sendEvent(&viewport, &drop);
+    EXPECT_EQ(drop.isAccepted(), listDrag) << type;
   }
-  ASSERT_EQ(over.count(), 1);
-  EXPECT_EQ(over.at(0).at(0).toInt(), 0);
+  ASSERT_EQ(over.count(), 2);
+  EXPECT_EQ(over.at(1).at(0).toInt(), 0);
   ASSERT_EQ(dropped.count(), 1);
   EXPECT_TRUE(dropped.at(0).at(0).toBool());
 }
@@ -179,8 +182,8 @@ struct DockedFixture {
   }
   int MainRight() const { return main.frameGeometry().x() + main.frameGeometry().width(); }
   bool LibraryAt(int left, int top) {
-    return QTest::qWaitFor([&] { return fixture.Window().frameGeometry().topLeft() == QPoint(left, top); },
-                           2000);
+    return QTest::qWaitFor(
+        [&] { return fixture.Window().frameGeometry().topLeft() == QPoint(left, top); }, 2000);
   }
 
   LibraryFixture fixture;

@@ -101,6 +101,8 @@ struct RefusedCase {
   const char* message;
 };
 
+void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
+
 class RefusedKeystrokes : public NewToolbarDialogTest,
                           public ::testing::WithParamInterface<RefusedCase> {};
 
@@ -162,6 +164,8 @@ struct ConfirmedCase {
   int dialectDowns;
   NewToolbarValues values;
 };
+
+void PrintTo(const ConfirmedCase& c, std::ostream* out) { *out << c.name; }
 
 class ConfirmedDialog : public NewToolbarDialogTest,
                         public ::testing::WithParamInterface<ConfirmedCase> {};

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -109,8 +110,9 @@ TEST(GifDecoderTest, RefusesTruncatedFiles) {
 class TiffDecoderTest : public ::testing::Test {
  protected:
   std::optional<Picture> RoundTrip(const testing::TiffImage& image) {
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / "morvane_imagekit.tif";
+    // ctest runs each case in a process of its own, side by side.
+    const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                       ("morvane_imagekit_" + std::to_string(::getpid()) + ".tif");
     testing::WriteTiff(path, image);
     const std::vector<std::uint8_t> bytes = ReadFile(path);
     std::filesystem::remove(path);
