@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <utility>
 
@@ -19,11 +20,17 @@ QString ToQString(const std::string& text) {
   return QString::fromStdString(text);
 }
 
-QLabel* IconLabel(QWidget& dialog) {
+// The program's icon; the system's information icon where the program has none.
+QIcon ProgramIcon(const QWidget& dialog) {
   const QWidget* owner = dialog.parentWidget();
   const QIcon icon = owner ? owner->windowIcon() : QApplication::windowIcon();
+  return icon.isNull() ? dialog.style()->standardIcon(QStyle::SP_MessageBoxInformation) : icon;
+}
+
+QLabel* IconLabel(QWidget& dialog) {
   auto* label = new QLabel(&dialog);
-  label->setPixmap(icon.pixmap(DialogUnits(dialog, 21, 20).boundedTo(QSize(32, 32))));
+  label->setPixmap(
+      ProgramIcon(dialog).pixmap(DialogUnits(dialog, 21, 20).boundedTo(QSize(32, 32))));
   label->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
   return label;
 }

@@ -40,8 +40,12 @@ QString InformationIconHtml(const QWidget& widget) {
   return QString("<img src=\"data:image/png;base64,%1\">").arg(QString::fromLatin1(png.toBase64()));
 }
 
+// Icon beside title and message, the message kept on one line.
+constexpr char kBalloonHtml[] =
+    "<table><tr><td>%1</td><td style=\"white-space:nowrap\"><b>%2</b><br>%3</td></tr></table>";
+
 QString BalloonText(const QWidget& field, const char* message) {
-  return QString("<table><tr><td>%1</td><td><b>%2</b><br>%3</td></tr></table>")
+  return QString(kBalloonHtml)
       .arg(InformationIconHtml(field), QString(kDataFormatTitle).toHtmlEscaped(),
            QString(message).toHtmlEscaped());
 }

@@ -50,6 +50,7 @@ QString SizeText(const BrowserItem& item) {
 
 QList<QStandardItem*> Row(const BrowserItem& item) {
   auto* name = new QStandardItem(ItemIcon(item), QString::fromStdString(item.name));
+  name->setToolTip(name->text());  // long names are cut short under their icons
   auto* size = new QStandardItem(SizeText(item));
   for (auto* cell : {name, size}) cell->setEditable(false);
   return {name, size};
@@ -83,6 +84,7 @@ LibraryBrowserView::LibraryBrowserView(QWidget* parent)
   m_reportView->setIconSize(QSize(kSmallIconSize, kSmallIconSize));
   m_reportView->header()->setSectionsClickable(false);
   m_reportView->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  m_reportView->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
   // After the views' own set-up: a static icon view refuses drops of its own accord.
   for (QAbstractItemView* view : Views()) WatchDrops(*view);
 }
@@ -90,9 +92,8 @@ LibraryBrowserView::LibraryBrowserView(QWidget* parent)
 void LibraryBrowserView::DrawItems(const std::vector<BrowserItem>& items, int iconSize) {
   m_items.removeRows(0, m_items.rowCount());
   m_iconView->setIconSize(QSize(iconSize, iconSize));
-  m_iconView->setGridSize(QSize(iconSize + 64, iconSize + 2 * fontMetrics().height() + 8));
+  m_iconView->setGridSize(QSize(iconSize + 80, iconSize + 2 * fontMetrics().height() + 8));
   for (const BrowserItem& item : items) m_items.appendRow(Row(item));
-  m_reportView->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
 }
 
 std::array<QAbstractItemView*, 2> LibraryBrowserView::Views() const {

@@ -1,7 +1,5 @@
 #include "app/dlg_new_toolbar.h"
 
-#include <ostream>
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolTip>
+#include <ostream>
 
 #include "app/control_names.h"
 
@@ -101,7 +100,9 @@ struct RefusedCase {
   const char* message;
 };
 
-void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const RefusedCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class RefusedKeystrokes : public NewToolbarDialogTest,
                           public ::testing::WithParamInterface<RefusedCase> {};
@@ -165,7 +166,9 @@ struct ConfirmedCase {
   NewToolbarValues values;
 };
 
-void PrintTo(const ConfirmedCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ConfirmedCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class ConfirmedDialog : public NewToolbarDialogTest,
                         public ::testing::WithParamInterface<ConfirmedCase> {};
