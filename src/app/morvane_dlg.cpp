@@ -11,6 +11,7 @@
 #include "app/dlg_options.h"
 #include "app/up_down_control.h"
 #include "editing/startup.h"
+#include "update/update_schedule.h"
 
 namespace morvane {
 
@@ -56,6 +57,11 @@ void CMorvaneDlg::OnInitDialog() {
     CDlgOptions options(m_editor, this);
     RunModal(options);
   }
+  if (IsAutoCheckDue(m_editor.m_settings, std::chrono::system_clock::now(),
+                     kAutoCheckIntervalDays)) {
+    OnCheckForUpdates();
+  }
+  CreateLibraryWindow();
   DrawState();
 }
 

@@ -22,6 +22,7 @@ class QToolBar;
 namespace morvane {
 
 class ButtonsListView;
+class CDlgLibPreview;
 class CMyToolBarCtrl;
 class ColourButton;
 class FileDropFilter;
@@ -85,6 +86,9 @@ class CMorvaneDlg : public QDialog {
   // A handler that runs an editor operation and draws the window again.
   Handler Edit(std::function<void(Editor&)> operation, OpenEdit openEdit = OpenEdit::Commit);
   void ConnectLists();
+  // Any list that reports list drags passing over it and dropped on it.
+  template <typename List>
+  void ConnectDropTarget(List& list, ListControl control);
   void ConnectListDrags(ReportListView& list, ListControl control);
   void StartListDrag(ReportListView& list, ListControl control, int row);
   void DrawDropHighlights();
@@ -94,6 +98,9 @@ class CMorvaneDlg : public QDialog {
   void OnOpen();
   void OnBitmapOpened();
   void OnNew();
+  void OnCheckForUpdates();
+  void CreateLibraryWindow();
+  void OnShowLibraryWindow();
   void OnRecentFile(int slot);
   void OnOptions();
   void OnHelp();
@@ -126,6 +133,7 @@ class CMorvaneDlg : public QDialog {
   LibraryListView* m_listLibrary = nullptr;
   CMyToolBarCtrl* m_previewToolbar = nullptr;
   FileDropFilter* m_fileDrops = nullptr;
+  CDlgLibPreview* m_libraryDialog = nullptr;
   ColourButton* m_colorOutputBack = nullptr;
   ColourButton* m_colorImportBack = nullptr;
   QToolBar* m_mainToolbar = nullptr;

@@ -1,13 +1,17 @@
 // The dispatch table of the main window: every command, menu item, key, toolbar button and
 // button click arrives here by its number. A number without a handler does nothing.
 #include <QCheckBox>
-#include "app/buttons_list_view.h"
+#include <QLayout>
 
 #include "app/about_dlg.h"
+#include "app/buttons_list_view.h"
 #include "app/command_ids.h"
+#include "app/dlg_chk_updates.h"
 #include "app/dlg_help.h"
+#include "app/dlg_lib_preview.h"
 #include "app/dlg_new_toolbar.h"
 #include "app/dlg_options.h"
+#include "app/library_list_view.h"
 #include "app/morvane_dlg.h"
 #include "editing/new_toolbar.h"
 #include "rcread/script_opening.h"
@@ -22,6 +26,8 @@ std::map<int, CMorvaneDlg::Handler> CMorvaneDlg::CommandTable() {
       {kCommandOptions, [this] { OnOptions(); }},
       {kCommandHelp, [this] { OnHelp(); }},
       {kCommandAbout, [this] { OnAbout(); }},
+      {kCommandCheckForUpdates, [this] { OnCheckForUpdates(); }},
+      {kControlTest, [this] { OnShowLibraryWindow(); }},
       {kCommandDeleteKey, [this] { OnDeleteKey(); }},
       {kControlUseCorner, [this] { OnUseCorner(); }},
       {kControlUseColor, [this] { OnUseColor(); }},
@@ -81,6 +87,20 @@ void CMorvaneDlg::OnHelp() {
 void CMorvaneDlg::OnAbout() {
   CAboutDlg about(this);
   RunModal(about);
+}
+
+void CMorvaneDlg::OnCheckForUpdates() {
+  CDlgChkUpdates check(build::UpdateFileUrl, this);
+  RunModal(check);
+}
+
+// The library window takes the place of the window's own library list, which the window's edge
+// then cuts off; the window keeps that size.
+void CMorvaneDlg::OnShowLibraryWindow() {
+  layout()->setEnabled(false);  // the controls keep their places; the edge cuts them off
+  setMinimumSize(0, 0);
+  m_libraryDialog->ShowBeside(*this, *m_listLibrary);
+  setFixedSize(size());
 }
 
 void CMorvaneDlg::OnDeleteKey() {

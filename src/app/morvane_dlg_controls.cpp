@@ -14,12 +14,12 @@
 
 #include "app/buttons_list_view.h"
 #include "app/colour_button.h"
-#include "app/library_list_view.h"
-#include "app/my_toolbar_ctrl.h"
 #include "app/command_ids.h"
 #include "app/control_names.h"
 #include "app/dialog_units.h"
+#include "app/library_list_view.h"
 #include "app/morvane_dlg.h"
+#include "app/my_toolbar_ctrl.h"
 #include "app/up_down_control.h"
 
 namespace morvane {

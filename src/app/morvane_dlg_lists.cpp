@@ -3,11 +3,14 @@
 #include <QGuiApplication>
 
 #include "app/buttons_list_view.h"
+#include "app/dlg_lib_preview.h"
 #include "app/file_drop_filter.h"
+#include "app/library_browser_view.h"
 #include "app/library_list_view.h"
 #include "app/morvane_dlg.h"
 #include "app/my_toolbar_ctrl.h"
 #include "app/qt_list_drag.h"
+#include "app/window_docking.h"
 #include "editing/button_list_editing.h"
 #include "editing/cell_edits.h"
 #include "editing/list_drag.h"
@@ -34,7 +37,8 @@ void CMorvaneDlg::ConnectLists() {
           });
   connect(m_listButtons, &ButtonsListView::cellBrowse, this,
           [this](int row) { Edit([row](Editor& editor) { ChooseImageFile(editor, row); })(); });
-  connect(m_listButtons, &ButtonsListView::contextMenuRequested, this, &CMorvaneDlg::ShowContextMenu);
+  connect(m_listButtons, &ButtonsListView::contextMenuRequested, this,
+          &CMorvaneDlg::ShowContextMenu);
   connect(m_listLibrary, &LibraryListView::headerClicked, this, [this] {
     m_editor.m_libraryRows.SortByHeaderClick();
     DrawViews();
@@ -51,20 +55,32 @@ void CMorvaneDlg::ConnectLists() {
   ConnectListDrags(*m_listLibrary, ListControl::Library);
 }
 
-void CMorvaneDlg::ConnectListDrags(ReportListView& list, ListControl control) {
-  connect(&list, &ReportListView::dragStarted, this,
-          [this, &list, control](int row) { StartListDrag(list, control, row); });
-  connect(&list, &ReportListView::dragOverRow, this, [this, control](int row) {
+template <typename List>
+void CMorvaneDlg::ConnectDropTarget(List& list, ListControl control) {
+  connect(&list, &List::dragOverRow, this, [this, control](int row) {
     DragOver(m_editor, control, row);
     DrawDropHighlights();
   });
-  connect(&list, &ReportListView::dragLeft, this, [this] {
+  connect(&list, &List::dragLeft, this, [this] {
     DragOver(m_editor, ListControl::None, -1);
     DrawDropHighlights();
   });
-  connect(&list, &ReportListView::dropped, this, [this, control](bool ctrlHeld) {
+  connect(&list, &List::dropped, this, [this, control](bool ctrlHeld) {
     Edit([control, ctrlHeld](Editor& editor) { EndDrag(editor, control, ctrlHeld); })();
   });
+}
+
+// Made hidden at start-up; it reads the library only when it is first shown.
+void CMorvaneDlg::CreateLibraryWindow() {
+  m_libraryDialog = new CDlgLibPreview(m_editor.m_settings, this);
+  DockToRightEdge(*this, *m_libraryDialog);
+  ConnectDropTarget(m_libraryDialog->List(), ListControl::LibraryWindow);
+}
+
+void CMorvaneDlg::ConnectListDrags(ReportListView& list, ListControl control) {
+  connect(&list, &ReportListView::dragStarted, this,
+          [this, &list, control](int row) { StartListDrag(list, control, row); });
+  ConnectDropTarget(list, control);
 }
 
 // The drag runs until the button is released; a release over no list still ends it.
@@ -85,6 +101,8 @@ void CMorvaneDlg::DrawDropHighlights() {
   };
   m_listButtons->SetDropHighlight(highlight(ListControl::Buttons));
   m_listLibrary->SetDropHighlight(highlight(ListControl::Library));
+  if (m_libraryDialog)
+    m_libraryDialog->List().SetDropHighlight(highlight(ListControl::LibraryWindow));
 }
 
 void CMorvaneDlg::OnDeleteEntry() {

@@ -7,8 +7,8 @@
 #include "app/buttons_list_view.h"
 #include "app/command_ids.h"
 #include "app/library_list_view.h"
-#include "app/my_toolbar_ctrl.h"
 #include "app/morvane_dlg.h"
+#include "app/my_toolbar_ctrl.h"
 #include "app/qt_picture.h"
 #include "bitmaps/output_path_choice.h"
 #include "bitmaps/strip_saving.h"
@@ -80,7 +80,8 @@ void CMorvaneDlg::DrawViews() {
   DrawDropHighlights();
   const QImage strip = ToQImage(m_editor.m_preview.strip);
   m_bitmapPreview->setPixmap(QPixmap::fromImage(strip));
-  m_bitmapPreview->setFixedSize(strip.isNull() ? m_bitmapPreview->minimumSize() : strip.size() + QSize(2, 2));
+  m_bitmapPreview->setFixedSize(strip.isNull() ? m_bitmapPreview->minimumSize()
+                                               : strip.size() + QSize(2, 2));
 }
 
 }  // namespace morvane

@@ -25,6 +25,8 @@ std::string ApplicationDataFolder() {
 #endif
 }
 
-std::string DataFolder() { return FolderPath(ApplicationDataFolder() + "morvane"); }
+std::string DataFolder() {
+  return FolderPath(ApplicationDataFolder() + "morvane");
+}
 
 }  // namespace morvane

@@ -12,7 +12,9 @@ namespace morvane {
 
 namespace {
 
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+bool IsSeparator(char c) {
+  return c == '\\' || c == '/';
+}
 
 // The script's string syntax writes each backslash twice.
 std::string CollapseDoubledBackslashes(const std::string& text) {
@@ -31,8 +33,8 @@ std::string WithNativeSeparators(std::string path) {
 
 std::string MatchingEntry(const fs::path& folder, const std::string& name) {
   std::error_code ec;
-  for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end;
-       it.increment(ec)) {
+  for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end;
+       !ec && it != end; it.increment(ec)) {
     const std::string candidate = it->path().filename().string();
     if (EqualsIgnoringCase(candidate, name)) return candidate;
   }
@@ -41,14 +43,18 @@ std::string MatchingEntry(const fs::path& folder, const std::string& name) {
 
 }  // namespace
 
-char PathSeparator() { return static_cast<char>(fs::path::preferred_separator); }
+char PathSeparator() {
+  return static_cast<char>(fs::path::preferred_separator);
+}
 
 std::string FolderPath(const std::string& path) {
   if (!path.empty() && IsSeparator(path.back())) return path;
   return path + PathSeparator();
 }
 
-std::string JoinPath(const std::string& folder, const std::string& name) { return folder + name; }
+std::string JoinPath(const std::string& folder, const std::string& name) {
+  return folder + name;
+}
 
 bool IsExistingFile(const std::string& path) {
   std::error_code ec;
@@ -134,11 +140,13 @@ namespace morvane {
 std::string SafeFileName(const std::string& text) {
   std::string name = text;
   for (char& c : name) {
-    if (static_cast<unsigned char>(c) < 32 || std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos) {
+    if (static_cast<unsigned char>(c) < 32 ||
+        std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos) {
       c = '_';
     }
   }
-  if (name.find_first_not_of('.') == std::string::npos) name = std::string(std::max<std::size_t>(1, name.size()), '_');
+  if (name.find_first_not_of('.') == std::string::npos)
+    name = std::string(std::max<std::size_t>(1, name.size()), '_');
   return name;
 }
 

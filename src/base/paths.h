@@ -7,7 +7,8 @@ namespace morvane {
 // The separator this platform writes between path components.
 char PathSeparator();
 
-// A folder as held everywhere: with exactly one trailing separator ("\" or "/" already there counts).
+// A folder as held everywhere: with exactly one trailing separator ("\" or "/" already there
+// counts).
 std::string FolderPath(const std::string& path);
 
 // Folder (with its trailing separator) plus a file name.

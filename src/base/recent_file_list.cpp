@@ -11,7 +11,9 @@ namespace {
 constexpr char kSection[] = "Recent File List";
 constexpr std::size_t kMaxDisplayLength = 40;
 
-std::string SlotKey(int slot) { return "File" + std::to_string(slot + 1); }
+std::string SlotKey(int slot) {
+  return "File" + std::to_string(slot + 1);
+}
 
 // Keeps the start of the path and its file name, dropping folders in between.
 std::string Abbreviate(const std::string& path) {

@@ -30,6 +30,8 @@ std::optional<std::string> ScriptedUi::ChooseSaveFile(const std::string&, const 
   return NextChoice();
 }
 
-std::optional<std::string> ScriptedUi::ChooseFolder(const std::string&) { return NextChoice(); }
+std::optional<std::string> ScriptedUi::ChooseFolder(const std::string&) {
+  return NextChoice();
+}
 
 }  // namespace morvane

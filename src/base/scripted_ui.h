@@ -22,14 +22,15 @@ class ScriptedUi : public Ui {
   bool AskYesNo(const std::string& text, MessageKind kind = MessageKind::Question) override;
   std::optional<std::string> ChooseOpenFile(const std::string& filter,
                                             const std::string& initialName) override;
-  std::optional<std::string> ChooseSaveFile(const std::string& filter, const std::string& initialName,
+  std::optional<std::string> ChooseSaveFile(const std::string& filter,
+                                            const std::string& initialName,
                                             const std::string& defaultExtension) override;
   std::optional<std::string> ChooseFolder(const std::string& title) override;
 
-  std::vector<Shown> shown;             // messages and questions, in order
-  std::deque<bool> answers;             // answers to AskYesNo
+  std::vector<Shown> shown;                        // messages and questions, in order
+  std::deque<bool> answers;                        // answers to AskYesNo
   std::deque<std::optional<std::string>> choices;  // answers to the three choosers
-  std::optional<bool> defaultAnswer;    // when answers is empty; No unless set
+  std::optional<bool> defaultAnswer;               // when answers is empty; No unless set
 
  private:
   std::optional<std::string> NextChoice();

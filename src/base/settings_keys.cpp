@@ -5,7 +5,8 @@ namespace morvane::settings {
 namespace {
 
 // A value left empty by hand counts as absent.
-std::string FolderSetting(const SettingsStore& store, const char* key, const std::string& fallback) {
+std::string FolderSetting(const SettingsStore& store, const char* key,
+                          const std::string& fallback) {
   const std::string value = store.GetString(kConfig, key, fallback);
   return value.empty() ? fallback : value;
 }
@@ -21,7 +22,8 @@ std::string LibraryFolder(const SettingsStore& store, const std::string& dataFol
 }
 
 bool IsFirstRun(const SettingsStore& store) {
-  return static_cast<unsigned>(store.GetInt(kConfig, kVersion, kDefaultVersion)) < kConfirmedVersion;
+  return static_cast<unsigned>(store.GetInt(kConfig, kVersion, kDefaultVersion)) <
+         kConfirmedVersion;
 }
 
 }  // namespace morvane::settings

@@ -54,7 +54,8 @@ void MemorySettingsStore::WriteStringValue(const std::string& section, const std
   m_values[{section, key}] = Value{value, std::nullopt};
 }
 
-void MemorySettingsStore::WriteIntValue(const std::string& section, const std::string& key, int value) {
+void MemorySettingsStore::WriteIntValue(const std::string& section, const std::string& key,
+                                        int value) {
   m_values[{section, key}] = Value{std::nullopt, value};
 }
 

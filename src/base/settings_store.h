@@ -22,7 +22,8 @@ class SettingsStore {
  protected:
   virtual std::optional<std::string> ReadStringValue(const std::string& section,
                                                      const std::string& key) const = 0;
-  virtual std::optional<int> ReadIntValue(const std::string& section, const std::string& key) const = 0;
+  virtual std::optional<int> ReadIntValue(const std::string& section,
+                                          const std::string& key) const = 0;
   virtual void WriteStringValue(const std::string& section, const std::string& key,
                                 const std::string& value) = 0;
   virtual void WriteIntValue(const std::string& section, const std::string& key, int value) = 0;
@@ -41,7 +42,8 @@ class MemorySettingsStore : public SettingsStore {
  protected:
   std::optional<std::string> ReadStringValue(const std::string& section,
                                              const std::string& key) const override;
-  std::optional<int> ReadIntValue(const std::string& section, const std::string& key) const override;
+  std::optional<int> ReadIntValue(const std::string& section,
+                                  const std::string& key) const override;
   void WriteStringValue(const std::string& section, const std::string& key,
                         const std::string& value) override;
   void WriteIntValue(const std::string& section, const std::string& key, int value) override;

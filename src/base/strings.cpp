@@ -5,7 +5,9 @@
 
 namespace morvane {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
 
 std::string TrimBlanks(const std::string& text) {
   const auto first = text.find_first_not_of(" \t");

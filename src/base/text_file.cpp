@@ -29,7 +29,9 @@ std::string ReadAll(std::FILE* file, const std::string& path) {
   return bytes;
 }
 
-bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+bool StartsWith(const std::string& text, const char* prefix) {
+  return text.rfind(prefix, 0) == 0;
+}
 
 std::vector<std::string> SplitLines(const std::string& text, TextFormat& format) {
   std::vector<std::string> lines;
@@ -106,7 +108,9 @@ bool TextWriter::Open(const std::string& path, TextFormat format) {
   return true;
 }
 
-void TextWriter::WriteLine(const std::string& line) { m_lines.push_back(line); }
+void TextWriter::WriteLine(const std::string& line) {
+  m_lines.push_back(line);
+}
 
 void TextWriter::Close() {
   errno = 0;

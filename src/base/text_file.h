@@ -52,6 +52,7 @@ std::string EncodeText(const std::vector<std::string>& lines, const TextFormat& 
 std::vector<std::string> DecodeText(const std::string& bytes, TextFormat& format);
 
 // Every line of a file; false when it cannot be opened. Throws FileError on a read error.
-bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, TextFormat* format = nullptr);
+bool ReadTextLines(const std::string& path, std::vector<std::string>& lines,
+                   TextFormat* format = nullptr);
 
 }  // namespace morvane

@@ -12,7 +12,8 @@ enum class MessageKind { Error, Warning, Information, Question, Plain };
 class Ui {
  public:
   virtual ~Ui() = default;
-  virtual void Message(MessageKind kind, const std::string& text, const std::string& title = {}) = 0;
+  virtual void Message(MessageKind kind, const std::string& text,
+                       const std::string& title = {}) = 0;
   virtual bool AskYesNo(const std::string& text, MessageKind kind = MessageKind::Question) = 0;
   virtual std::optional<std::string> ChooseOpenFile(const std::string& filter,
                                                     const std::string& initialName) = 0;

@@ -53,7 +53,8 @@ void WriteButtonFiles(Editor& editor, imagekit::Rgb maskColour) {
     if (entry.Kind == kButtonKind) {
       const std::string name = ButtonFileName(entry.Command, i, used);
       const std::string path = JoinPath(editor.m_tempFolder, name);
-      if (editor.m_images && imagekit::SaveBmp(ExtractButtonImage(*editor.m_images, picture, maskColour), path)) {
+      if (editor.m_images &&
+          imagekit::SaveBmp(ExtractButtonImage(*editor.m_images, picture, maskColour), path)) {
         RecordTempFile(editor.m_tempFolder, name);
         editor.m_cutMaskColours[path] = maskColour;
       }
@@ -74,7 +75,8 @@ void DeriveVariantPaths(Editor& editor) {
   editor.m_hotBitmapPath = stem + "_HT.bmp";
 }
 
-bool LoadToolbarBitmap(Editor& editor, const std::string& scriptPath, const std::string& toolbarId) {
+bool LoadToolbarBitmap(Editor& editor, const std::string& scriptPath,
+                       const std::string& toolbarId) {
   ResetToolbarState(editor, false);
   if (toolbarId.empty() || !ParseInto(editor, scriptPath, toolbarId)) return false;
   editor.m_bitmapPath = NativeScriptPath(SplitPath(scriptPath).folder, editor.m_bitmapPath);

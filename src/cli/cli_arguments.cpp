@@ -14,16 +14,19 @@ const std::map<std::string, std::string> kUsage{
     {"export",
      "morvane-cli export SCRIPT ID DIR [--format bmp|png]\n"
      "  Writes one picture per button into DIR as NNN_SYMBOL.EXT.\n"},
-    {"save", "morvane-cli save SCRIPT ID OUT [--depth 16|256|24]\n  Saves the toolbar's strip alone.\n"},
+    {"save",
+     "morvane-cli save SCRIPT ID OUT [--depth 16|256|24]\n  Saves the toolbar's strip alone.\n"},
     {"generate",
      "morvane-cli generate SCRIPT ID [EDIT...] [OPTION...]\n"
-     "morvane-cli generate SCRIPT --new ID --size WxH [--dialect vc20xx|vc6] [EDIT...] [OPTION...]\n"
+     "morvane-cli generate SCRIPT --new ID --size WxH [--dialect vc20xx|vc6] [EDIT...] "
+     "[OPTION...]\n"
      "  Edits: --add FILE, --insert INDEX FILE, --separator INDEX, --delete INDEX,\n"
      "         --move FROM TO, --set-id INDEX SYMBOL, --image INDEX FILE,\n"
      "         --replace-image INDEX FILE, --resize INDEX\n"
      "  Options: --no-replace, --no-true-color, --grayed, --hot [CONTRAST], --background RRGGBB,\n"
      "           --mask-color RRGGBB, --auto-resize, --temp DIR, --id-file FILE, --yes\n"},
-    {"check-update", "morvane-cli check-update [--url URL]\n  Asks the update server for a newer version.\n"},
+    {"check-update",
+     "morvane-cli check-update [--url URL]\n  Asks the update server for a newer version.\n"},
 };
 
 int Number(const std::string& word, const std::string& what) {
@@ -39,7 +42,9 @@ imagekit::Rgb Colour(const std::string& word) {
   if (word.size() != 6 || word.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
     throw UsageError("a colour is written RRGGBB, not \"" + word + "\"");
   }
-  const auto channel = [&](int at) { return static_cast<std::uint8_t>(std::stoi(word.substr(at, 2), nullptr, 16)); };
+  const auto channel = [&](int at) {
+    return static_cast<std::uint8_t>(std::stoi(word.substr(at, 2), nullptr, 16));
+  };
   return imagekit::Rgb{channel(0), channel(2), channel(4)};
 }
 
@@ -104,7 +109,8 @@ bool ReadOption(const std::string& word, WordReader& in, Arguments& args) {
       {"--no-replace", [&] { args.noReplace = true; }},
       {"--no-true-color", [&] { args.noTrueColour = true; }},
       {"--grayed", [&] { args.grayed = true; }},
-      {"--hot", [&] { args.hotContrast = in.NextIsValue() ? Number(in.Next(), "--hot's contrast") : 75; }},
+      {"--hot",
+       [&] { args.hotContrast = in.NextIsValue() ? Number(in.Next(), "--hot's contrast") : 75; }},
       {"--background", [&] { args.background = Colour(in.Value(word)); }},
       {"--mask-color", [&] { args.maskColour = Colour(in.Value(word)); }},
       {"--auto-resize", [&] { args.autoResize = true; }},
@@ -126,8 +132,10 @@ bool ReadOption(const std::string& word, WordReader& in, Arguments& args) {
 
 void CheckChoices(const Arguments& args) {
   if (args.format != "bmp" && args.format != "png") throw UsageError("--format is bmp or png");
-  if (args.depth != 16 && args.depth != 256 && args.depth != 24) throw UsageError("--depth is 16, 256 or 24");
-  if (args.dialect != "vc20xx" && args.dialect != "vc6") throw UsageError("--dialect is vc20xx or vc6");
+  if (args.depth != 16 && args.depth != 256 && args.depth != 24)
+    throw UsageError("--depth is 16, 256 or 24");
+  if (args.dialect != "vc20xx" && args.dialect != "vc6")
+    throw UsageError("--dialect is vc20xx or vc6");
   if (args.hotContrast && (*args.hotContrast < 0 || *args.hotContrast > 100)) {
     throw UsageError("--hot's contrast lies from 0 to 100");
   }
@@ -145,8 +153,10 @@ void CheckPositional(const Arguments& args) {
   } else {
     throw UsageError("unknown command \"" + args.command + "\"");
   }
-  if (args.positional.size() != wanted) throw UsageError("wrong number of arguments for " + args.command);
-  if (args.command != "generate" && !args.edits.empty()) throw UsageError("edits belong to generate");
+  if (args.positional.size() != wanted)
+    throw UsageError("wrong number of arguments for " + args.command);
+  if (args.command != "generate" && !args.edits.empty())
+    throw UsageError("edits belong to generate");
 }
 
 }  // namespace

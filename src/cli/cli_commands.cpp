@@ -34,12 +34,14 @@ int ShowToolbar(const Arguments& args, std::ostream& out, Session& session) {
   out << "size " << editor.m_buttonWidth << ' ' << editor.m_buttonHeight << '\n';
   out << "bitmap " << editor.m_bitmapId << ' ' << editor.m_bitmapPath << '\n';
   for (const ButtonEntry& entry : editor.m_buttons) {
-    out << (entry.IsSeparator() ? std::string(kSeparatorKind) : entry.Kind + " " + entry.Command) << '\n';
+    out << (entry.IsSeparator() ? std::string(kSeparatorKind) : entry.Kind + " " + entry.Command)
+        << '\n';
   }
   return kDone;
 }
 
-std::string ExportName(std::size_t index, const std::string& command, const std::string& extension) {
+std::string ExportName(std::size_t index, const std::string& command,
+                       const std::string& extension) {
   char number[8];
   std::snprintf(number, sizeof number, "%03zu", index);
   return std::string(number) + "_" + SafeFileName(command) + "." + extension;
@@ -88,12 +90,14 @@ bool StartNew(const Arguments& args, Session& session) {
   Editor& editor = session.editor();
   if (!BeginNewToolbar(editor)) return false;
   const int dialect = args.dialect == "vc6" ? 1 : 0;
-  return StartNewToolbar(editor, NewToolbarValues{args.newId, args.newId, args.newWidth, args.newHeight, dialect});
+  return StartNewToolbar(
+      editor, NewToolbarValues{args.newId, args.newId, args.newWidth, args.newHeight, dialect});
 }
 
 int Generate(const Arguments& args, std::ostream&, Session& session) {
-  const bool started = args.newId.empty() ? ScanScript(session, args.positional[0], args.positional[1])
-                                          : StartNew(args, session);
+  const bool started = args.newId.empty()
+                           ? ScanScript(session, args.positional[0], args.positional[1])
+                           : StartNew(args, session);
   if (!started) return kFailed;
   ApplyEdits(session, args.edits);
   return GenerateToolbar(session.editor()) ? kDone : kFailed;
@@ -103,7 +107,9 @@ int Generate(const Arguments& args, std::ostream&, Session& session) {
 class PrintedUpdateDisplay : public UpdateDisplay {
  public:
   explicit PrintedUpdateDisplay(std::ostream& out) : m_out(out) {}
-  void ShowStatus(const std::string& text, std::optional<imagekit::Rgb>) override { m_out << text << '\n'; }
+  void ShowStatus(const std::string& text, std::optional<imagekit::Rgb>) override {
+    m_out << text << '\n';
+  }
   void ShowDownloadLink(const std::string& address, const std::string& text) override {
     m_out << "link " << address << ' ' << text << '\n';
   }
@@ -114,7 +120,8 @@ class PrintedUpdateDisplay : public UpdateDisplay {
 
 int CheckUpdate(const Arguments& args, std::ostream& out, Session&) {
   PrintedUpdateDisplay display(out);
-  const bool usable = args.url.empty() ? CheckForUpdate(display) : CheckForUpdate(display, args.url);
+  const bool usable =
+      args.url.empty() ? CheckForUpdate(display) : CheckForUpdate(display, args.url);
   return usable ? kDone : kFailed;
 }
 
@@ -122,8 +129,8 @@ using Command = std::function<int(const Arguments&, std::ostream&, Session&)>;
 
 const std::map<std::string, Command>& Commands() {
   static const std::map<std::string, Command> commands{
-      {"toolbars", ListToolbars}, {"show", ShowToolbar}, {"export", ExportButtons},
-      {"save", SaveStrip},         {"generate", Generate},  {"check-update", CheckUpdate}};
+      {"toolbars", ListToolbars}, {"show", ShowToolbar},  {"export", ExportButtons},
+      {"save", SaveStrip},        {"generate", Generate}, {"check-update", CheckUpdate}};
   return commands;
 }
 

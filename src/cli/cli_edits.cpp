@@ -16,7 +16,9 @@ namespace morvane::cli {
 
 namespace {
 
-int EntryCount(const Editor& editor) { return static_cast<int>(editor.m_buttons.size()); }
+int EntryCount(const Editor& editor) {
+  return static_cast<int>(editor.m_buttons.size());
+}
 
 void CheckIndex(const Editor& editor, int index, int limit, const std::string& edit) {
   if (index < 0 || index >= limit) {
@@ -109,9 +111,11 @@ void ApplyEdits(Session& session, const std::vector<Edit>& edits) {
   for (const Edit& edit : edits) ApplyEdit(session, edit);
 }
 
-bool ExportPicture(const std::string& source, const std::string& target, const std::string& format) {
+bool ExportPicture(const std::string& source, const std::string& target,
+                   const std::string& format) {
   std::error_code ec;
-  if (format == "bmp") return fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec);
+  if (format == "bmp")
+    return fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec);
   const auto picture = imagekit::LoadPicture(source);
   return picture && imagekit::SavePng(*picture, target);
 }

@@ -61,7 +61,9 @@ std::optional<std::string> ConsoleUi::ChooseSaveFile(const std::string&, const s
   return NextChoice();
 }
 
-std::optional<std::string> ConsoleUi::ChooseFolder(const std::string&) { return NextChoice(); }
+std::optional<std::string> ConsoleUi::ChooseFolder(const std::string&) {
+  return NextChoice();
+}
 
 bool ConsoleUi::Showed(const std::string& text) const {
   return std::find(m_shown.begin(), m_shown.end(), text) != m_shown.end();

@@ -18,7 +18,8 @@ class ConsoleUi : public Ui {
   bool AskYesNo(const std::string& text, MessageKind kind = MessageKind::Question) override;
   std::optional<std::string> ChooseOpenFile(const std::string& filter,
                                             const std::string& initialName) override;
-  std::optional<std::string> ChooseSaveFile(const std::string& filter, const std::string& initialName,
+  std::optional<std::string> ChooseSaveFile(const std::string& filter,
+                                            const std::string& initialName,
                                             const std::string& defaultExtension) override;
   std::optional<std::string> ChooseFolder(const std::string& title) override;
 

@@ -5,5 +5,6 @@
 #include "cli/cli.h"
 
 int main(int argc, char** argv) {
-  return morvane::cli::RunCli(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+  return morvane::cli::RunCli(std::vector<std::string>(argv + 1, argv + argc), std::cout,
+                              std::cerr);
 }

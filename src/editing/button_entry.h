@@ -16,7 +16,9 @@ struct ButtonEntry {
   int ImageIndex = -1;    // picture in the editor's image list; -1 for none
   int IsNew = 0;          // 1 when made or renamed by the user, so its symbol may need a definition
 
-  static ButtonEntry Button(std::string command) { return {std::move(command), kButtonKind, "", -1, 0}; }
+  static ButtonEntry Button(std::string command) {
+    return {std::move(command), kButtonKind, "", -1, 0};
+  }
   static ButtonEntry Separator() { return {"", kSeparatorKind, "", -1, 0}; }
 
   bool IsSeparator() const { return Kind == kSeparatorKind; }

@@ -47,14 +47,16 @@ void AddNewButton(Editor& editor) {
 
 void InsertNewButton(Editor& editor) {
   const ButtonEntry entry = NewButton(editor.m_buttons.size());
-  const int at = editor.m_rows.Insert(editor.m_rows.Selected(), ButtonRow{kButtonKind, entry.Command, "", -1});
+  const int at =
+      editor.m_rows.Insert(editor.m_rows.Selected(), ButtonRow{kButtonKind, entry.Command, "", -1});
   editor.m_buttons.insert(editor.m_buttons.begin() + at, entry);
 }
 
 bool DeleteSelectedEntry(Editor& editor) {
   const int selected = editor.m_rows.Selected();
   if (selected < 0) return false;
-  if (!editor.m_ui.AskYesNo("Do you want to delete the selected item?", MessageKind::Question)) return false;
+  if (!editor.m_ui.AskYesNo("Do you want to delete the selected item?", MessageKind::Question))
+    return false;
   editor.m_rows.Remove(selected);
   editor.m_buttons.erase(editor.m_buttons.begin() + selected);
   RefreshViews(editor);
@@ -62,10 +64,18 @@ bool DeleteSelectedEntry(Editor& editor) {
   return true;
 }
 
-void MoveEntryToTop(Editor& editor) { MoveSelectedTo(editor, 0); }
-void MoveEntryUp(Editor& editor) { MoveSelectedTo(editor, editor.m_rows.Selected() - 1); }
-void MoveEntryDown(Editor& editor) { MoveSelectedTo(editor, editor.m_rows.Selected() + 1); }
-void MoveEntryToBottom(Editor& editor) { MoveSelectedTo(editor, editor.m_rows.Count() - 1); }
+void MoveEntryToTop(Editor& editor) {
+  MoveSelectedTo(editor, 0);
+}
+void MoveEntryUp(Editor& editor) {
+  MoveSelectedTo(editor, editor.m_rows.Selected() - 1);
+}
+void MoveEntryDown(Editor& editor) {
+  MoveSelectedTo(editor, editor.m_rows.Selected() + 1);
+}
+void MoveEntryToBottom(Editor& editor) {
+  MoveSelectedTo(editor, editor.m_rows.Count() - 1);
+}
 
 void MoveEntry(Editor& editor, int from, int to) {
   MoveItem(editor.m_buttons, from, to);

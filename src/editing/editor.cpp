@@ -5,7 +5,10 @@
 namespace morvane {
 
 Editor::Editor(Ui& ui, SettingsStore& settings, RecentFileList& recentFiles, std::string dataFolder)
-    : m_ui(ui), m_settings(settings), m_recentFiles(recentFiles), m_dataFolder(std::move(dataFolder)) {}
+    : m_ui(ui),
+      m_settings(settings),
+      m_recentFiles(recentFiles),
+      m_dataFolder(std::move(dataFolder)) {}
 
 void ResetToolbarState(Editor& editor, bool emptyToolbarIds) {
   editor.m_isNewToolbar = 0;

@@ -42,7 +42,7 @@ class Editor {
   // The transparent colour of the strip each per-button file was cut from: such a file keeps it,
   // whatever its own corner pixel holds.
   std::map<std::string, imagekit::Rgb> m_cutMaskColours;
-  imagekit::ImageList m_libraryImages{15, 15};   // library thumbnails
+  imagekit::ImageList m_libraryImages{15, 15};  // library thumbnails
 
   const std::string m_symbolFileName = "resource.h";
   std::string m_tempFolder;

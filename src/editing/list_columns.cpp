@@ -7,6 +7,8 @@ std::array<int, 3> ButtonColumnWidths(int listWidth) {
   return {25 * unit, 30 * unit, 45 * unit};
 }
 
-int LibraryColumnWidth(int listWidth) { return listWidth - 4; }
+int LibraryColumnWidth(int listWidth) {
+  return listWidth - 4;
+}
 
 }  // namespace morvane

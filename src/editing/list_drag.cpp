@@ -31,13 +31,15 @@ bool InsertLibraryPicture(Editor& editor) {
   ButtonEntry entry;
   if (ImportImageFile(editor, DraggedLibraryFile(editor), &entry, target) < 0) return true;
   const bool append = target < 0 || target >= static_cast<int>(editor.m_buttons.size());
-  editor.m_buttons.insert(append ? editor.m_buttons.end() : editor.m_buttons.begin() + target, entry);
+  editor.m_buttons.insert(append ? editor.m_buttons.end() : editor.m_buttons.begin() + target,
+                          entry);
   return true;
 }
 
 bool ReplaceLibraryPicture(Editor& editor) {
   const int target = editor.m_dropItem;
-  if (target >= static_cast<int>(editor.m_buttons.size()) || editor.m_buttons[target].IsSeparator()) {
+  if (target >= static_cast<int>(editor.m_buttons.size()) ||
+      editor.m_buttons[target].IsSeparator()) {
     return false;
   }
   ButtonEntry entry;
@@ -46,7 +48,9 @@ bool ReplaceLibraryPicture(Editor& editor) {
   return true;
 }
 
-bool IsProgramList(ListControl list) { return list != ListControl::None; }
+bool IsProgramList(ListControl list) {
+  return list != ListControl::None;
+}
 
 }  // namespace
 
@@ -58,13 +62,18 @@ void ImportDroppedFiles(Editor& editor, const std::vector<std::string>& names) {
   }
 }
 
-void BeginListDrag(Editor& editor, int row) { StartDrag(editor, ListControl::Buttons, row); }
+void BeginListDrag(Editor& editor, int row) {
+  StartDrag(editor, ListControl::Buttons, row);
+}
 
-void BeginLibraryDrag(Editor& editor, int item) { StartDrag(editor, ListControl::Library, item); }
+void BeginLibraryDrag(Editor& editor, int item) {
+  StartDrag(editor, ListControl::Library, item);
+}
 
 std::optional<imagekit::Picture> DragPicture(const Editor& editor) {
   if (!editor.m_isDragging) return std::nullopt;
-  if (editor.m_dragSourceList == ListControl::Library && editor.m_libraryRows.IsRow(editor.m_dragItem)) {
+  if (editor.m_dragSourceList == ListControl::Library &&
+      editor.m_libraryRows.IsRow(editor.m_dragItem)) {
     return editor.m_libraryImages.Draw(editor.m_libraryRows.Items()[editor.m_dragItem].thumbnail);
   }
   const int item = editor.m_dragItem;

@@ -44,9 +44,10 @@ OptionsValues LoadOptions(Editor& editor) {
   OptionsValues values;
   values.tempFolder = settings::TempFolder(store, editor.m_dataFolder);
   values.libraryFolder = settings::LibraryFolder(store, editor.m_dataFolder);
-  values.autoResize = store.GetInt(settings::kConfig, settings::kAutoResize, settings::kDefaultAutoResize);
-  values.replaceOriginal =
-      store.GetInt(settings::kConfig, settings::kReplaceOriginal, settings::kDefaultReplaceOriginal);
+  values.autoResize =
+      store.GetInt(settings::kConfig, settings::kAutoResize, settings::kDefaultAutoResize);
+  values.replaceOriginal = store.GetInt(settings::kConfig, settings::kReplaceOriginal,
+                                        settings::kDefaultReplaceOriginal);
   values.cancelAllowed = !settings::IsFirstRun(store);
   values.recentListSize =
       store.GetInt(settings::kConfig, settings::kRecentListSize, settings::kDefaultRecentListSize);
@@ -63,7 +64,8 @@ void ApplyOptions(Editor& editor, const OptionsValues& values) {
   store.WriteInt(settings::kConfig, settings::kAutoResize, values.autoResize);
   store.WriteInt(settings::kConfig, settings::kReplaceOriginal, values.replaceOriginal);
   store.WriteInt(settings::kConfig, settings::kRecentListSize, values.recentListSize);
-  store.WriteInt(settings::kConfig, settings::kVersion, static_cast<int>(settings::kConfirmedVersion));
+  store.WriteInt(settings::kConfig, settings::kVersion,
+                 static_cast<int>(settings::kConfirmedVersion));
   editor.m_autoResize = values.autoResize;
   editor.m_replaceOriginal = values.replaceOriginal;
   editor.m_tempFolder = temp;
@@ -78,7 +80,8 @@ std::string ChosenFolderText(const std::string& folder) {
 }
 
 int DeleteIdFileRow(std::vector<std::string>& rows, int selected) {
-  if (selected < 0 || static_cast<std::size_t>(selected) >= rows.size()) return rows.empty() ? -1 : 0;
+  if (selected < 0 || static_cast<std::size_t>(selected) >= rows.size())
+    return rows.empty() ? -1 : 0;
   rows.erase(rows.begin() + selected);
   return static_cast<std::size_t>(selected) < rows.size() ? selected : -1;
 }

@@ -7,8 +7,9 @@ namespace morvane {
 
 bool ScanToolbar(Editor& editor) {
   if (editor.m_isNewToolbar &&
-      !editor.m_ui.AskYesNo("You are currently working on a new toolbar.\nDo you want really scan resource?",
-                            MessageKind::Plain)) {
+      !editor.m_ui.AskYesNo(
+          "You are currently working on a new toolbar.\nDo you want really scan resource?",
+          MessageKind::Plain)) {
     return false;
   }
   const std::string toolbarId = editor.m_window.toolbarIdText;

@@ -21,9 +21,10 @@ bool InitialiseFromSettings(Editor& editor) {
   editor.m_libraryFolder = FolderPath(settings::LibraryFolder(store, editor.m_dataFolder));
   EnsureFolder(editor.m_tempFolder);
   EnsureFolder(editor.m_libraryFolder);
-  editor.m_autoResize = store.GetInt(settings::kConfig, settings::kAutoResize, settings::kDefaultAutoResize);
-  editor.m_replaceOriginal =
-      store.GetInt(settings::kConfig, settings::kReplaceOriginal, settings::kDefaultReplaceOriginal);
+  editor.m_autoResize =
+      store.GetInt(settings::kConfig, settings::kAutoResize, settings::kDefaultAutoResize);
+  editor.m_replaceOriginal = store.GetInt(settings::kConfig, settings::kReplaceOriginal,
+                                          settings::kDefaultReplaceOriginal);
   if (!settings::IsFirstRun(store)) return false;
   editor.m_ui.Message(MessageKind::Information, kFirstRunMessage);
   return true;

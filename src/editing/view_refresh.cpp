@@ -57,7 +57,8 @@ bool RefreshViews(Editor& editor) {
     preview.pictureHeight = editor.m_buttonHeight;
   }
   preview.visible = true;
-  preview.strip = ComposeStrip(editor.m_buttons, *editor.m_images, editor.m_window.outputBackground);
+  preview.strip =
+      ComposeStrip(editor.m_buttons, *editor.m_images, editor.m_window.outputBackground);
   editor.m_window.rxText = std::to_string(editor.m_buttonWidth);
   editor.m_window.ryText = std::to_string(editor.m_buttonHeight);
   return true;
@@ -71,7 +72,8 @@ int ImportImageFile(Editor& editor, const std::string& path, ButtonEntry* entry,
   }
   const auto loaded = imagekit::LoadPicture(source);
   if (!loaded) return -1;
-  const imagekit::Picture picture = imagekit::ConvertTo24(*loaded, editor.m_window.importBackground);
+  const imagekit::Picture picture =
+      imagekit::ConvertTo24(*loaded, editor.m_window.importBackground);
   const auto cut = editor.m_cutMaskColours.find(source);
   const imagekit::Rgb mask =
       cut != editor.m_cutMaskColours.end() ? cut->second : PickMaskColour(picture, editor.m_window);

@@ -15,9 +15,10 @@ namespace morvane {
 
 std::optional<imagekit::PictureFormat> LibraryPictureFormat(const std::string& fileName) {
   using imagekit::PictureFormat;
-  static const std::map<std::string, PictureFormat> kFormats{
-      {".gif", PictureFormat::Gif}, {".bmp", PictureFormat::Bmp}, {".jpg", PictureFormat::Jpeg},
-      {".png", PictureFormat::Png}};
+  static const std::map<std::string, PictureFormat> kFormats{{".gif", PictureFormat::Gif},
+                                                             {".bmp", PictureFormat::Bmp},
+                                                             {".jpg", PictureFormat::Jpeg},
+                                                             {".png", PictureFormat::Png}};
   const auto dot = fileName.rfind('.');
   if (dot == std::string::npos) return std::nullopt;
   const auto it = kFormats.find(fileName.substr(dot));
@@ -25,7 +26,9 @@ std::optional<imagekit::PictureFormat> LibraryPictureFormat(const std::string& f
   return it->second;
 }
 
-imagekit::Rgb KeyColour(const imagekit::Picture& picture) { return picture.PixelColour(0, 0); }
+imagekit::Rgb KeyColour(const imagekit::Picture& picture) {
+  return picture.PixelColour(0, 0);
+}
 
 std::optional<imagekit::Picture> LoadLibraryPicture(const std::string& folder,
                                                     const std::string& fileName) {
@@ -36,7 +39,8 @@ std::optional<imagekit::Picture> LoadLibraryPicture(const std::string& folder,
   return imagekit::ConvertTo24(*picture, imagekit::Rgb{255, 255, 255});
 }
 
-std::optional<imagekit::Picture> LoadThumbnail(const std::string& folder, const std::string& fileName) {
+std::optional<imagekit::Picture> LoadThumbnail(const std::string& folder,
+                                               const std::string& fileName) {
   const auto picture = LoadLibraryPicture(folder, fileName);
   if (!picture) return std::nullopt;
   return imagekit::ResampleNearest(*picture, kThumbnailSize, kThumbnailSize);

@@ -25,7 +25,8 @@ std::optional<imagekit::Picture> LoadLibraryPicture(const std::string& folder,
 
 // A library file as a 15 x 15 thumbnail (24 bits, nearest-pixel), or nothing when it is no
 // library picture or cannot be read.
-std::optional<imagekit::Picture> LoadThumbnail(const std::string& folder, const std::string& fileName);
+std::optional<imagekit::Picture> LoadThumbnail(const std::string& folder,
+                                               const std::string& fileName);
 
 // Rebuilds the library rows and thumbnails from the folder (with trailing separator); a missing
 // folder leaves them empty.

@@ -4,13 +4,16 @@
 
 namespace morvane {
 
-void LibraryRows::Clear() { m_items.clear(); }
+void LibraryRows::Clear() {
+  m_items.clear();
+}
 
 void LibraryRows::SortByHeaderClick() {
   const bool ascending = m_ascendingNext;
-  std::stable_sort(m_items.begin(), m_items.end(), [ascending](const LibraryItem& a, const LibraryItem& b) {
-    return ascending ? a.name < b.name : b.name < a.name;
-  });
+  std::stable_sort(m_items.begin(), m_items.end(),
+                   [ascending](const LibraryItem& a, const LibraryItem& b) {
+                     return ascending ? a.name < b.name : b.name < a.name;
+                   });
   m_ascendingNext = !ascending;
 }
 

@@ -17,8 +17,8 @@ bool SaveImageInLibrary(Editor& editor) {
   if (!picture) return false;
   const std::string name = SafeFileName(entry.Command) + ".bmp";
   const std::string path = JoinPath(editor.m_libraryFolder, name);
-  if (IsExistingFile(path) &&
-      !editor.m_ui.AskYesNo("The library already holds " + name + ".\nDo you want to replace it?")) {
+  if (IsExistingFile(path) && !editor.m_ui.AskYesNo("The library already holds " + name +
+                                                    ".\nDo you want to replace it?")) {
     return false;
   }
   if (!imagekit::SaveBmp(imagekit::ConvertTo24(*picture, editor.m_window.importBackground), path)) {

@@ -4,8 +4,12 @@
 
 namespace morvane {
 
-std::string IdFileListPath(const std::string& dataFolder) { return JoinPath(dataFolder, "idfiles.txt"); }
+std::string IdFileListPath(const std::string& dataFolder) {
+  return JoinPath(dataFolder, "idfiles.txt");
+}
 
-std::string DefaultIdFile(const std::string& dataFolder) { return JoinPath(dataFolder, "afxres.h"); }
+std::string DefaultIdFile(const std::string& dataFolder) {
+  return JoinPath(dataFolder, "afxres.h");
+}
 
 }  // namespace morvane

@@ -2,8 +2,8 @@
 
 #include "base/file_error.h"
 #include "base/paths.h"
-#include "base/text_file.h"
 #include "base/strings.h"
+#include "base/text_file.h"
 
 namespace morvane {
 
@@ -24,7 +24,8 @@ std::string DefinedName(const std::string& line) {
 
 bool ReadSymbolNames(const std::string& path, IdTable& table, Ui& ui) {
   if (!IsExistingFile(path)) {
-    ui.Message(MessageKind::Error, "Can't find " + path + ".\nMorvane need this file to parse IDs.");
+    ui.Message(MessageKind::Error,
+               "Can't find " + path + ".\nMorvane need this file to parse IDs.");
     return false;
   }
   try {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "base/file_error.h"
+#include "base/strings.h"
 #include "base/text_file.h"
 #include "rcread/id_table.h"
 #include "rcread/symbol_reader.h"
-#include "base/strings.h"
 
 namespace morvane {
 
@@ -35,7 +35,8 @@ bool ReadToolbarLines(const std::string& scriptPath, std::vector<std::string>& l
 }  // namespace
 
 bool IsToolbarLine(const std::string& line) {
-  for (auto at = line.find(kToolbarWord, 1); at != std::string::npos; at = line.find(kToolbarWord, at + 1)) {
+  for (auto at = line.find(kToolbarWord, 1); at != std::string::npos;
+       at = line.find(kToolbarWord, at + 1)) {
     const std::size_t after = at + kToolbarWordLength;
     if (IsBlank(line[at - 1]) && after < line.size() && IsBlank(line[after])) return true;
   }

@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "base/file_error.h"
+#include "base/strings.h"
 #include "base/text_file.h"
 #include "rcread/block_comments.h"
-#include "base/strings.h"
 
 namespace morvane {
 
@@ -39,10 +39,13 @@ std::string BitmapPath(const std::string& line, std::size_t keywordEnd) {
   return StripQuotes(TrimBlanks(line.substr(last)));
 }
 
-int DecimalValue(const std::string& text) { return std::atoi(text.c_str()); }
+int DecimalValue(const std::string& text) {
+  return std::atoi(text.c_str());
+}
 
 // Reads "rx, ry" after the TOOLBAR keyword; false when there is no usable size.
-bool ReadButtonSize(const std::string& line, std::size_t keyword, ToolbarResource& resource, Ui& ui) {
+bool ReadButtonSize(const std::string& line, std::size_t keyword, ToolbarResource& resource,
+                    Ui& ui) {
   const std::string rest = keyword + 8 <= line.size() ? TrimBlanks(line.substr(keyword + 8)) : "";
   const auto comma = rest.rfind(',');
   if (comma == std::string::npos || comma == 0) return false;
@@ -58,7 +61,8 @@ bool ReadButtonSize(const std::string& line, std::size_t keyword, ToolbarResourc
 ButtonEntry EntryOf(const std::string& code) {
   const auto button = code.find(kButtonKind);
   if (button != std::string::npos) {
-    const std::string command = button + 7 <= code.size() ? TrimBlanks(code.substr(button + 7)) : "";
+    const std::string command =
+        button + 7 <= code.size() ? TrimBlanks(code.substr(button + 7)) : "";
     return ButtonEntry::Button(command);
   }
   return ButtonEntry::Separator();
@@ -69,7 +73,8 @@ void ReadBlock(TextReader& reader, ToolbarResource& resource) {
   for (std::string line; reader.ReadLine(line);) {
     const std::string code = TrimBlanks(comments.Strip(line));
     if (code == "END") return;
-    if (code.find(kButtonKind) != std::string::npos || code.find(kSeparatorKind) != std::string::npos) {
+    if (code.find(kButtonKind) != std::string::npos ||
+        code.find(kSeparatorKind) != std::string::npos) {
       resource.entries.push_back(EntryOf(code));
     }
   }
@@ -110,7 +115,8 @@ bool ParseToolbarResource(const std::string& scriptPath, const std::string& tool
     return false;
   }
   if (!resource.entries.empty()) return true;
-  ui.Message(MessageKind::Information, "Toolbar " + toolbarId + " not found on specified resource file.");
+  ui.Message(MessageKind::Information,
+             "Toolbar " + toolbarId + " not found on specified resource file.");
   return false;
 }
 

@@ -53,6 +53,7 @@ TEST(MainWindowMenus, MenuBarHasTheItemsKeysAndRecentFileMenu) {
       "&Tools/Toolbar/&Generate [Ctrl+G, F7]",
       "&Tools/Toolbar/Copy to clipboard",
       "&Tools/Toolbar/Merge IDs",
+      "&Tools/&Library window",
       "&Tools/-",
       "&Tools/&Options",
       "&About>",

@@ -6,6 +6,7 @@
 
 #include "app/command_ids.h"
 #include "editing/startup.h"
+#include "update/update_schedule.h"
 #include "window_fixture.h"
 
 namespace morvane::test {
@@ -45,6 +46,15 @@ TEST(MainWindowStart, ConfirmedSettingsStartWithoutMessageOrDialog) {
   EXPECT_TRUE(fixture.ui.shown.empty());
   EXPECT_TRUE(fixture.Window().dialogsRun.empty());
   EXPECT_EQ(fixture.Window().GetEditor().m_tempFolder, fixture.data.Folder() + "temp/");
+}
+
+TEST(MainWindowStart, ADueUpdateCheckRunsAfterTheFirstRunOptions) {
+  WindowFixture fixture(false, true);
+  fixture.Window().OnInitDialog();
+  EXPECT_EQ(fixture.Window().dialogsRun,
+            (std::vector<QString>{"morvane::CDlgOptions", "morvane::CDlgChkUpdates"}));
+  EXPECT_FALSE(IsAutoCheckDue(fixture.store, std::chrono::system_clock::now()))
+      << "the check's date is stored";
 }
 
 TEST(MainWindowOptions, ApplyWritesTheFieldsIntoSettingsAndEditor) {

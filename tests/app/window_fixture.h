@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "base/settings_keys.h"
 #include "base/settings_store.h"
 #include "temp_dir.h"
+#include "update/update_schedule.h"
 
 namespace morvane::test {
 
@@ -30,9 +32,11 @@ class TestWindow : public CMorvaneDlg {
   }
 };
 
-// A window over a scripted Ui, an in-memory store and a data folder of its own.
+// A window over a scripted Ui, an in-memory store and a data folder of its own. The automatic
+// update check counts as done today unless a test says otherwise.
 struct WindowFixture {
-  explicit WindowFixture(bool confirmed = true) {
+  explicit WindowFixture(bool confirmed = true, bool updateCheckDue = false) {
+    if (!updateCheckDue) IsAutoCheckDue(store, std::chrono::system_clock::now());
     if (confirmed) {
       store.WriteInt(settings::kConfig, settings::kVersion,
                      static_cast<int>(settings::kConfirmedVersion));

@@ -24,9 +24,14 @@ TEST(SettingsStore, AbsentKeysGiveTheirDefaults) {
   MemorySettingsStore store;
   EXPECT_EQ(settings::TempFolder(store, "/data/"), "/data/temp");
   EXPECT_EQ(settings::LibraryFolder(store, "/data/"), "/data/imgLib");
-  EXPECT_EQ(store.GetInt(settings::kConfig, settings::kReplaceOriginal, settings::kDefaultReplaceOriginal), 1);
-  EXPECT_EQ(store.GetInt(settings::kConfig, settings::kAutoResize, settings::kDefaultAutoResize), 0);
-  EXPECT_EQ(store.GetInt(settings::kConfig, settings::kRecentListSize, settings::kDefaultRecentListSize), 4);
+  EXPECT_EQ(store.GetInt(settings::kConfig, settings::kReplaceOriginal,
+                         settings::kDefaultReplaceOriginal),
+            1);
+  EXPECT_EQ(store.GetInt(settings::kConfig, settings::kAutoResize, settings::kDefaultAutoResize),
+            0);
+  EXPECT_EQ(
+      store.GetInt(settings::kConfig, settings::kRecentListSize, settings::kDefaultRecentListSize),
+      4);
   EXPECT_TRUE(settings::IsFirstRun(store));
   store.WriteInt(settings::kConfig, settings::kVersion, 1499);
   EXPECT_TRUE(settings::IsFirstRun(store));

@@ -45,12 +45,20 @@ const std::string kUtf16 =
 INSTANTIATE_TEST_SUITE_P(
     Encodings, TextRoundTrip,
     ::testing::Values(
-        RoundTripCase{"crlf", "a b\r\n\r\nc\r\n", {"a b", "", "c"}, TextEncoding::Bytes, LineEnd::CrLf},
+        RoundTripCase{
+            "crlf", "a b\r\n\r\nc\r\n", {"a b", "", "c"}, TextEncoding::Bytes, LineEnd::CrLf},
         RoundTripCase{"lf", "one\ntwo\n", {"one", "two"}, TextEncoding::Bytes, LineEnd::Lf},
-        RoundTripCase{"no final end", "one\r\ntwo", {"one", "two"}, TextEncoding::Bytes, LineEnd::CrLf},
-        RoundTripCase{"8-bit bytes", "caf\xE9\r\n", {"caf\xE9"}, TextEncoding::Bytes, LineEnd::CrLf},
-        RoundTripCase{"utf-8 mark", "\xEF\xBB\xBFx\xC3\xA9\n", {"x\xC3\xA9"}, TextEncoding::Utf8Bom, LineEnd::Lf},
-        RoundTripCase{"utf-16le mark", kUtf16, {"A", "\xC3\xA9"}, TextEncoding::Utf16LeBom, LineEnd::CrLf}),
+        RoundTripCase{
+            "no final end", "one\r\ntwo", {"one", "two"}, TextEncoding::Bytes, LineEnd::CrLf},
+        RoundTripCase{
+            "8-bit bytes", "caf\xE9\r\n", {"caf\xE9"}, TextEncoding::Bytes, LineEnd::CrLf},
+        RoundTripCase{"utf-8 mark",
+                      "\xEF\xBB\xBFx\xC3\xA9\n",
+                      {"x\xC3\xA9"},
+                      TextEncoding::Utf8Bom,
+                      LineEnd::Lf},
+        RoundTripCase{
+            "utf-16le mark", kUtf16, {"A", "\xC3\xA9"}, TextEncoding::Utf16LeBom, LineEnd::CrLf}),
     [](const auto& info) {
       std::string name = info.param.name;
       for (char& c : name) {

@@ -23,16 +23,17 @@ using test::MakeStrip;
 using test::SavePicture;
 using test::TempDir;
 
-
 // A project with a two-button toolbar (and a separator between) whose strip is res/tools.bmp.
 struct Project {
   TempDir dir;
   std::string script;
-  explicit Project(const std::string& buttons = "    BUTTON ID_A\r\n    SEPARATOR\r\n    BUTTON ID_B\r\n") {
+  explicit Project(
+      const std::string& buttons = "    BUTTON ID_A\r\n    SEPARATOR\r\n    BUTTON ID_B\r\n") {
     std::filesystem::create_directories(dir.Path() / "res");
     script = dir.Write("app.rc",
                        "IDR_TOOLS BITMAP \"res\\\\Tools.bmp\"\r\n"
-                       "IDR_TOOLS TOOLBAR 4, 3\r\nBEGIN\r\n" + buttons + "END\r\n");
+                       "IDR_TOOLS TOOLBAR 4, 3\r\nBEGIN\r\n" +
+                           buttons + "END\r\n");
   }
   std::string Strip(const std::string& name, const std::vector<Rgb>& cells) {
     return SavePicture(MakeStrip(4, 3, cells, kCorner), dir.File("res/" + name));
@@ -62,7 +63,8 @@ TEST(LoadToolbarBitmap, CutsTheStripIntoOneFilePerButton) {
   EXPECT_EQ(f.editor.m_buttons[2].ImageIndex, 1);
   EXPECT_EQ(f.editor.m_buttons[2].ImageFile, f.temp.File("ID_B.bmp"));
   EXPECT_EQ(FileColour(f.temp.File("ID_A.bmp"), 1, 1), kRed);
-  EXPECT_EQ(FileColour(f.temp.File("ID_A.bmp"), 0, 0), kCorner) << "transparent pixels keep the mask colour";
+  EXPECT_EQ(FileColour(f.temp.File("ID_A.bmp"), 0, 0), kCorner)
+      << "transparent pixels keep the mask colour";
   EXPECT_EQ(FileColour(f.temp.File("ID_B.bmp"), 1, 1), kGreen);
   ASSERT_EQ(f.editor.m_rows.Count(), 3);
   EXPECT_EQ(f.editor.m_rows.At(1), (ButtonRow{kSeparatorKind, "", "", -1}));
@@ -117,8 +119,9 @@ TEST(LoadToolbarBitmap, FailuresAndTheirMessages) {
   EXPECT_FALSE(LoadToolbarBitmap(f.editor, project.script, ""));
   EXPECT_TRUE(f.ui.shown.empty());
   EXPECT_FALSE(LoadToolbarBitmap(f.editor, project.script, "IDR_TOOLS"));
-  EXPECT_EQ(f.ui.shown, (std::vector<ScriptedUi::Shown>{
-                            {MessageKind::Error, "cannot load default toolbar bitmap.\nAborting."}}));
+  EXPECT_EQ(f.ui.shown,
+            (std::vector<ScriptedUi::Shown>{
+                {MessageKind::Error, "cannot load default toolbar bitmap.\nAborting."}}));
   EXPECT_EQ(f.editor.m_buttons.size(), 3u) << "the parsed entries stay";
   EXPECT_EQ(f.editor.m_rows.Count(), 0);
 }
@@ -150,14 +153,17 @@ TEST(ScanToolbar, FailsWithAWarningAndAsksFirstForANewToolbar) {
   EditorFixture f;
   f.editor.m_window.toolbarIdText = " ";
   EXPECT_FALSE(ScanToolbar(f.editor));
-  EXPECT_EQ(f.ui.shown, (std::vector<ScriptedUi::Shown>{{MessageKind::Warning, "Cannot scan resource file"}}));
+  EXPECT_EQ(f.ui.shown,
+            (std::vector<ScriptedUi::Shown>{{MessageKind::Warning, "Cannot scan resource file"}}));
 
   f.ui.shown.clear();
   f.editor.m_isNewToolbar = 1;
   EXPECT_FALSE(ScanToolbar(f.editor));
-  EXPECT_EQ(f.ui.shown, (std::vector<ScriptedUi::Shown>{
-                            {MessageKind::Plain,
-                             "You are currently working on a new toolbar.\nDo you want really scan resource?"}}));
+  EXPECT_EQ(
+      f.ui.shown,
+      (std::vector<ScriptedUi::Shown>{
+          {MessageKind::Plain,
+           "You are currently working on a new toolbar.\nDo you want really scan resource?"}}));
 }
 
 }  // namespace

@@ -27,40 +27,75 @@ std::string Output(const std::string& command) {
   return text;
 }
 
-bool HasWindres() { return !Output("command -v x86_64-w64-mingw32-windres").empty(); }
+bool HasWindres() {
+  return !Output("command -v x86_64-w64-mingw32-windres").empty();
+}
 
 // The toolbar as the resource compiler compiled it: its BUTTON values and SEPARATORs, in order.
 std::string CompiledToolbar(const CliProject& project) {
   std::filesystem::create_symlink("res/toolbar.bmp", project.dir.File("res\\Toolbar.bmp"));
-  const std::string windres = "cd " + project.dir.Folder() +
-                              " && x86_64-w64-mingw32-windres --preprocessor=cpp --preprocessor-arg=-xc";
+  const std::string windres =
+      "cd " + project.dir.Folder() +
+      " && x86_64-w64-mingw32-windres --preprocessor=cpp --preprocessor-arg=-xc";
   const std::string compiled = Output(windres + " -i app.rc -o app.res");
   if (!compiled.empty()) return "compile error: " + compiled;
   const std::string text = Output(windres + " -i app.res -O rc");
   const std::smatch block = [&] {
     std::smatch match;
-    std::regex_search(text, match, std::regex("TOOLBAR[^\\n]*\\n BEGIN\\n([^]*?)END|TOOLBAR[^\\n]*\\nBEGIN\\n([^]*?)END"));
+    std::regex_search(
+        text, match,
+        std::regex("TOOLBAR[^\\n]*\\n BEGIN\\n([^]*?)END|TOOLBAR[^\\n]*\\nBEGIN\\n([^]*?)END"));
     return match;
   }();
-  return std::regex_replace(block[1].matched ? block[1].str() : block[2].str(), std::regex("\\s+"), " ");
+  return std::regex_replace(block[1].matched ? block[1].str() : block[2].str(), std::regex("\\s+"),
+                            " ");
 }
 
 std::string DefinedValue(const std::string& header, const std::string& symbol) {
   std::smatch match;
   const std::string text = ReadBytes(header);
-  return std::regex_search(text, match, std::regex("#define " + symbol + "\\s+(\\d+)")) ? match[1].str() : "";
+  return std::regex_search(text, match, std::regex("#define " + symbol + "\\s+(\\d+)"))
+             ? match[1].str()
+             : "";
 }
 
 TEST(CliGenerate, EveryEditKindEndsInACompilingProject) {
   CliProject project;
-  const std::string picture =
-      test::SavePicture(test::MakeStrip(16, 15, {test::kGreen}, test::kCorner), project.dir.File("pic.bmp"));
-  const std::string big =
-      test::SavePicture(test::MakeStrip(32, 30, {test::kBlue}, test::kCorner), project.dir.File("add.bmp"));
-  const auto run = RunTool({"generate", project.script, "IDR_MAINFRAME", "--insert", "1", picture, "--add", big,
-                            "--separator", "1", "--delete", "4", "--move", "0", "3", "--set-id", "1",
-                            "ID_NEW_PIC", "--image", "4", picture, "--replace-image", "5", picture, "--resize", "5",
-                            "--grayed", "--hot", "40", "--temp", project.dir.File("work")});
+  const std::string picture = test::SavePicture(
+      test::MakeStrip(16, 15, {test::kGreen}, test::kCorner), project.dir.File("pic.bmp"));
+  const std::string big = test::SavePicture(test::MakeStrip(32, 30, {test::kBlue}, test::kCorner),
+                                            project.dir.File("add.bmp"));
+  const auto run = RunTool({"generate",
+                            project.script,
+                            "IDR_MAINFRAME",
+                            "--insert",
+                            "1",
+                            picture,
+                            "--add",
+                            big,
+                            "--separator",
+                            "1",
+                            "--delete",
+                            "4",
+                            "--move",
+                            "0",
+                            "3",
+                            "--set-id",
+                            "1",
+                            "ID_NEW_PIC",
+                            "--image",
+                            "4",
+                            picture,
+                            "--replace-image",
+                            "5",
+                            picture,
+                            "--resize",
+                            "5",
+                            "--grayed",
+                            "--hot",
+                            "40",
+                            "--temp",
+                            project.dir.File("work")});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.err.find("information: Toolbar correctly merged with project!"), std::string::npos);
 
@@ -77,20 +112,23 @@ TEST(CliGenerate, EveryEditKindEndsInACompilingProject) {
   EXPECT_EQ(strip->BitsPerPixel(), 4);
 
   if (!HasWindres()) GTEST_SKIP() << "x86_64-w64-mingw32-windres is not installed";
-  EXPECT_EQ(CompiledToolbar(project),
-            " SEPARATOR BUTTON " + pic + " BUTTON 32772 BUTTON 32771 BUTTON 32773 BUTTON " + add + " ");
+  EXPECT_EQ(
+      CompiledToolbar(project),
+      " SEPARATOR BUTTON " + pic + " BUTTON 32772 BUTTON 32771 BUTTON 32773 BUTTON " + add + " ");
 }
 
 TEST(CliGenerate, ANewToolbarIsInsertedBesideTheLoadedOne) {
   CliProject project;
-  const std::string picture =
-      test::SavePicture(test::MakeStrip(16, 15, {test::kGreen}, test::kCorner), project.dir.File("open.bmp"));
-  const auto run = RunTool({"generate", project.script, "--new", "IDR_EXTRA", "--size", "16x15", "--dialect",
-                            "vc6", "--add", picture, "--separator", "1", "--add", picture});
+  const std::string picture = test::SavePicture(
+      test::MakeStrip(16, 15, {test::kGreen}, test::kCorner), project.dir.File("open.bmp"));
+  const auto run =
+      RunTool({"generate", project.script, "--new", "IDR_EXTRA", "--size", "16x15", "--dialect",
+               "vc6", "--add", picture, "--separator", "1", "--add", picture});
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string script = ReadBytes(project.script);
   EXPECT_NE(script.find("IDR_EXTRA\tTOOLBAR DISCARDABLE\t16,15"), std::string::npos) << script;
-  EXPECT_NE(script.find("IDR_MAINFRAME TOOLBAR 16, 15"), std::string::npos) << "the old toolbar stays";
+  EXPECT_NE(script.find("IDR_MAINFRAME TOOLBAR 16, 15"), std::string::npos)
+      << "the old toolbar stays";
   EXPECT_TRUE(IsExistingFile(project.dir.File("res/idr_extra.bmp")));
   const auto listed = RunTool({"toolbars", project.script});
   EXPECT_EQ(listed.out, "IDR_MAINFRAME\nIDR_EXTRA\n");
@@ -103,11 +141,12 @@ TEST(CliGenerate, ExitStatuses) {
     std::vector<std::string> words;
     int status;
   };
-  for (const Case& c : {Case{{"generate", project.script, "IDR_MAINFRAME", "--delete", "9"}, 2},
-                        Case{{"generate", project.script, "IDR_MAINFRAME", "--add", project.dir.File("app.rc")}, 2},
-                        Case{{"generate", project.script, "IDR_MAINFRAME", "--move", "0", "4"}, 2},
-                        Case{{"generate", project.script, "IDR_NONE"}, 1},
-                        Case{{"generate", project.script, "--new", "IDR_X"}, 2}}) {
+  for (const Case& c :
+       {Case{{"generate", project.script, "IDR_MAINFRAME", "--delete", "9"}, 2},
+        Case{{"generate", project.script, "IDR_MAINFRAME", "--add", project.dir.File("app.rc")}, 2},
+        Case{{"generate", project.script, "IDR_MAINFRAME", "--move", "0", "4"}, 2},
+        Case{{"generate", project.script, "IDR_NONE"}, 1},
+        Case{{"generate", project.script, "--new", "IDR_X"}, 2}}) {
     EXPECT_EQ(RunTool(c.words).status, c.status) << c.words[3];
     EXPECT_EQ(ReadBytes(project.script), before) << "nothing is written";
   }

@@ -22,8 +22,9 @@ TEST(CliShow, PrintsSizeBitmapAndEntries) {
   CliProject project;
   const auto run = RunTool({"show", project.script, "IDR_MAINFRAME"});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "size 16 15\nbitmap IDR_MAINFRAME " + project.dir.File("res/toolbar.bmp") +
-                         "\nBUTTON ID_EDIT_RED\nBUTTON ID_EDIT_GREEN\nSEPARATOR\nBUTTON ID_EDIT_BLUE\n");
+  EXPECT_EQ(run.out,
+            "size 16 15\nbitmap IDR_MAINFRAME " + project.dir.File("res/toolbar.bmp") +
+                "\nBUTTON ID_EDIT_RED\nBUTTON ID_EDIT_GREEN\nSEPARATOR\nBUTTON ID_EDIT_BLUE\n");
 }
 
 TEST(CliShow, AnUnknownToolbarFailsWithTheWindowsMessages) {
@@ -39,7 +40,8 @@ TEST(CliExport, WritesOnePicturePerButton) {
   CliProject project;
   for (const std::string format : {"bmp", "png"}) {
     const std::string folder = project.dir.File("out-" + format);
-    const auto run = RunTool({"export", project.script, "IDR_MAINFRAME", folder, "--format", format});
+    const auto run =
+        RunTool({"export", project.script, "IDR_MAINFRAME", folder, "--format", format});
     ASSERT_EQ(run.status, 0) << run.err;
     const auto blue = imagekit::LoadPicture(folder + "/003_ID_EDIT_BLUE." + format);
     ASSERT_TRUE(blue) << format;
@@ -67,8 +69,12 @@ TEST(CliSave, WritesTheStripAtTheChosenDepth) {
 TEST(CliUsage, BadCommandLinesExitWithTwo) {
   CliProject project;
   for (const std::vector<std::string>& words :
-       {std::vector<std::string>{}, {"bogus"}, {"show", project.script}, {"save", project.script, "ID", "o", "--depth", "7"},
-        {"export", project.script, "ID", "d", "--format", "gif"}, {"toolbars", project.script, "--nope"},
+       {std::vector<std::string>{},
+        {"bogus"},
+        {"show", project.script},
+        {"save", project.script, "ID", "o", "--depth", "7"},
+        {"export", project.script, "ID", "d", "--format", "gif"},
+        {"toolbars", project.script, "--nope"},
         {"generate", project.script, "IDR_MAINFRAME", "--move", "x", "1"}}) {
     const auto run = RunTool(words);
     EXPECT_EQ(run.status, 2) << (words.empty() ? "" : words[0]);

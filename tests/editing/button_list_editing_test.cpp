@@ -16,19 +16,22 @@ struct ListFixture : EditorFixture {
     editor.m_buttonHeight = 3;
     editor.m_images = imagekit::ImageList(4, 3);
     for (const std::string& command : commands) {
-      const ButtonEntry entry = command == "-" ? ButtonEntry::Separator() : ButtonEntry::Button(command);
+      const ButtonEntry entry =
+          command == "-" ? ButtonEntry::Separator() : ButtonEntry::Button(command);
       editor.m_buttons.push_back(entry);
       editor.m_rows.Append(ButtonRow{entry.Kind, entry.Command, "", -1});
     }
   }
   std::vector<std::string> Commands() const {
     std::vector<std::string> commands;
-    for (const ButtonEntry& e : editor.m_buttons) commands.push_back(e.IsSeparator() ? "-" : e.Command);
+    for (const ButtonEntry& e : editor.m_buttons)
+      commands.push_back(e.IsSeparator() ? "-" : e.Command);
     return commands;
   }
   std::vector<std::string> RowIds() const {
     std::vector<std::string> ids;
-    for (const ButtonRow& r : editor.m_rows.All()) ids.push_back(r.type == kSeparatorKind ? "-" : r.id);
+    for (const ButtonRow& r : editor.m_rows.All())
+      ids.push_back(r.type == kSeparatorKind ? "-" : r.id);
     return ids;
   }
 };
@@ -70,8 +73,8 @@ TEST(ButtonListEditing, DeleteAsksAndSelectsTheRowAtItsPlace) {
     Commands after;
     int selectedAfter;
   };
-  for (const Case& c : {Case{1, true, {"A", "C"}, 1}, Case{2, true, {"A", "B"}, 1}, Case{1, false, {"A", "B", "C"}, 1},
-                        Case{-1, true, {"A", "B", "C"}, -1}}) {
+  for (const Case& c : {Case{1, true, {"A", "C"}, 1}, Case{2, true, {"A", "B"}, 1},
+                        Case{1, false, {"A", "B", "C"}, 1}, Case{-1, true, {"A", "B", "C"}, -1}}) {
     ListFixture f({"A", "B", "C"});
     f.editor.m_rows.Select(c.selected);
     f.ui.answers = {c.answer};

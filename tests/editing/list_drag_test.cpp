@@ -22,7 +22,6 @@ using test::MakeStrip;
 using test::SavePicture;
 using test::TempDir;
 
-
 // A refreshed toolbar K, L, separator, N whose buttons have red pictures, and a library holding
 // open.png (green).
 struct DragFixture : test::EditorFixture {
@@ -33,7 +32,8 @@ struct DragFixture : test::EditorFixture {
     editor.m_isNewToolbar = newToolbar;
     const std::string red = SavePicture(MakeStrip(4, 3, {kRed}, kCorner), pictures.File("red.bmp"));
     for (const char* command : {"K", "L", "-", "N"}) {
-      ButtonEntry entry = std::string(command) == "-" ? ButtonEntry::Separator() : ButtonEntry::Button(command);
+      ButtonEntry entry =
+          std::string(command) == "-" ? ButtonEntry::Separator() : ButtonEntry::Button(command);
       if (!entry.IsSeparator()) entry.ImageFile = red;
       editor.m_buttons.push_back(entry);
     }
@@ -47,7 +47,8 @@ struct DragFixture : test::EditorFixture {
     return text;
   }
   void Drop(ListControl source, int dragItem, ListControl target, int dropItem, bool ctrl) {
-    source == ListControl::Library ? BeginLibraryDrag(editor, dragItem) : BeginListDrag(editor, dragItem);
+    source == ListControl::Library ? BeginLibraryDrag(editor, dragItem)
+                                   : BeginListDrag(editor, dragItem);
     DragOver(editor, target, dropItem);
     editor.m_preview.buttons.clear();  // to see whether the drop refreshed
     EndDrag(editor, target, ctrl);
@@ -70,7 +71,8 @@ TEST(DropOnList, CtrlReplacesThePictureAndKeepsTheSymbol) {
   DragFixture f;
   f.Drop(ListControl::Library, 0, ListControl::Buttons, 1, true);
   EXPECT_EQ(f.Commands(), "K L - N ");
-  EXPECT_EQ(f.editor.m_buttons[1], (ButtonEntry{"L", kButtonKind, f.library.File("open.png"), 1, 0}));
+  EXPECT_EQ(f.editor.m_buttons[1],
+            (ButtonEntry{"L", kButtonKind, f.library.File("open.png"), 1, 0}));
   EXPECT_EQ(f.editor.m_rows.Count(), 4) << "the extra row of the import is gone after the refresh";
   EXPECT_EQ(f.editor.m_images->Draw(1).PixelColour(2, 2), kGreen);
 }
@@ -87,7 +89,8 @@ TEST(DropOnList, BelowTheRowsOnlyANewToolbarTakesThePicture) {
   loaded.Drop(ListControl::Library, 0, ListControl::Buttons, -1, false);
   EXPECT_EQ(loaded.Commands(), "K L - N ");
   EXPECT_FALSE(loaded.Refreshed());
-  EXPECT_EQ(loaded.ui.shown, (std::vector<ScriptedUi::Shown>{{MessageKind::Information, kNewToolbarFirstMessage}}));
+  EXPECT_EQ(loaded.ui.shown,
+            (std::vector<ScriptedUi::Shown>{{MessageKind::Information, kNewToolbarFirstMessage}}));
 
   DragFixture started(true);
   started.Drop(ListControl::Library, 0, ListControl::Buttons, -1, false);
@@ -101,9 +104,10 @@ TEST(DropOnList, RowsMoveWithinTheButtonsList) {
     ListControl target;
     const char* after;
   };
-  for (const Case& c : {Case{2, ListControl::Buttons, "L - K N "}, Case{0, ListControl::Buttons, "K L - N "},
-                        Case{-1, ListControl::Buttons, "K L - N "}, Case{0, ListControl::Library, "K L - N "},
-                        Case{0, ListControl::LibraryWindow, "K L - N "}}) {
+  for (const Case& c :
+       {Case{2, ListControl::Buttons, "L - K N "}, Case{0, ListControl::Buttons, "K L - N "},
+        Case{-1, ListControl::Buttons, "K L - N "}, Case{0, ListControl::Library, "K L - N "},
+        Case{0, ListControl::LibraryWindow, "K L - N "}}) {
     DragFixture f;
     f.Drop(ListControl::Buttons, 0, c.target, c.dropItem, false);
     EXPECT_EQ(f.Commands(), c.after) << c.dropItem;
@@ -136,7 +140,8 @@ TEST(DragPicture, IsTheDraggedItemsOwnPicture) {
 TEST(ImportDroppedFiles, AppendsEachReadablePicture) {
   DragFixture f;
   const std::string text = f.pictures.Write("notes.txt", "hello");
-  const std::string picture = SavePicture(MakeStrip(4, 3, {kGreen}, kCorner), f.pictures.File("save.bmp"));
+  const std::string picture =
+      SavePicture(MakeStrip(4, 3, {kGreen}, kCorner), f.pictures.File("save.bmp"));
   std::filesystem::create_directories(f.pictures.Path() / "folder.bmp");
   f.editor.m_preview.buttons.clear();
   ImportDroppedFiles(f.editor, {text, f.pictures.File("folder.bmp"), picture});
@@ -156,7 +161,8 @@ TEST(ImportDroppedFiles, NothingBeforeAToolbarIsLoaded) {
 TEST(ImportDroppedFiles, AutoResizeImportsACopyOfTheButtonSize) {
   DragFixture f;
   f.editor.m_autoResize = 1;
-  const std::string big = SavePicture(MakeStrip(8, 6, {kGreen}, kCorner), f.pictures.File("big.bmp"));
+  const std::string big =
+      SavePicture(MakeStrip(8, 6, {kGreen}, kCorner), f.pictures.File("big.bmp"));
   ImportDroppedFiles(f.editor, {big});
   ASSERT_EQ(f.editor.m_buttons.size(), 5u);
   EXPECT_EQ(f.editor.m_buttons[4].ImageFile, f.temp.File("big.bmp"));
@@ -168,7 +174,8 @@ TEST(ImportDroppedFiles, AutoResizeImportsACopyOfTheButtonSize) {
 
 TEST(ChooseImageFile, AChosenFileBecomesTheEntrysPicture) {
   DragFixture f;
-  const std::string picture = SavePicture(MakeStrip(4, 3, {kGreen}, kCorner), f.pictures.File("g.bmp"));
+  const std::string picture =
+      SavePicture(MakeStrip(4, 3, {kGreen}, kCorner), f.pictures.File("g.bmp"));
   f.ui.choices = {std::nullopt, picture};
   ChooseImageFile(f.editor, 0);
   EXPECT_EQ(f.editor.m_buttons[0].ImageFile, f.pictures.File("red.bmp")) << "cancelled";

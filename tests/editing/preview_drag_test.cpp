@@ -6,7 +6,9 @@ namespace morvane {
 namespace {
 
 // Four buttons K, L, M, N of 23 pixels side by side.
-PixelRect ButtonRect(int index) { return PixelRect{index * 23, 2, index * 23 + 23, 24}; }
+PixelRect ButtonRect(int index) {
+  return PixelRect{index * 23, 2, index * 23 + 23, 24};
+}
 
 TEST(PreviewDrag, TheEntryLandsWhereTheBarIs) {
   struct Case {
@@ -16,9 +18,10 @@ TEST(PreviewDrag, TheEntryLandsWhereTheBarIs) {
     bool rightHalf;
     int dropIndex;
   };
-  for (const Case& c : {Case{"K to right half of M", 0, 2, true, 2}, Case{"K to left half of M", 0, 2, false, 1},
-                        Case{"N to left half of L", 3, 1, false, 1}, Case{"N to right half of L", 3, 1, true, 2},
-                        Case{"K on itself", 0, 0, true, 0}, Case{"N to right half of M", 3, 2, true, 3}}) {
+  for (const Case& c :
+       {Case{"K to right half of M", 0, 2, true, 2}, Case{"K to left half of M", 0, 2, false, 1},
+        Case{"N to left half of L", 3, 1, false, 1}, Case{"N to right half of L", 3, 1, true, 2},
+        Case{"K on itself", 0, 0, true, 0}, Case{"N to right half of M", 3, 2, true, 3}}) {
     const PixelRect rect = ButtonRect(c.hovered);
     const int x = c.rightHalf ? rect.right - 3 : rect.left + 3;
     const PreviewDropTarget target = InsertionMarker(c.hovered, rect, x, c.dragStart);

@@ -34,7 +34,8 @@ TEST(Startup, FirstStartCreatesTheFoldersAndAsksForTheOptions) {
   EXPECT_TRUE(IsExistingFolder(f.editor.m_libraryFolder));
   EXPECT_EQ(f.editor.m_replaceOriginal, 1);
   EXPECT_EQ(f.editor.m_autoResize, 0);
-  EXPECT_EQ(f.ui.shown, (std::vector<ScriptedUi::Shown>{{MessageKind::Information, kFirstRunMessage}}));
+  EXPECT_EQ(f.ui.shown,
+            (std::vector<ScriptedUi::Shown>{{MessageKind::Information, kFirstRunMessage}}));
 }
 
 TEST(Startup, ConfirmedSettingsAreTakenAsStoredWithASeparatorAdded) {

@@ -22,7 +22,6 @@ using test::MakeStrip;
 using test::SavePicture;
 using test::TempDir;
 
-
 struct Refreshed : EditorFixture {
   TempDir pictures;
   Refreshed() {
@@ -70,8 +69,9 @@ TEST(RefreshViews, WithoutAButtonSizeReportsAndLeavesAnEmptyList) {
   EditorFixture f;
   f.editor.m_buttons = {ButtonEntry::Button("ID_A")};
   EXPECT_FALSE(RefreshViews(f.editor));
-  EXPECT_EQ(f.ui.shown, (std::vector<ScriptedUi::Shown>{
-                            {MessageKind::Error, "Cannot create preview toolbar control\nAborting."}}));
+  EXPECT_EQ(f.ui.shown,
+            (std::vector<ScriptedUi::Shown>{
+                {MessageKind::Error, "Cannot create preview toolbar control\nAborting."}}));
   EXPECT_EQ(f.editor.m_rows.Count(), 0);
 }
 
@@ -82,8 +82,9 @@ TEST(ImportImageFile, NamesTheNewButtonAfterTheFile) {
     const char* file;
     const char* symbol;
   };
-  for (const Case& c : {Case{"my icon.small.bmp", "ID_BUTTON_MY_ICON"}, Case{"save", "ID_BUTTON_SAVE"},
-                        Case{" Open File.bmp", "ID_BUTTON__OPEN_FILE"}}) {
+  for (const Case& c :
+       {Case{"my icon.small.bmp", "ID_BUTTON_MY_ICON"}, Case{"save", "ID_BUTTON_SAVE"},
+        Case{" Open File.bmp", "ID_BUTTON__OPEN_FILE"}}) {
     const std::string path = f.Picture(c.file, {kRed});
     ButtonEntry entry;
     const int picture = ImportImageFile(f.editor, path, &entry, 0);

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "editor_fixture.h"
 #include "editing/view_refresh.h"
+#include "editor_fixture.h"
 #include "library/library_saving.h"
 #include "picture_fixture.h"
 
@@ -19,7 +19,6 @@ using test::kGreen;
 using test::kRed;
 using test::MakeStrip;
 using test::SavePicture;
-
 
 std::vector<std::string> Names(const Editor& editor) {
   std::vector<std::string> names;
@@ -40,7 +39,8 @@ TEST(LibraryPictureFormat, OnlyTheFourLowerCaseExtensions) {
 TEST(RefreshLibraryList, ListsReadablePicturesWithTheirThumbnails) {
   test::EditorFixture f;
   const imagekit::Picture strip = MakeStrip(32, 16, {kRed}, kCorner);
-  for (const char* name : {"a.bmp", "b.BMP", "c.jpeg", "d.png"}) SavePicture(strip, f.library.File(name));
+  for (const char* name : {"a.bmp", "b.BMP", "c.jpeg", "d.png"})
+    SavePicture(strip, f.library.File(name));
   f.library.Write("y.png", "this is text");
   std::filesystem::create_directories(f.library.Path() / "sub.bmp");
   SavePicture(strip, f.library.File("sub.bmp/inner.bmp"));
@@ -48,11 +48,13 @@ TEST(RefreshLibraryList, ListsReadablePicturesWithTheirThumbnails) {
   RefreshLibraryList(f.editor, f.library.Folder());
   std::vector<std::string> names = Names(f.editor);
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"a.bmp", "d.png"})) << "d.png is a BMP: found by its content";
+  EXPECT_EQ(names, (std::vector<std::string>{"a.bmp", "d.png"}))
+      << "d.png is a BMP: found by its content";
   EXPECT_EQ(f.editor.m_libraryImages.Count(), 2);
   EXPECT_EQ(f.editor.m_libraryImages.CellWidth(), 15);
   const int thumbnail = f.editor.m_libraryRows.Items()[0].thumbnail;
-  EXPECT_TRUE(f.editor.m_libraryImages.IsTransparent(thumbnail, 0, 0)) << "the key colour is transparent";
+  EXPECT_TRUE(f.editor.m_libraryImages.IsTransparent(thumbnail, 0, 0))
+      << "the key colour is transparent";
   EXPECT_FALSE(f.editor.m_libraryImages.IsTransparent(thumbnail, 7, 7));
 }
 

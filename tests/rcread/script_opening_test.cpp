@@ -45,7 +45,8 @@ TEST(OpenDocument, AScriptListsItsToolbarsAndSetsTheState) {
     EXPECT_EQ(f.editor.m_symbolFilePath, project.dir.File("resource.h"));
     EXPECT_EQ(f.editor.m_openMode, 0);
     EXPECT_TRUE(f.editor.m_buttons.empty());
-    EXPECT_EQ(f.editor.m_window.toolbarIds, (std::vector<std::string>{"IDR_MAINFRAME", "IDR_TOOLS"}));
+    EXPECT_EQ(f.editor.m_window.toolbarIds,
+              (std::vector<std::string>{"IDR_MAINFRAME", "IDR_TOOLS"}));
     EXPECT_EQ(f.recent.Path(0), project.script);
     EXPECT_TRUE(f.ui.shown.empty());
   }

@@ -25,7 +25,8 @@ TEST(ReadSymbolNames, TakesTheNameOfEachDefinitionWithAValue) {
   table.Add("EARLIER");
   ScriptedUi ui;
   ASSERT_TRUE(ReadSymbolNames(header, table, ui));
-  EXPECT_EQ(table.Names(), (std::vector<std::string>{"EARLIER", "ID_FILE_NEW", "ID_X", "MAX(a,", "id_x", "ID_X"}));
+  EXPECT_EQ(table.Names(),
+            (std::vector<std::string>{"EARLIER", "ID_FILE_NEW", "ID_X", "MAX(a,", "id_x", "ID_X"}));
   EXPECT_TRUE(ui.shown.empty());
   EXPECT_TRUE(table.Contains("id_x"));
   EXPECT_FALSE(table.Contains("ID_FILE"));
@@ -38,8 +39,9 @@ TEST(ReadSymbolNames, ReportsAMissingFileOrAFolder) {
     ScriptedUi ui;
     EXPECT_FALSE(ReadSymbolNames(path, table, ui));
     ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ui.shown[0], (ScriptedUi::Shown{MessageKind::Error,
-                                              "Can't find " + path + ".\nMorvane need this file to parse IDs."}));
+    EXPECT_EQ(ui.shown[0], (ScriptedUi::Shown{
+                               MessageKind::Error,
+                               "Can't find " + path + ".\nMorvane need this file to parse IDs."}));
     EXPECT_TRUE(table.Names().empty());
   }
 }

@@ -63,7 +63,8 @@ TEST(FindToolbarIds, AMissingSymbolFileIsReportedAndListsNothing) {
   EXPECT_TRUE(FindToolbarIds(dir.File("resource.h"), script, ids, ui));
   EXPECT_TRUE(ids.empty());
   ASSERT_EQ(ui.shown.size(), 1u);
-  EXPECT_EQ(ui.shown[0].text, "Can't find " + dir.File("resource.h") + ".\nMorvane need this file to parse IDs.");
+  EXPECT_EQ(ui.shown[0].text,
+            "Can't find " + dir.File("resource.h") + ".\nMorvane need this file to parse IDs.");
 }
 
 }  // namespace

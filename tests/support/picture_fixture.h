@@ -16,8 +16,8 @@ inline constexpr imagekit::Rgb kCorner{255, 0, 255};
 
 // A 24-bit strip of cells, each filled with its colour but for its bottom-left pixel, which holds
 // the background colour as in real strips, so that the mask rules can be told apart.
-inline imagekit::Picture MakeStrip(int cellWidth, int height, const std::vector<imagekit::Rgb>& cells,
-                                   imagekit::Rgb corner) {
+inline imagekit::Picture MakeStrip(int cellWidth, int height,
+                                   const std::vector<imagekit::Rgb>& cells, imagekit::Rgb corner) {
   imagekit::Picture strip(cellWidth * static_cast<int>(cells.size()), height, 24);
   for (int x = 0; x < strip.Width(); ++x) {
     for (int y = 0; y < height; ++y) strip.SetPixelColour(x, y, cells[x / cellWidth]);
