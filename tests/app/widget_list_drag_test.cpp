@@ -12,35 +12,10 @@
 #include "app/file_drop_filter.h"
 #include "app/library_list_view.h"
 #include "app/qt_list_drag.h"
+#include "drag_events.h"
 
 namespace morvane {
 namespace {
-
-QMimeData* ListDragData() {
-  auto* data = new QMimeData;
-  data->setData(kListDragMimeType, QByteArray());
-  return data;
-}
-
-QMimeData* FileDragData(const QList<QUrl>& urls) {
-  auto* data = new QMimeData;
-  data->setUrls(urls);
-  return data;
-}
-
-// Delivers one drag event as the platform does, and tells whether a handler took it.
-bool SendDrag(QWidget* target, QEvent::Type type, const QPoint& position, const QMimeData* data,
-              Qt::KeyboardModifiers modifiers = {}) {
-  if (type == QEvent::Drop) {
-    QDropEvent drop(position, Qt::MoveAction | Qt::CopyAction, data, Qt::NoButton, modifiers);
-    QApplication::sendEvent(target, &drop);
-    return drop.isAccepted();
-  }
-  QDragMoveEvent move(position, Qt::MoveAction | Qt::CopyAction, data, Qt::NoButton, modifiers,
-                      type);
-  QApplication::sendEvent(target, &move);
-  return move.isAccepted();
-}
 
 // A buttons list of three rows, the first selected, and a library list beside it.
 class ListDragTest : public ::testing::Test {

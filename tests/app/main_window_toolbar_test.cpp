@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <filesystem>
+
+#include "app/command_ids.h"
+#include "app/my_toolbar_ctrl.h"
+#include "drag_events.h"
+#include "picture_fixture.h"
+#include "window_fixture.h"
+
+namespace morvane::test {
+namespace {
+
+// A window showing a scanned toolbar K, L, separator, M of 16 x 15 buttons.
+struct ScannedWindow : WindowFixture {
+  ScannedWindow() {
+    std::filesystem::create_directories(project.Path() / "res");
+    SavePicture(MakeStrip(16, 15, {kRed, kGreen, kBlue}, kCorner), project.File("res/bar.bmp"));
+    project.Write("resource.h", "#define IDR_BAR 128\r\n");
+    ui.choices.push_back(
+        project.Write("app.rc",
+                      "IDR_BAR BITMAP \"res\\\\bar.bmp\"\r\nIDR_BAR TOOLBAR 16, 15\r\n"
+                      "BEGIN\r\n BUTTON ID_K\r\n BUTTON ID_L\r\n SEPARATOR\r\n"
+                      " BUTTON ID_M\r\nEND\r\n"));
+    TestWindow& window = Window();
+    window.OnInitDialog();
+    window.Dispatch(kCommandOpen);
+    window.findChild<QComboBox*>("control1021")->setEditText("IDR_BAR");
+    window.findChild<QPushButton*>("control1001")->click();
+    window.show();
+    exposed = QTest::qWaitForWindowExposed(&window);
+  }
+
+  std::string Commands() {
+    std::string text;
+    for (const ButtonEntry& e : Window().GetEditor().m_buttons) {
+      text += (e.IsSeparator() ? "-" : e.Command) + " ";
+    }
+    return text;
+  }
+  QTreeWidget& List() { return *Window().findChild<QTreeWidget*>("control1000"); }
+  CMyToolBarCtrl& Preview() { return *Window().findChild<CMyToolBarCtrl*>(); }
+
+  TempDir project;
+  bool exposed = false;
+};
+
+TEST(MainWindowToolbar, ScanFillsTheRowsThePreviewAndTheStrip) {
+  ScannedWindow fixture;
+  ASSERT_EQ(fixture.Commands(), "ID_K ID_L - ID_M ");
+  QTreeWidget& list = fixture.List();
+  ASSERT_EQ(list.topLevelItemCount(), 4);
+  EXPECT_EQ(list.topLevelItem(3)->text(1), "ID_M");
+  EXPECT_FALSE(list.topLevelItem(3)->icon(2).isNull());
+  EXPECT_TRUE(fixture.Preview().isVisible());
+  EXPECT_EQ(fixture.Preview().HitTest(fixture.Preview().ButtonRect(3).center()), 3);
+  const QPixmap strip = fixture.Window().findChild<QLabel*>("control1011")->pixmap();
+  ASSERT_FALSE(strip.isNull());
+  EXPECT_EQ(strip.size(), QSize(48, 15));
+  EXPECT_EQ(strip.toImage().pixelColor(40, 7), QColor(0, 0, 255));
+}
+
+TEST(MainWindowToolbar, APreviewDragMovesTheEntryAndRefreshesTheList) {
+  ScannedWindow fixture;
+  ASSERT_TRUE(fixture.exposed);
+  CMyToolBarCtrl& preview = fixture.Preview();
+  const QPoint start = preview.ButtonRect(0).center();
+  const QPoint to = preview.ButtonRect(3).center() + QPoint(4, 0);
+  QTest::mousePress(&preview, Qt::LeftButton, {}, start);
+  QTest::mouseMove(&preview, start + QPoint(0, QApplication::startDragDistance() + 1));
+  QTest::mouseMove(&preview, to);
+  QTest::mouseRelease(&preview, Qt::LeftButton, {}, to);
+  EXPECT_EQ(fixture.Commands(), "ID_L - ID_M ID_K ");
+  EXPECT_EQ(fixture.List().topLevelItem(3)->text(1), "ID_K");
+}
+
+TEST(MainWindowToolbar, AFileDroppedOnTheListBecomesTheLastButton) {
+  ScannedWindow fixture;
+  const std::string picture =
+      SavePicture(MakeStrip(16, 15, {kGreen}, kCorner), fixture.project.File("open.bmp"));
+  const std::unique_ptr<QMimeData> files(
+      FileDragData({QUrl::fromLocalFile(QString::fromStdString(picture))}));
+  QWidget* target = fixture.List().viewport();
+  ASSERT_TRUE(SendDrag(target, QEvent::DragEnter, QPoint(5, 5), files.get()));
+  ASSERT_TRUE(SendDrag(target, QEvent::Drop, QPoint(5, 5), files.get()));
+  EXPECT_EQ(fixture.Commands(), "ID_K ID_L - ID_M ID_BUTTON_OPEN ");
+  EXPECT_EQ(fixture.List().topLevelItemCount(), 5);
+  EXPECT_EQ(fixture.Window().GetEditor().m_preview.buttons.size(), 4u) << "no refresh yet";
+}
+
+}  // namespace
+}  // namespace morvane::test
