@@ -38,7 +38,7 @@ std::optional<imagekit::Picture> ReadStrip(const Editor& editor) {
 std::string ButtonFileName(const std::string& command, std::size_t entryIndex,
                            std::set<std::string>& used) {
   std::string name = SafeFileName(command);
-  if (!used.insert(name).second) name += "~" + std::to_string(entryIndex);
+  if (!used.insert(name).second) name.append("~").append(std::to_string(entryIndex));
   used.insert(name);
   return name + ".bmp";
 }

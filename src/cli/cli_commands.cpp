@@ -1,6 +1,5 @@
 #include "cli/cli_commands.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -42,9 +41,9 @@ int ShowToolbar(const Arguments& args, std::ostream& out, Session& session) {
 
 std::string ExportName(std::size_t index, const std::string& command,
                        const std::string& extension) {
-  char number[8];
-  std::snprintf(number, sizeof number, "%03zu", index);
-  return std::string(number) + "_" + SafeFileName(command) + "." + extension;
+  std::string number = std::to_string(index);
+  if (number.size() < 3) number.insert(0, 3 - number.size(), '0');
+  return number + "_" + SafeFileName(command) + "." + extension;
 }
 
 int ExportButtons(const Arguments& args, std::ostream&, Session& session) {

@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Builds the optimised program and command line tool into build/release.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMORVANE_BUILD_TESTS=OFF
+cmake --build "$root/build/release"
