@@ -32,7 +32,6 @@ class LibraryBrowserView : public QStackedWidget {
 
   // Shows row with the drop highlight, -1 for none.
   void SetDropHighlight(int row);
-  int DropHighlight() const { return m_dropRow; }
 
  signals:
   // A list drag is over the items, above row (-1 where there is none).

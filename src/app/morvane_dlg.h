@@ -25,7 +25,6 @@ class ButtonsListView;
 class CDlgLibPreview;
 class CMyToolBarCtrl;
 class ColourButton;
-class FileDropFilter;
 class LibraryListView;
 class ReportListView;
 class UpDownControl;
@@ -119,8 +118,6 @@ class CMorvaneDlg : public QDialog {
   QLineEdit* m_editRx = nullptr;
   QLineEdit* m_editRy = nullptr;
   QLabel* m_bitmapPreview = nullptr;
-  QLabel* m_previewPlace = nullptr;
-  QLabel* m_contrastLabel = nullptr;
   QCheckBox* m_checkTrueColor = nullptr;
   QCheckBox* m_checkGrayed = nullptr;
   QCheckBox* m_checkHot = nullptr;
@@ -132,7 +129,6 @@ class CMorvaneDlg : public QDialog {
   ButtonsListView* m_listButtons = nullptr;
   LibraryListView* m_listLibrary = nullptr;
   CMyToolBarCtrl* m_previewToolbar = nullptr;
-  FileDropFilter* m_fileDrops = nullptr;
   CDlgLibPreview* m_libraryDialog = nullptr;
   ColourButton* m_colorOutputBack = nullptr;
   ColourButton* m_colorImportBack = nullptr;

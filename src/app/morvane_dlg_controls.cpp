@@ -62,16 +62,16 @@ void CMorvaneDlg::BuildControls() {
 
 QWidget* CMorvaneDlg::BuildPreviewArea() {
   auto* group = new QGroupBox("Toolbar preview ", this);
-  m_previewPlace = Numbered(new QLabel(group), kControlPreviewPlace);
-  m_previewPlace->setFixedSize(DialogUnits(*this, 295, 26));
-  QSizePolicy keepPlace = m_previewPlace->sizePolicy();
+  auto* previewPlace = Numbered(new QLabel(group), kControlPreviewPlace);
+  previewPlace->setFixedSize(DialogUnits(*this, 295, 26));
+  QSizePolicy keepPlace = previewPlace->sizePolicy();
   keepPlace.setRetainSizeWhenHidden(true);
-  m_previewPlace->setSizePolicy(keepPlace);
-  m_previewPlace->hide();
+  previewPlace->setSizePolicy(keepPlace);
+  previewPlace->hide();
   m_previewToolbar = new CMyToolBarCtrl(group);
-  m_previewToolbar->setFixedSize(m_previewPlace->size());
+  m_previewToolbar->setFixedSize(previewPlace->size());
   auto* layout = new QGridLayout(group);
-  layout->addWidget(m_previewPlace, 0, 0);
+  layout->addWidget(previewPlace, 0, 0);
   layout->addWidget(m_previewToolbar, 0, 0);
   return group;
 }
@@ -168,12 +168,12 @@ QWidget* CMorvaneDlg::BuildToolbarOutputArea() {
       Numbered(new QCheckBox("Generate true color bitmap", group), kControlTrueColor);
   m_checkHot = Numbered(new QCheckBox("Generate hot bitmap", group), kControlHot);
   m_checkGrayed = Numbered(new QCheckBox("Generate grayed bitmap", group), kControlGrayed);
-  m_contrastLabel = Numbered(new QLabel("75", group), kControlContrastLabel);
+  auto* contrastLabel = Numbered(new QLabel("75", group), kControlContrastLabel);
   m_spinContrast = Sized(Numbered(new UpDownControl(group), kControlContrast), 11, 14);
-  m_spinContrast->SetBuddy(m_contrastLabel);
+  m_spinContrast->SetBuddy(contrastLabel);
   auto* contrast = new QHBoxLayout;
   contrast->addWidget(new QLabel("constrast:", group));
-  contrast->addWidget(m_contrastLabel);
+  contrast->addWidget(contrastLabel);
   contrast->addWidget(m_spinContrast);
   auto* layout = new QGridLayout(group);
   layout->addWidget(m_checkTrueColor, 0, 0);

@@ -46,9 +46,9 @@ void CMorvaneDlg::ConnectLists() {
   connect(m_previewToolbar, &CMyToolBarCtrl::buttonMoved, this, [this](int from, int to) {
     Edit([from, to](Editor& editor) { MoveEntry(editor, from, to); })();
   });
-  m_fileDrops = new FileDropFilter(this);
-  m_fileDrops->InstallOn(this);
-  connect(m_fileDrops, &FileDropFilter::filesDropped, this, [this](const QStringList& paths) {
+  auto* fileDrops = new FileDropFilter(this);
+  fileDrops->InstallOn(this);
+  connect(fileDrops, &FileDropFilter::filesDropped, this, [this](const QStringList& paths) {
     Edit([names = LocalPaths(paths)](Editor& editor) { ImportDroppedFiles(editor, names); })();
   });
   ConnectListDrags(*m_listButtons, ListControl::Buttons);

@@ -96,6 +96,11 @@ PathParts SplitPath(const std::string& path) {
   return parts;
 }
 
+std::string FolderOfFile(const std::string& path) {
+  const std::string folder = SplitPath(path).folder;
+  return FolderPath(folder.empty() ? "." : folder);
+}
+
 std::string FileNameOf(const std::string& path) {
   const PathParts parts = SplitPath(path);
   return parts.title + parts.extension;
@@ -132,10 +137,6 @@ std::string NativeScriptPath(const std::string& folder, const std::string& scrip
   const std::string full = IsAbsolutePath(native) ? native : FolderPath(folder) + native;
   return ResolveIgnoringCase(full);
 }
-
-}  // namespace morvane
-
-namespace morvane {
 
 std::string SafeFileName(const std::string& text) {
   std::string name = text;

@@ -29,6 +29,10 @@ struct PathParts {
 };
 PathParts SplitPath(const std::string& path);
 
+// The folder holding a file, with its trailing separator; the current folder when the path names
+// none.
+std::string FolderOfFile(const std::string& path);
+
 // The file name and extension of a path.
 std::string FileNameOf(const std::string& path);
 
@@ -43,10 +47,6 @@ std::string NativeScriptPath(const std::string& folder, const std::string& scrip
 std::string ResolveIgnoringCase(const std::string& path);
 
 bool IsAbsolutePath(const std::string& path);
-
-}  // namespace morvane
-
-namespace morvane {
 
 // The text as a plain file name that stays inside its folder: path separators, characters file
 // systems refuse and control characters become "_", and a name of dots alone (".", "..") or an

@@ -1,16 +1,13 @@
 #include "base/settings_store.h"
 
-#include <algorithm>
-#include <cctype>
+#include "base/strings.h"
 
 namespace morvane {
 
 namespace {
 
-std::string CanonicalSection(std::string section) {
-  std::transform(section.begin(), section.end(), section.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return section;
+std::string CanonicalSection(const std::string& section) {
+  return LowerCase(section);
 }
 
 }  // namespace

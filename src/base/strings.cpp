@@ -29,4 +29,15 @@ std::string UpperCase(std::string text) {
   return text;
 }
 
+std::string LowerCase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+bool StartsWithWord(const std::string& text, const std::string& word) {
+  return text.compare(0, word.size(), word) == 0 &&
+         (text.size() == word.size() || IsBlank(text[word.size()]));
+}
+
 }  // namespace morvane

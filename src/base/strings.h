@@ -12,5 +12,9 @@ std::string TrimBlanks(const std::string& text);
 std::string TrimWhiteSpace(const std::string& text);
 
 std::string UpperCase(std::string text);
+std::string LowerCase(std::string text);
+
+// Whether text starts with word, followed by a blank or nothing.
+bool StartsWithWord(const std::string& text, const std::string& word);
 
 }  // namespace morvane

@@ -53,9 +53,7 @@ void WriteButtonFiles(Editor& editor, imagekit::Rgb maskColour) {
     if (entry.Kind == kButtonKind) {
       const std::string name = ButtonFileName(entry.Command, i, used);
       const std::string path = JoinPath(editor.m_tempFolder, name);
-      if (editor.m_images &&
-          imagekit::SaveBmp(ExtractButtonImage(*editor.m_images, picture, maskColour), path)) {
-        RecordTempFile(editor.m_tempFolder, name);
+      if (editor.m_images && WriteCellFile(editor, picture, maskColour, name)) {
         editor.m_cutMaskColours[path] = maskColour;
       }
       entry.ImageIndex = row.picture = picture++;
@@ -66,6 +64,16 @@ void WriteButtonFiles(Editor& editor, imagekit::Rgb maskColour) {
 }
 
 }  // namespace
+
+bool WriteCellFile(const Editor& editor, int cell, imagekit::Rgb maskColour,
+                   const std::string& name) {
+  const std::string path = JoinPath(editor.m_tempFolder, name);
+  if (!imagekit::SaveBmp(ExtractButtonImage(*editor.m_images, cell, maskColour), path)) {
+    return false;
+  }
+  RecordTempFile(editor.m_tempFolder, name);
+  return true;
+}
 
 void DeriveVariantPaths(Editor& editor) {
   const PathParts parts = SplitPath(editor.m_bitmapPath);
@@ -79,7 +87,7 @@ bool LoadToolbarBitmap(Editor& editor, const std::string& scriptPath,
                        const std::string& toolbarId) {
   ResetToolbarState(editor, false);
   if (toolbarId.empty() || !ParseInto(editor, scriptPath, toolbarId)) return false;
-  editor.m_bitmapPath = NativeScriptPath(SplitPath(scriptPath).folder, editor.m_bitmapPath);
+  editor.m_bitmapPath = NativeScriptPath(FolderOfFile(scriptPath), editor.m_bitmapPath);
   DeriveVariantPaths(editor);
   const std::optional<imagekit::Picture> loaded = ReadStrip(editor);
   if (!loaded) {

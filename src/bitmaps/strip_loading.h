@@ -11,6 +11,11 @@ namespace morvane {
 // the rows. False for an empty ID, a failed parse or an unreadable strip.
 bool LoadToolbarBitmap(Editor& editor, const std::string& scriptPath, const std::string& toolbarId);
 
+// Writes a cell of the image list, drawn over the mask colour, as the named file of the temp
+// folder and records it there; false when it cannot be written.
+bool WriteCellFile(const Editor& editor, int cell, imagekit::Rgb maskColour,
+                   const std::string& name);
+
 // The variant paths beside a strip: its folder, its title and "_TC.bmp", "_GR.bmp", "_HT.bmp".
 void DeriveVariantPaths(Editor& editor);
 

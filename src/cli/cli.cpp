@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 
+#include "base/file_error.h"
 #include "cli/cli_arguments.h"
 #include "cli/cli_commands.h"
 
@@ -22,6 +23,9 @@ int RunCli(const std::vector<std::string>& words, std::ostream& out, std::ostrea
   } catch (const UsageError& error) {
     err << "morvane-cli: " << error.what() << '\n' << UsageText(args.command);
     return kUsage;
+  } catch (const FileError& error) {
+    err << "error: " << error.what() << '\n';
+    return kFailed;
   }
 }
 

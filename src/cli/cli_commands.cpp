@@ -1,7 +1,5 @@
 #include "cli/cli_commands.h"
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 
@@ -13,8 +11,6 @@
 #include "rcwrite/project_merge.h"
 #include "update/update_check.h"
 #include "update/update_display.h"
-
-namespace fs = std::filesystem;
 
 namespace morvane::cli {
 
@@ -49,8 +45,7 @@ std::string ExportName(std::size_t index, const std::string& command,
 int ExportButtons(const Arguments& args, std::ostream&, Session& session) {
   if (!ScanScript(session, args.positional[0], args.positional[1])) return kFailed;
   const std::string folder = FolderPath(args.positional[2]);
-  std::error_code ec;
-  fs::create_directories(folder, ec);
+  CreateFolderPath(folder);
   const auto& buttons = session.editor().m_buttons;
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     if (buttons[i].IsSeparator()) continue;

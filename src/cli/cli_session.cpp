@@ -1,9 +1,9 @@
 #include "cli/cli_session.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "base/data_folder.h"
+#include "base/durable_file.h"
 #include "base/paths.h"
 #include "base/text_file.h"
 #include "editing/scan_command.h"
@@ -14,11 +14,7 @@ namespace fs = std::filesystem;
 
 namespace morvane::cli {
 
-RunFolder::RunFolder() {
-  std::string pattern = (fs::temp_directory_path() / "morvane-cli-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-  m_folder = FolderPath(pattern);
-}
+RunFolder::RunFolder() : m_folder(MakeUniqueTempFolder("morvane-cli-")) {}
 
 RunFolder::~RunFolder() {
   std::error_code ec;

@@ -18,6 +18,30 @@ std::string CommandSymbol(const std::string& text) {
   return symbol;
 }
 
+// The Type cell became text: a separator loses its symbol and picture for good.
+void SetEntryKind(Editor& editor, int row, const std::string& text) {
+  if (!IsEntry(editor, row)) return;
+  ButtonEntry& entry = editor.m_buttons[row];
+  entry.Kind = text;
+  if (text != kSeparatorKind) return;
+  if (editor.m_rows.IsRow(row)) {
+    ButtonRow& cells = editor.m_rows.At(row);
+    cells.id.clear();
+    cells.image.clear();
+    cells.picture = -1;
+  }
+  entry.Command.clear();
+  entry.ImageFile.clear();
+  entry.ImageIndex = -1;
+}
+
+// The Id cell of a button became text: stored trimmed, blanks as underscores, marked new.
+void SetEntryCommand(Editor& editor, int row, const std::string& text) {
+  if (!IsEntry(editor, row) || editor.m_buttons[row].Kind != kButtonKind) return;
+  editor.m_buttons[row].Command = CommandSymbol(text);
+  editor.m_buttons[row].IsNew = 1;
+}
+
 }  // namespace
 
 bool CellChanged(Editor& editor, int row, int column, const std::string& text) {
@@ -35,28 +59,6 @@ bool CellChanged(Editor& editor, int row, int column, const std::string& text) {
       break;
   }
   return false;
-}
-
-void SetEntryKind(Editor& editor, int row, const std::string& text) {
-  if (!IsEntry(editor, row)) return;
-  ButtonEntry& entry = editor.m_buttons[row];
-  entry.Kind = text;
-  if (text != kSeparatorKind) return;
-  if (editor.m_rows.IsRow(row)) {
-    ButtonRow& cells = editor.m_rows.At(row);
-    cells.id.clear();
-    cells.image.clear();
-    cells.picture = -1;
-  }
-  entry.Command.clear();
-  entry.ImageFile.clear();
-  entry.ImageIndex = -1;
-}
-
-void SetEntryCommand(Editor& editor, int row, const std::string& text) {
-  if (!IsEntry(editor, row) || editor.m_buttons[row].Kind != kButtonKind) return;
-  editor.m_buttons[row].Command = CommandSymbol(text);
-  editor.m_buttons[row].IsNew = 1;
 }
 
 }  // namespace morvane

@@ -12,9 +12,4 @@ enum class ButtonColumn { Type = 0, Id = 1, Image = 2 };
 // whether the edit reached an entry's field (the Type and Id columns).
 bool CellChanged(Editor& editor, int row, int column, const std::string& text);
 
-// The Type cell became text: a separator loses its symbol and picture for good.
-void SetEntryKind(Editor& editor, int row, const std::string& text);
-// The Id cell of a button became text: stored trimmed, blanks as underscores, marked new.
-void SetEntryCommand(Editor& editor, int row, const std::string& text);
-
 }  // namespace morvane

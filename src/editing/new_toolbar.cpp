@@ -1,18 +1,15 @@
 #include "editing/new_toolbar.h"
 
-#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <regex>
 
 #include "base/paths.h"
-#include "base/temp_folder.h"
+#include "base/strings.h"
 #include "bitmaps/mask_colour.h"
 #include "bitmaps/strip_loading.h"
 #include "editing/button_list_editing.h"
 #include "editing/view_refresh.h"
-#include "imagekit/bmp_writer.h"
-#include "imagekit/colour_conversion.h"
 #include "imagekit/picture_loading.h"
 #include "rcread/script_opening.h"
 
@@ -32,17 +29,6 @@ int LeadingDigits(const std::string& text) {
     value = value * 10 + (text[i] - '0');
   }
   return value;
-}
-
-std::string LowerCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
-
-std::string ScriptFolder(const Editor& editor) {
-  const std::string folder = SplitPath(editor.m_scriptPath).folder;
-  return FolderPath(folder.empty() ? "." : folder);
 }
 
 bool MakeResFolder(Editor& editor, const std::string& folder) {
@@ -71,10 +57,8 @@ void AddCellButtons(Editor& editor, imagekit::Rgb maskColour) {
     AddNewButton(editor);
     ButtonEntry& entry = editor.m_buttons.back();
     const std::string name = SafeFileName(entry.Command) + ".bmp";
-    const std::string path = JoinPath(editor.m_tempFolder, name);
-    if (imagekit::SaveBmp(ExtractButtonImage(*editor.m_images, cell, maskColour), path)) {
-      RecordTempFile(editor.m_tempFolder, name);
-      entry.ImageFile = path;
+    if (WriteCellFile(editor, cell, maskColour, name)) {
+      entry.ImageFile = JoinPath(editor.m_tempFolder, name);
       entry.ImageIndex = cell;
     }
   }
@@ -111,7 +95,7 @@ bool StartNewToolbar(Editor& editor, const NewToolbarValues& values) {
   editor.m_buttonHeight = values.height;
   editor.m_scriptDialect = values.dialect;
   editor.m_images = imagekit::ImageList::Create(values.width, values.height);
-  const std::string resFolder = ScriptFolder(editor) + "res";
+  const std::string resFolder = FolderOfFile(editor.m_scriptPath) + "res";
   if (!MakeResFolder(editor, resFolder)) return false;
   editor.m_bitmapPath = JoinPath(FolderPath(resFolder), LowerCase(editor.m_bitmapId) + ".bmp");
   DeriveVariantPaths(editor);
@@ -127,8 +111,9 @@ bool StartNewToolbar(Editor& editor, const NewToolbarValues& values) {
 bool StartImageListToolbar(Editor& editor, const std::string& bitmapPath,
                            const NewToolbarValues& values) {
   if (editor.m_scriptPath.empty() && !ChooseScript(editor)) return false;
-  const std::optional<imagekit::Picture> loaded = imagekit::LoadPicture(bitmapPath);
-  if (!loaded) {
+  const std::optional<imagekit::Picture> strip =
+      imagekit::LoadPicture24(bitmapPath, editor.m_window.importBackground);
+  if (!strip) {
     editor.m_ui.Message(MessageKind::Error, "Cannot load " + bitmapPath + ".\nAborting.");
     return false;
   }
@@ -138,10 +123,8 @@ bool StartImageListToolbar(Editor& editor, const std::string& bitmapPath,
   editor.m_window.scanEnabled = true;
   editor.m_window.sizeFieldsEnabled = false;
   if (editor.m_images) {
-    const imagekit::Picture strip =
-        imagekit::ConvertTo24(*loaded, editor.m_window.importBackground);
-    const imagekit::Rgb maskColour = PickMaskColour(strip, editor.m_window);
-    editor.m_images->AddMasked(strip, maskColour);
+    const imagekit::Rgb maskColour = PickMaskColour(*strip, editor.m_window);
+    editor.m_images->AddMasked(*strip, maskColour);
     AddCellButtons(editor, maskColour);
   }
   return RefreshViews(editor);

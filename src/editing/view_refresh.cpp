@@ -7,7 +7,6 @@
 #include "bitmaps/mask_colour.h"
 #include "bitmaps/strip_composition.h"
 #include "editing/image_resize.h"
-#include "imagekit/colour_conversion.h"
 #include "imagekit/picture_loading.h"
 
 namespace morvane {
@@ -21,7 +20,7 @@ std::string SymbolForPictureFile(const std::string& path) {
   std::string symbol = "ID_BUTTON_" + UpperCase(FileNameOf(path));
   symbol = TrimWhiteSpace(symbol.substr(0, symbol.find('.')));
   std::replace(symbol.begin(), symbol.end(), ' ', '_');
-  return UpperCase(symbol.substr(0, kMaxSymbolLength));
+  return symbol.substr(0, kMaxSymbolLength);
 }
 
 void AddEntryRow(Editor& editor, ButtonEntry& entry, PreviewState& preview) {
@@ -41,7 +40,6 @@ void AddEntryRow(Editor& editor, ButtonEntry& entry, PreviewState& preview) {
 }  // namespace
 
 bool RefreshViews(Editor& editor) {
-  editor.m_images.reset();
   editor.m_rows.Clear();
   PreviewState& preview = editor.m_preview;
   preview.buttons.clear();
@@ -70,10 +68,9 @@ int ImportImageFile(Editor& editor, const std::string& path, ButtonEntry* entry,
   if (editor.m_autoResize == 1) {
     if (const auto resized = ResizeImageFile(editor, path)) source = *resized;
   }
-  const auto loaded = imagekit::LoadPicture(source);
+  const auto loaded = imagekit::LoadPicture24(source, editor.m_window.importBackground);
   if (!loaded) return -1;
-  const imagekit::Picture picture =
-      imagekit::ConvertTo24(*loaded, editor.m_window.importBackground);
+  const imagekit::Picture& picture = *loaded;
   const auto cut = editor.m_cutMaskColours.find(source);
   const imagekit::Rgb mask =
       cut != editor.m_cutMaskColours.end() ? cut->second : PickMaskColour(picture, editor.m_window);

@@ -16,14 +16,11 @@ class ByteReader {
       : m_data(data), m_position(position), m_ok(position <= data.size()) {}
 
   bool Ok() const { return m_ok; }
-  std::size_t Position() const { return m_position; }
   std::size_t Remaining() const { return m_ok ? m_data.size() - m_position : 0; }
-  bool AtEnd() const { return Remaining() == 0; }
 
   std::uint8_t U8();
   std::uint16_t U16();  // little-endian
   std::uint32_t U32();  // little-endian
-  std::int32_t I32() { return static_cast<std::int32_t>(U32()); }
   // The next count bytes; empty (and not Ok) when fewer remain.
   ByteSpan Take(std::size_t count);
   void Skip(std::size_t count) { Take(count); }

@@ -22,7 +22,6 @@ class ImageList {
   int Count() const { return static_cast<int>(m_cells.size()); }
 
   // Colour behind transparent pixels when drawing without an explicit one. Black at start.
-  Rgb BackgroundColour() const { return m_background; }
   void SetBackgroundColour(Rgb colour) { m_background = colour; }
 
   // Cuts the picture from the left into cells of the cell width (a narrower remainder is

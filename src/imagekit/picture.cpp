@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "imagekit/byte_reader.h"
 #include "imagekit/colour_reduction.h"
 
 namespace morvane::imagekit {
@@ -55,10 +56,7 @@ int Picture::PixelIndex(int x, int y) const {
   if (!IsIndexed()) {
     return 0;
   }
-  const int bit = x * m_bitsPerPixel;
-  const int shift = 8 - m_bitsPerPixel - bit % 8;
-  const int mask = (1 << m_bitsPerPixel) - 1;
-  return (Row(y)[bit / 8] >> shift) & mask;
+  return PackedSample(Row(y), static_cast<std::size_t>(x), m_bitsPerPixel);
 }
 
 void Picture::SetPixelIndex(int x, int y, int index) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "imagekit/bmp_decoder.h"
+#include "imagekit/colour_conversion.h"
 #include "imagekit/gif_decoder.h"
 #include "imagekit/ico_decoder.h"
 #include "imagekit/jpeg2000_decoder.h"
@@ -144,6 +145,13 @@ std::optional<Picture> LoadPicture(const std::filesystem::path& path,
   } catch (const std::exception&) {
     return std::nullopt;
   }
+}
+
+std::optional<Picture> LoadPicture24(const std::filesystem::path& path, Rgb background,
+                                     std::optional<PictureFormat> hint) {
+  const std::optional<Picture> picture = LoadPicture(path, hint);
+  if (!picture) return std::nullopt;
+  return ConvertTo24(*picture, background);
 }
 
 }  // namespace morvane::imagekit

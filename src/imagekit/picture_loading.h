@@ -20,6 +20,10 @@ std::optional<PictureFormat> DetectFormat(std::span<const std::uint8_t> data);
 std::optional<Picture> DecodePicture(std::span<const std::uint8_t> data,
                                      std::optional<PictureFormat> hint = std::nullopt);
 
+// LoadPicture made 24 bits, its transparency blended onto background (see ConvertTo24).
+std::optional<Picture> LoadPicture24(const std::filesystem::path& path, Rgb background,
+                                     std::optional<PictureFormat> hint = std::nullopt);
+
 // Reads the file and decodes it like DecodePicture. Nothing when the file cannot be read.
 std::optional<Picture> LoadPicture(const std::filesystem::path& path,
                                    std::optional<PictureFormat> hint = std::nullopt);

@@ -5,7 +5,6 @@
 #include <map>
 
 #include "base/paths.h"
-#include "imagekit/colour_conversion.h"
 #include "imagekit/picture_loading.h"
 #include "imagekit/resampling.h"
 
@@ -34,9 +33,7 @@ std::optional<imagekit::Picture> LoadLibraryPicture(const std::string& folder,
                                                     const std::string& fileName) {
   const auto format = LibraryPictureFormat(fileName);
   if (!format) return std::nullopt;
-  const auto picture = imagekit::LoadPicture(JoinPath(folder, fileName), format);
-  if (!picture) return std::nullopt;
-  return imagekit::ConvertTo24(*picture, imagekit::Rgb{255, 255, 255});
+  return imagekit::LoadPicture24(JoinPath(folder, fileName), imagekit::Rgb{255, 255, 255}, format);
 }
 
 std::optional<imagekit::Picture> LoadThumbnail(const std::string& folder,

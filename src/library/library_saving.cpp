@@ -1,8 +1,8 @@
 #include "library/library_saving.h"
 
 #include "base/paths.h"
+#include "bitmaps/strip_saving.h"
 #include "imagekit/bmp_writer.h"
-#include "imagekit/colour_conversion.h"
 #include "imagekit/picture_loading.h"
 #include "library/library_index.h"
 
@@ -13,7 +13,7 @@ bool SaveImageInLibrary(Editor& editor) {
   if (row < 0 || row >= static_cast<int>(editor.m_buttons.size())) return false;
   const ButtonEntry& entry = editor.m_buttons[row];
   if (entry.IsSeparator() || entry.ImageFile.empty()) return false;
-  const auto picture = imagekit::LoadPicture(entry.ImageFile);
+  const auto picture = imagekit::LoadPicture24(entry.ImageFile, editor.m_window.importBackground);
   if (!picture) return false;
   const std::string name = SafeFileName(entry.Command) + ".bmp";
   const std::string path = JoinPath(editor.m_libraryFolder, name);
@@ -21,8 +21,8 @@ bool SaveImageInLibrary(Editor& editor) {
                                                     ".\nDo you want to replace it?")) {
     return false;
   }
-  if (!imagekit::SaveBmp(imagekit::ConvertTo24(*picture, editor.m_window.importBackground), path)) {
-    editor.m_ui.Message(MessageKind::Error, "Can't save bitmap");
+  if (!imagekit::SaveBmp(*picture, path)) {
+    editor.m_ui.Message(MessageKind::Error, kBitmapNotSavedMessage);
     return false;
   }
   RefreshLibraryList(editor, editor.m_libraryFolder);

@@ -12,8 +12,7 @@ namespace {
 void OpenScript(Editor& editor, const std::string& path, const PathParts& parts) {
   editor.m_window.caption = "Resource file: " + parts.title + parts.extension;
   editor.m_scriptPath = path;
-  editor.m_symbolFilePath =
-      JoinPath(FolderPath(parts.folder.empty() ? "." : parts.folder), editor.m_symbolFileName);
+  editor.m_symbolFilePath = JoinPath(FolderOfFile(path), editor.m_symbolFileName);
   editor.m_openMode = 0;
   std::vector<std::string> ids;
   if (FindToolbarIds(editor.m_symbolFilePath, editor.m_scriptPath, ids, editor.m_ui)) {

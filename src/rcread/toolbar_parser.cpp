@@ -13,12 +13,9 @@ namespace {
 
 constexpr char kParseWarning[] = "The resource file can't be correctly parsed.\nAborting.";
 
-// The text before the first blank; empty when the line starts with one or has none.
+// Where the first blank is, npos when there is none.
 std::size_t FirstBlank(const std::string& line) {
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    if (IsBlank(line[i])) return i;
-  }
-  return std::string::npos;
+  return line.find_first_of(" \t");
 }
 
 std::string StripQuotes(const std::string& text) {
@@ -104,9 +101,8 @@ bool ParseToolbarResource(const std::string& scriptPath, const std::string& tool
     TextReader reader;
     if (!reader.Open(scriptPath)) return false;
     for (std::string line; reader.ReadLine(line);) {
-      const auto blank = FirstBlank(line);
-      if (blank != std::string::npos && blank > 0 && line.compare(0, blank, toolbarId) == 0 &&
-          blank == toolbarId.size()) {
+      if (!toolbarId.empty() && FirstBlank(line) == toolbarId.size() &&
+          line.compare(0, toolbarId.size(), toolbarId) == 0) {
         ParseLine(line, reader, resource, ui);
       }
     }

@@ -1,18 +1,11 @@
 #include "rcwrite/file_replacement.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
 
+#include "base/durable_file.h"
 #include "base/file_error.h"
-
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
 
 namespace fs = std::filesystem;
 
@@ -26,25 +19,6 @@ std::string ReadBytes(const std::string& path) {
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) throw LastFileError(path);
   return bytes;
-}
-
-void FlushToDisk(std::FILE* file, const std::string& path) {
-  if (std::fflush(file) != 0) throw LastFileError(path);
-#ifdef _WIN32
-  if (_commit(_fileno(file)) != 0) throw LastFileError(path);
-#else
-  if (fsync(fileno(file)) != 0) throw LastFileError(path);
-#endif
-}
-
-void WriteDurably(const std::string& path, const std::string& bytes) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"),
-                                                       &std::fclose);
-  if (!file) throw LastFileError(path);
-  if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
-    throw LastFileError(path);
-  FlushToDisk(file.get(), path);
-  if (std::fclose(file.release()) != 0) throw LastFileError(path);
 }
 
 // The file a target names: a link is replaced at the file it points to.
@@ -70,7 +44,7 @@ constexpr char kStagedSuffix[] = ".morvane-new";
 
 // The source's bytes beside the target, ready to be renamed over it.
 void WriteStaged(const std::string& source, const std::string& staged, const std::string& target) {
-  WriteDurably(staged, ReadBytes(source));
+  WriteFileDurably(staged, ReadBytes(source));
   std::error_code ec;
   if (fs::exists(target, ec)) fs::permissions(staged, fs::status(target, ec).permissions(), ec);
 }

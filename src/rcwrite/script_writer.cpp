@@ -16,18 +16,14 @@ namespace morvane {
 
 namespace {
 
-constexpr char kSectionTitle[] = "// Toolbar";
 constexpr char kSectionRule[] = "//";
 
 // The identifier, blanks, then TOOLBAR as a word of its own: a file name containing TOOLBAR in
 // the identifier's BITMAP line is no header.
 bool IsHeaderOf(const std::string& line, const std::string& toolbarId) {
   const std::size_t n = toolbarId.size();
-  if (n == 0 || line.compare(0, n, toolbarId) != 0 || line.size() <= n || !IsBlank(line[n])) {
-    return false;
-  }
-  const std::string rest = TrimBlanks(line.substr(n));
-  return rest.compare(0, 7, "TOOLBAR") == 0 && (rest.size() == 7 || IsBlank(rest[7]));
+  if (n == 0 || line.size() <= n || !StartsWithWord(line, toolbarId)) return false;
+  return StartsWithWord(TrimBlanks(line.substr(n)), "TOOLBAR");
 }
 
 // Index of the block's END line after the header at index header.
@@ -93,7 +89,7 @@ std::optional<ScriptLines> ReplaceToolbarLines(const ScriptLines& script,
 
 std::optional<ScriptLines> InsertToolbarLines(const ScriptLines& script,
                                               const ScriptLines& toolbar) {
-  const std::optional<std::size_t> title = FindLine(script, kSectionTitle, 0);
+  const std::optional<std::size_t> title = FindLine(script, kToolbarSectionTitle, 0);
   if (!title) {
     const std::size_t place = ToolbarSectionPlace(script);
     ScriptLines section;

@@ -10,11 +10,6 @@ namespace {
 
 constexpr char kStudioSymbol[] = "APSTUDIO_INVOKED";
 
-bool StartsWithWord(const std::string& text, const std::string& word) {
-  return text.compare(0, word.size(), word) == 0 &&
-         (text.size() == word.size() || IsBlank(text[word.size()]));
-}
-
 bool OpensConditional(const std::string& code) {
   return code.compare(0, 3, "#if") == 0;
 }
@@ -74,7 +69,7 @@ Landmarks FindLandmarks(const std::vector<std::string>& script) {
 }  // namespace
 
 std::vector<std::string> ToolbarSectionHead() {
-  return {std::string(77, '/'), "//", "// Toolbar", "//", ""};
+  return {std::string(77, '/'), "//", kToolbarSectionTitle, "//", ""};
 }
 
 std::size_t ToolbarSectionPlace(const std::vector<std::string>& script) {

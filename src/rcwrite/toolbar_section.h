@@ -6,6 +6,8 @@
 
 namespace morvane {
 
+inline constexpr char kToolbarSectionTitle[] = "// Toolbar";
+
 // The comment lines that open a script's toolbar section, as the resource editor writes them.
 std::vector<std::string> ToolbarSectionHead();
 

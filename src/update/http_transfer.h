@@ -46,7 +46,6 @@ class HttpTransfer {
   const std::string& Server() const { return m_address.server; }
   const std::string& ObjectPath() const { return m_address.objectPath; }
   std::uint16_t Port() const { return m_address.port; }
-  ServiceType Service() const { return m_address.service; }
   // TLS is used for https addresses and for any address on port 443.
   bool IsSecure() const;
 

@@ -28,6 +28,12 @@ TEST(Paths, SplitPathGivesFolderTitleAndExtension) {
   EXPECT_EQ(SplitPath("my icon.small.png").title, "my icon.small");
 }
 
+TEST(Paths, FolderOfFileIsTheCurrentFolderForABareName) {
+  const std::string sep(1, PathSeparator());
+  EXPECT_EQ(FolderOfFile("/x/y/app.rc"), "/x/y/");
+  EXPECT_EQ(FolderOfFile("app.rc"), "." + sep);
+}
+
 TEST(Paths, ExistenceTestsTellFilesFromFolders) {
   TempDir dir;
   const std::string file = dir.Write("f.txt", "x");

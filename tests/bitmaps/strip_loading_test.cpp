@@ -71,6 +71,19 @@ TEST(LoadToolbarBitmap, CutsTheStripIntoOneFilePerButton) {
   EXPECT_EQ(f.editor.m_rows.At(2), (ButtonRow{kButtonKind, "ID_B", f.temp.File("ID_B.bmp"), 1}));
 }
 
+// A script named without a folder is in the current one, and so is the strip it names.
+TEST(LoadToolbarBitmap, AScriptWithoutAFolderFindsItsStripInTheCurrentFolder) {
+  Project project;
+  project.Strip("tools.bmp", {kRed, kGreen});
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(project.dir.Path());
+  EditorFixture f;
+  const bool loaded = LoadToolbarBitmap(f.editor, "app.rc", "IDR_TOOLS");
+  std::filesystem::current_path(before);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(FileColour(f.temp.File("ID_A.bmp"), 1, 1), kRed);
+}
+
 TEST(LoadToolbarBitmap, PrefersTheTrueColourVariantAndFallsBackWhenItIsUnreadable) {
   Project project;
   project.Strip("tools.bmp", {kRed, kGreen});

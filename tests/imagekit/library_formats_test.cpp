@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,7 @@
 #include "imagekit/tiff_decoder.h"
 #include "imagekit/wmf_decoder.h"
 #include "library_encoders.h"
+#include "temp_dir.h"
 
 namespace morvane::imagekit {
 namespace {
@@ -110,14 +110,14 @@ TEST(GifDecoderTest, RefusesTruncatedFiles) {
 class TiffDecoderTest : public ::testing::Test {
  protected:
   std::optional<Picture> RoundTrip(const testing::TiffImage& image) {
-    // ctest runs each case in a process of its own, side by side.
-    const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                       ("morvane_imagekit_" + std::to_string(::getpid()) + ".tif");
+    const std::filesystem::path path = folder.Path() / "picture.tif";
     testing::WriteTiff(path, image);
     const std::vector<std::uint8_t> bytes = ReadFile(path);
     std::filesystem::remove(path);
     return DecodeTiff(bytes);
   }
+
+  morvane::test::TempDir folder;
 };
 
 TEST_F(TiffDecoderTest, DecodesRgbTheRightWayUp) {

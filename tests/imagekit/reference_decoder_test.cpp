@@ -1,13 +1,13 @@
 // Compares our decoders with ImageMagick's on files ImageMagick writes; skipped when it is not
 // installed.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "base/durable_file.h"
 #include "imagekit/picture_loading.h"
 
 namespace morvane::imagekit {
@@ -85,9 +85,7 @@ class ReferenceDecoderTest : public ::testing::TestWithParam<ReferenceCase> {
  protected:
   static void SetUpTestSuite() {
     s_available = std::system("convert -version > /dev/null 2>&1") == 0;
-    // ctest runs each case in a process of its own, side by side.
-    s_folder = std::filesystem::temp_directory_path() /
-               ("morvane_reference_" + std::to_string(::getpid()));
+    s_folder = std::filesystem::path(MakeUniqueTempFolder("morvane_reference_")).parent_path();
     std::filesystem::create_directories(s_folder);
     WriteSource(s_folder / "source.pam", false);
     WriteSource(s_folder / "source_alpha.pam", true);

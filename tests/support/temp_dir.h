@@ -1,24 +1,17 @@
 #pragma once
 
-#include <unistd.h>
-
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "base/durable_file.h"
 
 namespace morvane::test {
 
 // A fresh folder for one test, removed with everything in it afterwards.
 class TempDir {
  public:
-  TempDir() {
-    static std::atomic<int> counter{0};
-    m_path = std::filesystem::temp_directory_path() /
-             ("morvane-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(m_path);
-    std::filesystem::create_directories(m_path);
-  }
+  TempDir() : m_path(std::filesystem::path(MakeUniqueTempFolder("morvane-test-")).parent_path()) {}
   ~TempDir() {
     std::error_code ec;
     std::filesystem::remove_all(m_path, ec);
