@@ -2,6 +2,7 @@
 
 #include "base/file_error.h"
 #include "base/paths.h"
+#include "base/reported_reading.h"
 #include "base/settings_keys.h"
 #include "base/text_file.h"
 #include "rcread/id_file_list.h"
@@ -11,15 +12,12 @@ namespace morvane {
 namespace {
 
 std::vector<std::string> ReadIdFileRows(Editor& editor) {
-  const std::string path = IdFileListPath(editor.m_dataFolder);
+  TextReader reader;
+  const OpenResult opened = OpenReported(reader, IdFileListPath(editor.m_dataFolder), editor.m_ui);
+  if (opened == OpenResult::NotOpened) return {DefaultIdFile(editor.m_dataFolder)};
   std::vector<std::string> rows;
-  try {
-    if (ReadTextLines(path, rows)) return rows;
-  } catch (const FileError& error) {
-    editor.m_ui.Message(MessageKind::Error, error.what());
-    return rows;
-  }
-  return {DefaultIdFile(editor.m_dataFolder)};
+  for (std::string line; reader.ReadLine(line);) rows.push_back(line);
+  return rows;
 }
 
 void WriteIdFileRows(Editor& editor, const std::vector<std::string>& rows) {

@@ -1,6 +1,6 @@
 #include "rcread/known_symbols.h"
 
-#include "base/file_error.h"
+#include "base/reported_reading.h"
 #include "base/strings.h"
 #include "base/text_file.h"
 #include "rcread/id_file_list.h"
@@ -9,16 +9,10 @@
 namespace morvane {
 
 bool GetIdFileList(const std::string& dataFolder, std::vector<std::string>& files, Ui& ui) {
-  try {
-    TextReader reader;
-    if (!reader.Open(IdFileListPath(dataFolder))) {
-      files.push_back(DefaultIdFile(dataFolder));
-      return true;
-    }
-    for (std::string line; reader.ReadLine(line);) files.push_back(TrimBlanks(line));
-  } catch (const FileError& error) {
-    ui.Message(MessageKind::Error, error.what());
-  }
+  TextReader reader;
+  const OpenResult opened = OpenReported(reader, IdFileListPath(dataFolder), ui);
+  if (opened == OpenResult::NotOpened) files.push_back(DefaultIdFile(dataFolder));
+  for (std::string line; reader.ReadLine(line);) files.push_back(TrimBlanks(line));
   return true;
 }
 

@@ -1,7 +1,7 @@
 #include "rcread/symbol_reader.h"
 
-#include "base/file_error.h"
 #include "base/paths.h"
+#include "base/reported_reading.h"
 #include "base/strings.h"
 #include "base/text_file.h"
 
@@ -28,19 +28,15 @@ bool ReadSymbolNames(const std::string& path, IdTable& table, Ui& ui) {
                "Can't find " + path + ".\nMorvane need this file to parse IDs.");
     return false;
   }
-  try {
-    TextReader reader;
-    if (!reader.Open(path)) {
-      ui.Message(MessageKind::Error, "Cannot open resource.h file.\nAborting");
-      return false;
-    }
-    for (std::string line; reader.ReadLine(line);) {
-      const std::string name = DefinedName(line);
-      if (!name.empty()) table.Add(name);
-    }
-  } catch (const FileError& error) {
-    ui.Message(MessageKind::Error, error.what());
-    return false;
+  TextReader reader;
+  const OpenResult opened = OpenReported(reader, path, ui);
+  if (opened == OpenResult::NotOpened) {
+    ui.Message(MessageKind::Error, "Cannot open resource.h file.\nAborting");
+  }
+  if (opened != OpenResult::Opened) return false;
+  for (std::string line; reader.ReadLine(line);) {
+    const std::string name = DefinedName(line);
+    if (!name.empty()) table.Add(name);
   }
   return true;
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/file_error.h"
+#include "base/reported_reading.h"
 #include "base/strings.h"
 #include "base/text_file.h"
 #include "rcread/id_table.h"
@@ -16,18 +16,14 @@ constexpr char kToolbarWord[] = "TOOLBAR";
 constexpr std::size_t kToolbarWordLength = sizeof kToolbarWord - 1;
 
 bool ReadToolbarLines(const std::string& scriptPath, std::vector<std::string>& lines, Ui& ui) {
-  try {
-    TextReader reader;
-    if (!reader.Open(scriptPath)) {
-      ui.Message(MessageKind::Error, "Cannot open resource file.\nAborting");
-      return false;
-    }
-    for (std::string line; reader.ReadLine(line);) {
-      if (IsToolbarLine(line)) lines.push_back(line);
-    }
-  } catch (const FileError& error) {
-    ui.Message(MessageKind::Error, error.what());
-    return false;
+  TextReader reader;
+  const OpenResult opened = OpenReported(reader, scriptPath, ui);
+  if (opened == OpenResult::NotOpened) {
+    ui.Message(MessageKind::Error, "Cannot open resource file.\nAborting");
+  }
+  if (opened != OpenResult::Opened) return false;
+  for (std::string line; reader.ReadLine(line);) {
+    if (IsToolbarLine(line)) lines.push_back(line);
   }
   return true;
 }

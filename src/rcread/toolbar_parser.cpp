@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "base/file_error.h"
+#include "base/reported_reading.h"
 #include "base/strings.h"
 #include "base/text_file.h"
 #include "rcread/block_comments.h"
@@ -97,18 +97,13 @@ void ParseLine(const std::string& line, TextReader& reader, ToolbarResource& res
 
 bool ParseToolbarResource(const std::string& scriptPath, const std::string& toolbarId,
                           ToolbarResource& resource, Ui& ui) {
-  try {
-    TextReader reader;
-    if (!reader.Open(scriptPath)) return false;
-    for (std::string line; reader.ReadLine(line);) {
-      if (!toolbarId.empty() && FirstBlank(line) == toolbarId.size() &&
-          line.compare(0, toolbarId.size(), toolbarId) == 0) {
-        ParseLine(line, reader, resource, ui);
-      }
+  TextReader reader;
+  if (OpenReported(reader, scriptPath, ui) != OpenResult::Opened) return false;
+  for (std::string line; reader.ReadLine(line);) {
+    if (!toolbarId.empty() && FirstBlank(line) == toolbarId.size() &&
+        line.compare(0, toolbarId.size(), toolbarId) == 0) {
+      ParseLine(line, reader, resource, ui);
     }
-  } catch (const FileError& error) {
-    ui.Message(MessageKind::Error, error.what());
-    return false;
   }
   if (!resource.entries.empty()) return true;
   ui.Message(MessageKind::Information,

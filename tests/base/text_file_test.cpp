@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "base/file_error.h"
+#include "base/reported_reading.h"
+#include "base/scripted_ui.h"
 #include "temp_dir.h"
 
 namespace morvane {
@@ -94,6 +96,33 @@ TEST(TextFile, ReadingAFolderRaisesAFileErrorWithTheSystemText) {
   } catch (const FileError& error) {
     EXPECT_EQ(error.Path(), dir.Folder());
     EXPECT_NE(std::string(error.what()).find("directory"), std::string::npos) << error.what();
+  }
+}
+
+}  // namespace
+}  // namespace morvane
+
+namespace morvane {
+namespace {
+
+TEST(OpenReported, TellsOpenedMissingAndUnreadableFilesApart) {
+  test::TempDir dir;
+  const std::string file = dir.Write("a.txt", "x\r\n");
+  struct Case {
+    std::string path;
+    OpenResult result;
+    std::size_t messages;
+  };
+  for (const Case& c :
+       {Case{file, OpenResult::Opened, 0}, Case{dir.File("absent"), OpenResult::NotOpened, 0},
+        Case{dir.Folder(), OpenResult::Failed, 1}}) {
+    ScriptedUi ui;
+    TextReader reader;
+    EXPECT_EQ(OpenReported(reader, c.path, ui), c.result) << c.path;
+    ASSERT_EQ(ui.shown.size(), c.messages) << c.path;
+    if (c.messages) {
+      EXPECT_EQ(ui.shown[0].kind, MessageKind::Error);
+    }
   }
 }
 
