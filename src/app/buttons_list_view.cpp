@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "app/qt_picture.h"
-#include "editing/button_entry.h"
+#include "base/button_entry.h"
 #include "editing/cell_edits.h"
 #include "editing/list_columns.h"
 

@@ -14,7 +14,7 @@
 #include "app/library_list_view.h"
 #include "app/morvane_dlg.h"
 #include "editing/new_toolbar.h"
-#include "rcread/script_opening.h"
+#include "editing/script_opening.h"
 
 namespace morvane {
 

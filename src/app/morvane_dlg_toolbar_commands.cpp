@@ -10,15 +10,15 @@
 #include "app/morvane_dlg.h"
 #include "app/my_toolbar_ctrl.h"
 #include "app/qt_picture.h"
-#include "bitmaps/output_path_choice.h"
-#include "bitmaps/strip_saving.h"
+#include "editing/bitmap_save_command.h"
 #include "editing/button_list_editing.h"
 #include "editing/image_resize.h"
+#include "editing/library_commands.h"
+#include "editing/output_path_choice.h"
+#include "editing/project_merge.h"
 #include "editing/scan_command.h"
 #include "editing/view_refresh.h"
 #include "library/library_index.h"
-#include "library/library_saving.h"
-#include "rcwrite/project_merge.h"
 #include "rcwrite/toolbar_text.h"
 
 namespace morvane {
@@ -70,7 +70,8 @@ void CMorvaneDlg::AddToolbarCommands(std::map<int, Handler>& table) {
 }
 
 void CMorvaneDlg::OnCopyToClipboard() {
-  QGuiApplication::clipboard()->setText(QString::fromStdString(FormatToolbarText(m_editor)));
+  QGuiApplication::clipboard()->setText(
+      QString::fromStdString(FormatToolbarText(LoadedToolbar(m_editor), m_editor.m_scriptDialect)));
 }
 
 void CMorvaneDlg::DrawViews() {

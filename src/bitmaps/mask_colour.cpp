@@ -2,9 +2,10 @@
 
 namespace morvane {
 
-imagekit::Rgb PickMaskColour(const imagekit::Picture& picture, const WindowState& window) {
-  if (window.useCorner && !picture.IsEmpty()) return picture.PixelColour(0, 0);
-  return window.importBackground;
+imagekit::Rgb PickMaskColour(const imagekit::Picture& picture, bool useCorner,
+                             imagekit::Rgb importBackground) {
+  if (useCorner && !picture.IsEmpty()) return picture.PixelColour(0, 0);
+  return importBackground;
 }
 
 imagekit::Picture ExtractButtonImage(const imagekit::ImageList& images, int index,

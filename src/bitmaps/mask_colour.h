@@ -1,6 +1,5 @@
 #pragma once
 
-#include "editing/window_state.h"
 #include "imagekit/image_list.h"
 #include "imagekit/picture.h"
 
@@ -8,7 +7,8 @@ namespace morvane {
 
 // The colour that turns transparent when a picture enters the image list: the picture's origin
 // pixel (bottom-left as shown) with "Use top left corner", else the import background colour.
-imagekit::Rgb PickMaskColour(const imagekit::Picture& picture, const WindowState& window);
+imagekit::Rgb PickMaskColour(const imagekit::Picture& picture, bool useCorner,
+                             imagekit::Rgb importBackground);
 
 // Picture index of the list drawn over the background colour; an index outside the list draws
 // the first picture, as the platform's list does after swapping it to the front.

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "editing/button_entry.h"
+#include "base/button_entry.h"
 #include "imagekit/image_list.h"
 #include "imagekit/picture.h"
 #include "imagekit/rgb.h"

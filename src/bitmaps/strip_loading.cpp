@@ -1,105 +1,32 @@
 #include "bitmaps/strip_loading.h"
 
-#include <optional>
-#include <set>
-
 #include "base/paths.h"
 #include "base/temp_folder.h"
 #include "bitmaps/mask_colour.h"
 #include "imagekit/bmp_writer.h"
-#include "imagekit/colour_conversion.h"
 #include "imagekit/picture_loading.h"
-#include "rcread/toolbar_parser.h"
 
 namespace morvane {
 
-namespace {
-
-bool ParseInto(Editor& editor, const std::string& scriptPath, const std::string& toolbarId) {
-  ToolbarResource resource;
-  const bool parsed = ParseToolbarResource(scriptPath, toolbarId, resource, editor.m_ui);
-  editor.m_bitmapId = resource.bitmapId;
-  editor.m_bitmapPath = resource.bitmapPath;
-  editor.m_toolbarId = resource.toolbarId;
-  editor.m_buttonWidth = resource.buttonWidth;
-  editor.m_buttonHeight = resource.buttonHeight;
-  editor.m_buttons = std::move(resource.entries);
-  return parsed;
-}
-
-std::optional<imagekit::Picture> ReadStrip(const Editor& editor) {
-  if (IsExistingFile(editor.m_trueColorBitmapPath)) {
-    if (auto picture = imagekit::LoadPicture(editor.m_trueColorBitmapPath)) return picture;
-  }
-  return imagekit::LoadPicture(editor.m_bitmapPath);
-}
-
-// Each button gets a file of its own, also when two share a command.
-std::string ButtonFileName(const std::string& command, std::size_t entryIndex,
-                           std::set<std::string>& used) {
-  std::string name = SafeFileName(command);
-  if (!used.insert(name).second) name.append("~").append(std::to_string(entryIndex));
-  used.insert(name);
-  return name + ".bmp";
-}
-
-void WriteButtonFiles(Editor& editor, imagekit::Rgb maskColour) {
-  std::set<std::string> used;
-  int picture = 0;
-  for (std::size_t i = 0; i < editor.m_buttons.size(); ++i) {
-    ButtonEntry& entry = editor.m_buttons[i];
-    ButtonRow row{entry.Kind, entry.Command, "", -1};
-    entry.ImageIndex = -1;
-    if (entry.Kind == kButtonKind) {
-      const std::string name = ButtonFileName(entry.Command, i, used);
-      const std::string path = JoinPath(editor.m_tempFolder, name);
-      if (editor.m_images && WriteCellFile(editor, picture, maskColour, name)) {
-        editor.m_cutMaskColours[path] = maskColour;
-      }
-      entry.ImageIndex = row.picture = picture++;
-      entry.ImageFile = row.image = path;
-    }
-    editor.m_rows.Append(row);
-  }
-}
-
-}  // namespace
-
-bool WriteCellFile(const Editor& editor, int cell, imagekit::Rgb maskColour,
-                   const std::string& name) {
-  const std::string path = JoinPath(editor.m_tempFolder, name);
-  if (!imagekit::SaveBmp(ExtractButtonImage(*editor.m_images, cell, maskColour), path)) {
-    return false;
-  }
-  RecordTempFile(editor.m_tempFolder, name);
-  return true;
-}
-
-void DeriveVariantPaths(Editor& editor) {
-  const PathParts parts = SplitPath(editor.m_bitmapPath);
+VariantPaths StripVariantPaths(const std::string& bitmapPath) {
+  const PathParts parts = SplitPath(bitmapPath);
   const std::string stem = parts.folder + parts.title;
-  editor.m_trueColorBitmapPath = stem + "_TC.bmp";
-  editor.m_grayedBitmapPath = stem + "_GR.bmp";
-  editor.m_hotBitmapPath = stem + "_HT.bmp";
+  return {stem + "_TC.bmp", stem + "_GR.bmp", stem + "_HT.bmp"};
 }
 
-bool LoadToolbarBitmap(Editor& editor, const std::string& scriptPath,
-                       const std::string& toolbarId) {
-  ResetToolbarState(editor, false);
-  if (toolbarId.empty() || !ParseInto(editor, scriptPath, toolbarId)) return false;
-  editor.m_bitmapPath = NativeScriptPath(FolderOfFile(scriptPath), editor.m_bitmapPath);
-  DeriveVariantPaths(editor);
-  const std::optional<imagekit::Picture> loaded = ReadStrip(editor);
-  if (!loaded) {
-    editor.m_ui.Message(MessageKind::Error, "cannot load default toolbar bitmap.\nAborting.");
-    return false;
+std::optional<imagekit::Picture> ReadStripPicture(const std::string& trueColourPath,
+                                                  const std::string& bitmapPath) {
+  if (IsExistingFile(trueColourPath)) {
+    if (auto picture = imagekit::LoadPicture(trueColourPath)) return picture;
   }
-  const imagekit::Picture strip = imagekit::ConvertTo24(*loaded, editor.m_window.importBackground);
-  editor.m_window.bitmapFileText = editor.m_bitmapPath;
-  editor.m_images = imagekit::ImageList::Create(editor.m_buttonWidth, editor.m_buttonHeight);
-  const imagekit::Rgb maskColour = PickMaskColour(strip, editor.m_window);
-  if (editor.m_images) editor.m_images->AddMasked(strip, maskColour);
-  WriteButtonFiles(editor, maskColour);
+  return imagekit::LoadPicture(bitmapPath);
+}
+
+bool WriteCellFile(const imagekit::ImageList& images, int cell, imagekit::Rgb maskColour,
+                   const std::string& tempFolder, const std::string& name) {
+  const std::string path = JoinPath(tempFolder, name);
+  if (!imagekit::SaveBmp(ExtractButtonImage(images, cell, maskColour), path)) return false;
+  RecordTempFile(tempFolder, name);
   return true;
 }
 

@@ -1,22 +1,28 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
-#include "editing/editor.h"
+#include "imagekit/image_list.h"
+#include "imagekit/picture.h"
 
 namespace morvane {
 
-// Loads a toolbar: parses its block, reads its strip (preferring the "_TC" variant beside it),
-// cuts it into the image list, writes one picture file per button into the temp folder and fills
-// the rows. False for an empty ID, a failed parse or an unreadable strip.
-bool LoadToolbarBitmap(Editor& editor, const std::string& scriptPath, const std::string& toolbarId);
+// The variant files beside a strip: its folder, its title and "_TC.bmp", "_GR.bmp", "_HT.bmp".
+struct VariantPaths {
+  std::string trueColour;
+  std::string grayed;
+  std::string hot;
+};
+VariantPaths StripVariantPaths(const std::string& bitmapPath);
+
+// A toolbar's strip: the true-colour variant when it exists and reads, else the strip itself.
+std::optional<imagekit::Picture> ReadStripPicture(const std::string& trueColourPath,
+                                                  const std::string& bitmapPath);
 
 // Writes a cell of the image list, drawn over the mask colour, as the named file of the temp
 // folder and records it there; false when it cannot be written.
-bool WriteCellFile(const Editor& editor, int cell, imagekit::Rgb maskColour,
-                   const std::string& name);
-
-// The variant paths beside a strip: its folder, its title and "_TC.bmp", "_GR.bmp", "_HT.bmp".
-void DeriveVariantPaths(Editor& editor);
+bool WriteCellFile(const imagekit::ImageList& images, int cell, imagekit::Rgb maskColour,
+                   const std::string& tempFolder, const std::string& name);
 
 }  // namespace morvane

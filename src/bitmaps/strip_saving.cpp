@@ -1,15 +1,11 @@
 #include "bitmaps/strip_saving.h"
 
-#include "bitmaps/strip_composition.h"
+#include "bitmaps/strip_depth.h"
 #include "bitmaps/strip_reduction.h"
-#include "editing/view_refresh.h"
-#include "imagekit/bmp_writer.h"
 
 namespace morvane {
 
-namespace {
-
-imagekit::Picture AtChosenDepth(const imagekit::Picture& strip, int depthSelection) {
+imagekit::Picture StripAtChosenDepth(const imagekit::Picture& strip, int depthSelection) {
   switch (static_cast<DepthChoice>(depthSelection)) {
     case DepthChoice::Colours256:
       return ReduceColours(strip, 256, true);
@@ -17,30 +13,6 @@ imagekit::Picture AtChosenDepth(const imagekit::Picture& strip, int depthSelecti
       return strip;
     default:  // "16", and a list without selection
       return ReduceColours(strip, 16, true);
-  }
-}
-
-// The strip at the chosen depth, written to the bitmap file name.
-bool WriteStrip(const Editor& editor) {
-  if (!editor.m_images) return false;
-  const imagekit::Picture strip =
-      ComposeStrip(editor.m_buttons, *editor.m_images, editor.m_window.outputBackground);
-  return imagekit::SaveBmp(AtChosenDepth(strip, editor.m_window.depthSelection),
-                           editor.m_window.bitmapFileText);
-}
-
-}  // namespace
-
-void SaveStripBitmap(Editor& editor) {
-  // It shows its own messages; saving goes on with whatever it rebuilt.
-  RefreshViews(editor);
-  if (editor.m_toolbarId.empty() || editor.m_bitmapId.empty()) return;
-  if (CountButtons(editor.m_buttons) == 0) {
-    editor.m_ui.Message(MessageKind::Warning, kNoButtonsMessage);
-  } else if (WriteStrip(editor)) {
-    editor.m_ui.Message(MessageKind::Information, kBitmapSavedMessage);
-  } else {
-    editor.m_ui.Message(MessageKind::Error, kBitmapNotSavedMessage);
   }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editing/editor.h"
+#include "imagekit/picture.h"
 
 namespace morvane {
 
@@ -8,9 +8,8 @@ inline constexpr char kBitmapSavedMessage[] = "Bitmap saved";
 inline constexpr char kBitmapNotSavedMessage[] = "Can't save bitmap";
 inline constexpr char kNoButtonsMessage[] = "The toolbar has no buttons: no bitmap was written.";
 
-// The Save command: refreshes the views, then writes the toolbar's strip alone to the bitmap
-// file name in the chosen colour depth (16 and 256 colours with error diffusion). Does nothing
-// while no toolbar with a bitmap is loaded or made.
-void SaveStripBitmap(Editor& editor);
+// The strip at a depth of the "Color Depth" list (a DepthChoice, or -1 for none, which saves 16
+// colours): 16 and 256 colours with error diffusion, true colour as it is.
+imagekit::Picture StripAtChosenDepth(const imagekit::Picture& strip, int depthSelection);
 
 }  // namespace morvane

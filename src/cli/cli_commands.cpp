@@ -4,11 +4,11 @@
 #include <map>
 
 #include "base/paths.h"
-#include "bitmaps/strip_saving.h"
 #include "cli/cli_edits.h"
 #include "cli/cli_session.h"
+#include "editing/bitmap_save_command.h"
 #include "editing/new_toolbar.h"
-#include "rcwrite/project_merge.h"
+#include "editing/project_merge.h"
 #include "update/update_check.h"
 #include "update/update_display.h"
 

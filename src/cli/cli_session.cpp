@@ -7,8 +7,8 @@
 #include "base/paths.h"
 #include "base/text_file.h"
 #include "editing/scan_command.h"
+#include "editing/script_opening.h"
 #include "rcread/id_file_list.h"
-#include "rcread/script_opening.h"
 
 namespace fs = std::filesystem;
 

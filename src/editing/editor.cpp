@@ -10,6 +10,11 @@ Editor::Editor(Ui& ui, SettingsStore& settings, RecentFileList& recentFiles, std
       m_recentFiles(recentFiles),
       m_dataFolder(std::move(dataFolder)) {}
 
+ToolbarResource LoadedToolbar(const Editor& editor) {
+  return {editor.m_bitmapId,    editor.m_bitmapPath,   editor.m_toolbarId,
+          editor.m_buttonWidth, editor.m_buttonHeight, editor.m_buttons};
+}
+
 void ResetToolbarState(Editor& editor, bool emptyToolbarIds) {
   editor.m_isNewToolbar = 0;
   editor.m_images.reset();

@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "base/button_entry.h"
 #include "base/recent_file_list.h"
 #include "base/settings_store.h"
+#include "base/toolbar_resource.h"
 #include "base/ui.h"
-#include "editing/button_entry.h"
 #include "editing/button_rows.h"
 #include "editing/preview_state.h"
 #include "editing/window_state.h"
@@ -70,6 +71,9 @@ class Editor {
   LibraryRows m_libraryRows;
   PreviewState m_preview;
 };
+
+// The loaded or new toolbar as a script would hold it.
+ToolbarResource LoadedToolbar(const Editor& editor);
 
 // Forgets the loaded toolbar; the toolbar-ID list is emptied when asked.
 void ResetToolbarState(Editor& editor, bool emptyToolbarIds);

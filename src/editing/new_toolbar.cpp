@@ -7,11 +7,11 @@
 #include "base/paths.h"
 #include "base/strings.h"
 #include "bitmaps/mask_colour.h"
-#include "bitmaps/strip_loading.h"
 #include "editing/button_list_editing.h"
+#include "editing/script_opening.h"
+#include "editing/toolbar_loading.h"
 #include "editing/view_refresh.h"
 #include "imagekit/picture_loading.h"
-#include "rcread/script_opening.h"
 
 namespace morvane {
 

@@ -1,6 +1,6 @@
 #include "editing/scan_command.h"
 
-#include "bitmaps/strip_loading.h"
+#include "editing/toolbar_loading.h"
 #include "editing/view_refresh.h"
 
 namespace morvane {

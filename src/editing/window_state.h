@@ -3,14 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "bitmaps/mask_colour.h"
+#include "bitmaps/strip_depth.h"
 #include "imagekit/rgb.h"
 
 namespace morvane {
 
 inline constexpr imagekit::Rgb kDefaultBackground{192, 192, 192};
-
-// Colour depths of the "Color Depth" list, in its order.
-enum class DepthChoice { Colours16 = 0, Colours256 = 1, TrueColour = 2 };
 
 // What the main window's controls show of the editor beyond its lists. The window draws these
 // as they are and writes back what the person changes in them.
@@ -32,5 +31,10 @@ struct WindowState {
   bool hot = false;
   int contrast = 75;
 };
+
+// The mask colour as the window's "Use top left corner" and import background choose it.
+inline imagekit::Rgb PickMaskColour(const imagekit::Picture& picture, const WindowState& window) {
+  return PickMaskColour(picture, window.useCorner, window.importBackground);
+}
 
 }  // namespace morvane

@@ -1,14 +1,11 @@
 #include "library/library_index.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 
 #include "base/paths.h"
 #include "imagekit/picture_loading.h"
 #include "imagekit/resampling.h"
-
-namespace fs = std::filesystem;
 
 namespace morvane {
 
@@ -41,21 +38,6 @@ std::optional<imagekit::Picture> LoadThumbnail(const std::string& folder,
   const auto picture = LoadLibraryPicture(folder, fileName);
   if (!picture) return std::nullopt;
   return imagekit::ResampleNearest(*picture, kThumbnailSize, kThumbnailSize);
-}
-
-void RefreshLibraryList(Editor& editor, const std::string& folder) {
-  editor.m_libraryRows.Clear();
-  editor.m_libraryImages = imagekit::ImageList(kThumbnailSize, kThumbnailSize);
-  std::error_code ec;
-  fs::directory_iterator it(folder, ec);
-  for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
-    if (it->is_directory(ec)) continue;
-    const std::string name = it->path().filename().string();
-    const auto thumbnail = LoadThumbnail(folder, name);
-    if (!thumbnail) continue;
-    const int index = editor.m_libraryImages.AddMasked(*thumbnail, KeyColour(*thumbnail));
-    editor.m_libraryRows.Append(LibraryItem{name, index});
-  }
 }
 
 }  // namespace morvane

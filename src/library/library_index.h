@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "editing/editor.h"
 #include "imagekit/picture.h"
 #include "imagekit/picture_format.h"
 
@@ -27,9 +26,5 @@ std::optional<imagekit::Picture> LoadLibraryPicture(const std::string& folder,
 // library picture or cannot be read.
 std::optional<imagekit::Picture> LoadThumbnail(const std::string& folder,
                                                const std::string& fileName);
-
-// Rebuilds the library rows and thumbnails from the folder (with trailing separator); a missing
-// folder leaves them empty.
-void RefreshLibraryList(Editor& editor, const std::string& folder);
 
 }  // namespace morvane

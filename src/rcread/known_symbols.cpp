@@ -16,15 +16,15 @@ bool GetIdFileList(const std::string& dataFolder, std::vector<std::string>& file
   return true;
 }
 
-bool CollectKnownSymbols(const Editor& editor, IdTable& table) {
-  if (editor.m_openMode == 1) return false;
+bool CollectKnownSymbols(const std::string& headerPath, const std::string& dataFolder, Ui& ui,
+                         IdTable& table) {
   std::vector<std::string> files;
-  GetIdFileList(editor.m_dataFolder, files, editor.m_ui);
-  if (!ReadSymbolNames(editor.m_symbolFilePath, table, editor.m_ui)) return false;
+  GetIdFileList(dataFolder, files, ui);
+  if (!ReadSymbolNames(headerPath, table, ui)) return false;
   for (const std::string& file : files) {
-    if (ReadSymbolNames(file, table, editor.m_ui)) continue;
-    if (editor.m_ui.AskYesNo("Can't open " + file + " file for IDs parsing.\nDo you want to abort?",
-                             MessageKind::Question)) {
+    if (ReadSymbolNames(file, table, ui)) continue;
+    if (ui.AskYesNo("Can't open " + file + " file for IDs parsing.\nDo you want to abort?",
+                    MessageKind::Question)) {
       return false;
     }
   }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "base/ui.h"
-#include "editing/editor.h"
 #include "rcread/id_table.h"
 
 namespace morvane {
@@ -15,8 +14,9 @@ namespace morvane {
 bool GetIdFileList(const std::string& dataFolder, std::vector<std::string>& files, Ui& ui);
 
 // Every name the project defines already: those of the header beside the script, then those of
-// each additional symbol file. An unreadable additional file is reported and the person is asked
-// whether to abort. False in image-list mode, when the header cannot be read, or on abort.
-bool CollectKnownSymbols(const Editor& editor, IdTable& table);
+// each additional symbol file the data folder lists. An unreadable additional file is reported and
+// the person is asked whether to abort. False when the header cannot be read, or on abort.
+bool CollectKnownSymbols(const std::string& headerPath, const std::string& dataFolder, Ui& ui,
+                         IdTable& table);
 
 }  // namespace morvane

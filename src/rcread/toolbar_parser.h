@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "base/toolbar_resource.h"
 #include "base/ui.h"
-#include "rcread/toolbar_resource.h"
 
 namespace morvane {
 

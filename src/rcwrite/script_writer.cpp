@@ -54,15 +54,16 @@ ScriptLines InsertedAt(const ScriptLines& script, std::size_t place, const Scrip
 
 using ScriptEdit = std::function<std::optional<ScriptLines>(const ScriptLines&)>;
 
-bool RewriteScript(const Editor& editor, const std::string& scriptPath, const ScriptEdit& edit) {
+bool RewriteScript(const std::string& scriptPath, const std::string& tempFolder, Ui& ui,
+                   const ScriptEdit& edit) {
   try {
     ScriptLines script;
     TextFormat format;
     if (!ReadTextLines(scriptPath, script, &format)) return false;
     const std::optional<ScriptLines> edited = edit(script);
-    return edited && WriteTempFile(editor.m_tempFolder, kTempScriptName, *edited, format);
+    return edited && WriteTempFile(tempFolder, kTempScriptName, *edited, format);
   } catch (const FileError& error) {
-    editor.m_ui.Message(MessageKind::Error, error.what());
+    ui.Message(MessageKind::Error, error.what());
     return false;
   }
 }
@@ -103,27 +104,28 @@ std::optional<ScriptLines> InsertToolbarLines(const ScriptLines& script,
   return InsertedAt(script, *rule + 1, toolbar);
 }
 
-ScriptLines NewToolbarLines(const Editor& editor) {
+ScriptLines NewToolbarLines(const ToolbarResource& toolbar, int dialect) {
   ScriptLines lines{
-      BitmapLine(editor.m_bitmapId, FileNameOf(editor.m_bitmapPath), editor.m_scriptDialect), "",
-      ToolbarHeaderLine(editor.m_toolbarId, editor.m_buttonWidth, editor.m_buttonHeight,
-                        editor.m_scriptDialect)};
-  Append(lines, ToolbarBlockLines(editor.m_buttons));
+      BitmapLine(toolbar.bitmapId, FileNameOf(toolbar.bitmapPath), dialect), "",
+      ToolbarHeaderLine(toolbar.toolbarId, toolbar.buttonWidth, toolbar.buttonHeight, dialect)};
+  Append(lines, ToolbarBlockLines(toolbar.entries));
   lines.push_back("");
   return lines;
 }
 
-bool ReplaceToolbarBlock(const Editor& editor, const std::string& scriptPath,
-                         const std::string& toolbarId) {
-  return RewriteScript(editor, scriptPath, [&](const ScriptLines& script) {
-    return ReplaceToolbarLines(script, toolbarId, editor.m_buttons);
+bool ReplaceToolbarBlock(const std::string& scriptPath, const std::string& toolbarId,
+                         const std::vector<ButtonEntry>& buttons, const std::string& tempFolder,
+                         Ui& ui) {
+  return RewriteScript(scriptPath, tempFolder, ui, [&](const ScriptLines& script) {
+    return ReplaceToolbarLines(script, toolbarId, buttons);
   });
 }
 
-bool InsertNewToolbarBlock(const Editor& editor, const std::string& scriptPath) {
-  if (editor.m_toolbarId.empty() || editor.m_bitmapId.empty()) return false;
-  return RewriteScript(editor, scriptPath, [&](const ScriptLines& script) {
-    return InsertToolbarLines(script, NewToolbarLines(editor));
+bool InsertNewToolbarBlock(const std::string& scriptPath, const ToolbarResource& toolbar,
+                           int dialect, const std::string& tempFolder, Ui& ui) {
+  if (toolbar.toolbarId.empty() || toolbar.bitmapId.empty()) return false;
+  return RewriteScript(scriptPath, tempFolder, ui, [&](const ScriptLines& script) {
+    return InsertToolbarLines(script, NewToolbarLines(toolbar, dialect));
   });
 }
 

@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "editing/button_entry.h"
-#include "editing/editor.h"
+#include "base/button_entry.h"
+#include "base/toolbar_resource.h"
+#include "base/ui.h"
 
 namespace morvane {
 
@@ -28,13 +29,16 @@ std::optional<ScriptLines> InsertToolbarLines(const ScriptLines& script,
 
 // The lines a new toolbar adds: its bitmap line, an empty line, its header and block, an empty
 // line.
-ScriptLines NewToolbarLines(const Editor& editor);
+ScriptLines NewToolbarLines(const ToolbarResource& toolbar, int dialect);
 
 // Write the script, rewritten, as "tmp_res.txt" in the temp folder, in the script's own encoding
 // and line ends. False when the script cannot be read, the block cannot be placed or the file
 // cannot be written; file errors are reported with the system's text.
-bool ReplaceToolbarBlock(const Editor& editor, const std::string& scriptPath,
-                         const std::string& toolbarId);
-bool InsertNewToolbarBlock(const Editor& editor, const std::string& scriptPath);
+bool ReplaceToolbarBlock(const std::string& scriptPath, const std::string& toolbarId,
+                         const std::vector<ButtonEntry>& buttons, const std::string& tempFolder,
+                         Ui& ui);
+// False also for a toolbar without identifier or bitmap identifier.
+bool InsertNewToolbarBlock(const std::string& scriptPath, const ToolbarResource& toolbar,
+                           int dialect, const std::string& tempFolder, Ui& ui);
 
 }  // namespace morvane

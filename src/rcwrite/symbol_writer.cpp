@@ -94,22 +94,23 @@ bool ReportMissingFile(const std::string& path) {
   return false;
 }
 
-bool WriteHeader(const Editor& editor, const std::string& headerPath, const IdTable& known) {
+bool WriteHeader(const std::string& headerPath, const std::string& tempFolder,
+                 const NewSymbols& symbols) {
   std::vector<std::string> header;
   TextFormat format;
   if (!ReadTextLines(headerPath, header, &format)) return ReportMissingFile(headerPath);
   const NextValues next = ReadNextValues(header);
   if (next.command == 0 || next.resource == 0) {
-    DiagnosticLog(editor.m_symbolFileName +
+    DiagnosticLog(FileNameOf(headerPath) +
                       " is malformed. Morvane need both _APS_NEXT_COMMAND_VALUE and "
                       "_APS_NEXT_RESOURCE_VALUE defined!",
                   3);
     return false;
   }
-  const std::vector<std::string> written =
-      DefineSymbols(header, SymbolsToDefine(editor, known), next);
-  if (!WriteTempFile(editor.m_tempFolder, editor.m_symbolFileName, written, format)) {
-    return ReportMissingFile(JoinPath(editor.m_tempFolder, editor.m_symbolFileName));
+  const std::vector<std::string> written = DefineSymbols(header, symbols, next);
+  const std::string tempName = FileNameOf(headerPath);
+  if (!WriteTempFile(tempFolder, tempName, written, format)) {
+    return ReportMissingFile(JoinPath(tempFolder, tempName));
   }
   return true;
 }
@@ -125,11 +126,12 @@ NextValues ReadNextValues(const std::vector<std::string>& header) {
   return values;
 }
 
-NewSymbols SymbolsToDefine(const Editor& editor, const IdTable& known) {
+NewSymbols SymbolsToDefine(const std::vector<ButtonEntry>& buttons, const std::string& newBitmapId,
+                           const IdTable& known) {
   IdTable names = known;
   NewSymbols symbols;
-  if (editor.m_isNewToolbar) AddIfNew(editor.m_bitmapId, names, symbols.resources);
-  for (const ButtonEntry& entry : editor.m_buttons) {
+  if (!newBitmapId.empty()) AddIfNew(newBitmapId, names, symbols.resources);
+  for (const ButtonEntry& entry : buttons) {
     if (entry.Kind == kButtonKind && entry.IsNew == 1)
       AddIfNew(entry.Command, names, symbols.commands);
   }
@@ -158,13 +160,13 @@ std::vector<std::string> DefineSymbols(const std::vector<std::string>& header,
   return out;
 }
 
-bool WriteIdsToResource(const Editor& editor, const std::string& headerPath) {
-  IdTable known;
-  if (!CollectKnownSymbols(editor, known)) return false;
+bool WriteHeaderSymbols(const std::string& headerPath, const std::string& tempFolder,
+                        const std::vector<ButtonEntry>& buttons, const std::string& newBitmapId,
+                        const IdTable& known, Ui& ui) {
   try {
-    return WriteHeader(editor, headerPath, known);
+    return WriteHeader(headerPath, tempFolder, SymbolsToDefine(buttons, newBitmapId, known));
   } catch (const FileError& error) {
-    editor.m_ui.Message(MessageKind::Error, error.what());
+    ui.Message(MessageKind::Error, error.what());
     DiagnosticLog("Error in WriteIdsToResource function", 5);
     return false;
   }

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "editing/editor.h"
+#include "base/button_entry.h"
+#include "base/ui.h"
 #include "rcread/id_table.h"
 
 namespace morvane {
@@ -21,13 +22,15 @@ struct NextValues {
 NextValues ReadNextValues(const std::vector<std::string>& header);
 
 // Symbols the toolbar brings that the project does not define, each once: a new toolbar's
-// bitmap identifier, then the commands of new buttons in list order. Names that are no C
+// bitmap identifier (empty for a toolbar the script has), then the commands of new buttons in
+// list order. Names that are no C
 // identifiers (empty, or a plain number) are left alone.
 struct NewSymbols {
   std::vector<std::string> resources;
   std::vector<std::string> commands;
 };
-NewSymbols SymbolsToDefine(const Editor& editor, const IdTable& known);
+NewSymbols SymbolsToDefine(const std::vector<ButtonEntry>& buttons, const std::string& newBitmapId,
+                           const IdTable& known);
 
 // The header with a definition line per new symbol, resources valued from next.resource and
 // commands from next.command, placed after the definitions above the marker line (at the end
@@ -35,9 +38,11 @@ NewSymbols SymbolsToDefine(const Editor& editor, const IdTable& known);
 std::vector<std::string> DefineSymbols(const std::vector<std::string>& header,
                                        const NewSymbols& symbols, NextValues next);
 
-// Writes the header, with the toolbar's new symbols defined, as the header's name in the temp
-// folder, in the header's own encoding and line ends. False when the known symbols cannot be
-// collected, a file cannot be opened, or a next-value line is missing or zero.
-bool WriteIdsToResource(const Editor& editor, const std::string& headerPath);
+// Writes the header, with the symbols the buttons and a new toolbar's bitmap bring defined, as
+// the header's name in the temp folder, in the header's own encoding and line ends. False when a
+// file cannot be opened or a next-value line is missing or zero; file errors are reported.
+bool WriteHeaderSymbols(const std::string& headerPath, const std::string& tempFolder,
+                        const std::vector<ButtonEntry>& buttons, const std::string& newBitmapId,
+                        const IdTable& known, Ui& ui);
 
 }  // namespace morvane

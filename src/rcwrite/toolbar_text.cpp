@@ -21,11 +21,11 @@ std::vector<std::string> ToolbarBlockLines(const std::vector<ButtonEntry>& butto
   return lines;
 }
 
-std::string FormatToolbarText(const Editor& editor) {
-  std::string text = ToolbarHeaderLine(editor.m_toolbarId, editor.m_buttonWidth,
-                                       editor.m_buttonHeight, editor.m_scriptDialect) +
-                     "\n";
-  for (const std::string& line : ToolbarBlockLines(editor.m_buttons)) text += line + "\n";
+std::string FormatToolbarText(const ToolbarResource& toolbar, int dialect) {
+  std::string text =
+      ToolbarHeaderLine(toolbar.toolbarId, toolbar.buttonWidth, toolbar.buttonHeight, dialect) +
+      "\n";
+  for (const std::string& line : ToolbarBlockLines(toolbar.entries)) text += line + "\n";
   return text;
 }
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "editing/button_entry.h"
-#include "editing/editor.h"
+#include "base/button_entry.h"
+#include "base/toolbar_resource.h"
 
 namespace morvane {
 
@@ -21,6 +21,6 @@ std::vector<std::string> ToolbarBlockLines(const std::vector<ButtonEntry>& butto
 
 // The toolbar's header and block as plain text, each line ended by a line feed: what "Copy to
 // clipboard" puts on the clipboard.
-std::string FormatToolbarText(const Editor& editor);
+std::string FormatToolbarText(const ToolbarResource& toolbar, int dialect);
 
 }  // namespace morvane

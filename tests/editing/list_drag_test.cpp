@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
+#include "editing/library_commands.h"
 #include "editing/view_refresh.h"
 #include "editor_fixture.h"
 #include "imagekit/picture_loading.h"
-#include "library/library_index.h"
 #include "picture_fixture.h"
 
 namespace morvane {

@@ -5,10 +5,10 @@
 #include <filesystem>
 
 #include "base/paths.h"
+#include "editing/script_opening.h"
 #include "editor_fixture.h"
 #include "imagekit/picture_loading.h"
 #include "picture_fixture.h"
-#include "rcread/script_opening.h"
 
 namespace morvane {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
+#include "editing/library_commands.h"
 #include "editing/view_refresh.h"
 #include "editor_fixture.h"
-#include "library/library_saving.h"
 #include "picture_fixture.h"
 
 namespace morvane {

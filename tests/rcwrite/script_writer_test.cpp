@@ -2,15 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "base/scripted_ui.h"
 #include "base/text_file.h"
-#include "editor_fixture.h"
 #include "rcread/toolbar_parser.h"
 #include "rcwrite/temp_output.h"
+#include "rcwrite/toolbar_text.h"
+#include "temp_dir.h"
 
 namespace morvane {
 namespace {
 
-using test::EditorFixture;
 using test::ReadBytes;
 using test::TempDir;
 
@@ -160,16 +161,18 @@ TEST(InsertToolbarLines, GivesAScriptWithoutSectionOneTheCompilerReads) {
 }
 
 struct ScriptFiles : testing::Test {
-  EditorFixture f;
+  TempDir temp;
   TempDir project;
-  void SetUp() override {
-    f.editor.m_toolbarId = f.editor.m_bitmapId = "IDR_TOOLS";
-    f.editor.m_bitmapPath = project.File("res/idr_tools.bmp");
-    f.editor.m_buttonWidth = 16;
-    f.editor.m_buttonHeight = 15;
-    f.editor.m_buttons = kButtons;
+  ScriptedUi ui;
+  ToolbarResource toolbar{"IDR_TOOLS", project.File("res/idr_tools.bmp"), "IDR_TOOLS", 16, 15,
+                          kButtons};
+  bool Insert(const std::string& path) {
+    return InsertNewToolbarBlock(path, toolbar, kCurrentDialect, temp.Folder(), ui);
   }
-  std::string Output() const { return ReadBytes(f.temp.File(kTempScriptName)); }
+  bool Replace(const std::string& path, const std::vector<ButtonEntry>& buttons) {
+    return ReplaceToolbarBlock(path, "IDR_TOOLS", buttons, temp.Folder(), ui);
+  }
+  std::string Output() const { return ReadBytes(temp.File(kTempScriptName)); }
 };
 
 TEST_F(ScriptFiles, KeepTheScriptsEncodingAndLineEnds) {
@@ -180,7 +183,7 @@ TEST_F(ScriptFiles, KeepTheScriptsEncodingAndLineEnds) {
     for (const LineEnd lineEnd : {LineEnd::CrLf, LineEnd::Lf}) {
       const TextFormat format{encoding, lineEnd, false};
       const std::string path = project.Write("app.rc", EncodeText(lines, format));
-      ASSERT_TRUE(InsertNewToolbarBlock(f.editor, path));
+      ASSERT_TRUE(Insert(path));
       TextFormat written;
       const std::vector<std::string> result = DecodeText(Output(), written);
       EXPECT_EQ(result, Concat({{"// Toolbar", "//"},
@@ -196,13 +199,12 @@ TEST_F(ScriptFiles, KeepTheScriptsEncodingAndLineEnds) {
 TEST_F(ScriptFiles, WhatTheyWriteParsesBack) {
   const std::string path =
       project.Write("app.rc", "// Toolbar\r\n//\r\n\r\nIDR_X TOOLBAR 16, 15\r\nBEGIN\r\nEND\r\n");
-  ASSERT_TRUE(InsertNewToolbarBlock(f.editor, path));
+  ASSERT_TRUE(Insert(path));
   const std::string inserted = project.Write("inserted.rc", Output());
-  f.editor.m_buttons = {ButtonEntry::Separator(), ButtonEntry::Button("ID_C")};
-  ASSERT_TRUE(ReplaceToolbarBlock(f.editor, inserted, "IDR_TOOLS"));
+  ASSERT_TRUE(Replace(inserted, {ButtonEntry::Separator(), ButtonEntry::Button("ID_C")}));
   const std::string replaced = project.Write("replaced.rc", Output());
   ToolbarResource resource;
-  ASSERT_TRUE(ParseToolbarResource(replaced, "IDR_TOOLS", resource, f.ui));
+  ASSERT_TRUE(ParseToolbarResource(replaced, "IDR_TOOLS", resource, ui));
   EXPECT_EQ(resource.bitmapPath, "res\\\\idr_tools.bmp");
   EXPECT_EQ(resource.buttonWidth, 16);
   EXPECT_EQ(resource.buttonHeight, 15);
@@ -211,12 +213,12 @@ TEST_F(ScriptFiles, WhatTheyWriteParsesBack) {
 }
 
 TEST_F(ScriptFiles, FailForAMissingScriptAndANewToolbarWithoutIdentifier) {
-  EXPECT_FALSE(ReplaceToolbarBlock(f.editor, project.File("missing.rc"), "IDR_TOOLS"));
-  EXPECT_FALSE(InsertNewToolbarBlock(f.editor, project.File("missing.rc")));
+  EXPECT_FALSE(Replace(project.File("missing.rc"), kButtons));
+  EXPECT_FALSE(Insert(project.File("missing.rc")));
   const std::string path = project.Write("app.rc", "// Toolbar\r\n//\r\n");
-  f.editor.m_toolbarId.clear();
-  EXPECT_FALSE(InsertNewToolbarBlock(f.editor, path));
-  EXPECT_TRUE(f.ui.shown.empty());
+  toolbar.toolbarId.clear();
+  EXPECT_FALSE(Insert(path));
+  EXPECT_TRUE(ui.shown.empty());
 }
 
 }  // namespace

@@ -2,12 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "editor_fixture.h"
-
 namespace morvane {
 namespace {
-
-using test::EditorFixture;
 
 TEST(ToolbarText, WritesTheLinesOfEachDialect) {
   struct Case {
@@ -39,15 +35,12 @@ TEST(ToolbarText, GivesAButtonLineOnlyForKindButton) {
 }
 
 TEST(FormatToolbarText, IsTheHeaderAndBlockWithLineFeeds) {
-  EditorFixture f;
-  EXPECT_EQ(FormatToolbarText(f.editor), "\tTOOLBAR\t0,0\nBEGIN\nEND\n") << "nothing loaded";
-  f.editor.m_toolbarId = "IDR_TOOLS";
-  f.editor.m_buttonWidth = 16;
-  f.editor.m_buttonHeight = 15;
-  f.editor.m_scriptDialect = kVc6Dialect;
-  f.editor.m_buttons = {ButtonEntry::Button("ID_A"), ButtonEntry::Separator(),
-                        ButtonEntry::Button("ID_B")};
-  EXPECT_EQ(FormatToolbarText(f.editor),
+  EXPECT_EQ(FormatToolbarText({}, kCurrentDialect), "\tTOOLBAR\t0,0\nBEGIN\nEND\n")
+      << "nothing loaded";
+  const ToolbarResource toolbar{
+      "", "", "IDR_TOOLS",
+      16, 15, {ButtonEntry::Button("ID_A"), ButtonEntry::Separator(), ButtonEntry::Button("ID_B")}};
+  EXPECT_EQ(FormatToolbarText(toolbar, kVc6Dialect),
             "IDR_TOOLS\tTOOLBAR "
             "DISCARDABLE\t16,15\nBEGIN\n\tBUTTON\tID_A\n\tSEPARATOR\n\tBUTTON\tID_B\nEND\n");
 }

@@ -1,4 +1,4 @@
-#include "bitmaps/output_path_choice.h"
+#include "editing/output_path_choice.h"
 
 namespace morvane {
 

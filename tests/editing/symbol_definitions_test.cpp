@@ -1,13 +1,13 @@
-#include "rcwrite/symbol_writer.h"
-
 #include <gtest/gtest.h>
 
 #include <utility>
 
 #include "base/text_file.h"
+#include "editing/project_merge.h"
 #include "editor_fixture.h"
 #include "rcread/known_symbols.h"
 #include "rcwrite/diagnostic_log.h"
+#include "rcwrite/symbol_writer.h"
 
 namespace morvane {
 namespace {

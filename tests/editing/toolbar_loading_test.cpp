@@ -1,4 +1,4 @@
-#include "bitmaps/strip_loading.h"
+#include "editing/toolbar_loading.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "rcwrite/project_merge.h"
+#include "editing/project_merge.h"
 
 #include <functional>
 
@@ -10,6 +10,7 @@
 #include "bitmaps/strip_saving.h"
 #include "editing/view_refresh.h"
 #include "imagekit/bmp_writer.h"
+#include "rcread/known_symbols.h"
 #include "rcwrite/file_replacement.h"
 #include "rcwrite/script_writer.h"
 #include "rcwrite/symbol_writer.h"
@@ -19,11 +20,17 @@ namespace morvane {
 
 namespace {
 
+bool WriteScript(const Editor& editor) {
+  if (editor.m_isNewToolbar) {
+    return InsertNewToolbarBlock(editor.m_scriptPath, LoadedToolbar(editor), editor.m_scriptDialect,
+                                 editor.m_tempFolder, editor.m_ui);
+  }
+  return ReplaceToolbarBlock(editor.m_scriptPath, editor.m_currentToolbar, editor.m_buttons,
+                             editor.m_tempFolder, editor.m_ui);
+}
+
 bool WriteScriptAndSymbols(const Editor& editor) {
-  const bool script = editor.m_isNewToolbar ? InsertNewToolbarBlock(editor, editor.m_scriptPath)
-                                            : ReplaceToolbarBlock(editor, editor.m_scriptPath,
-                                                                  editor.m_currentToolbar);
-  return script && WriteIdsToResource(editor, editor.m_symbolFilePath);
+  return WriteScript(editor) && WriteIdsToResource(editor, editor.m_symbolFilePath);
 }
 
 bool StopWith(Editor& editor, MessageKind kind, const char* text) {
@@ -88,6 +95,17 @@ bool GenerateToolbar(Editor& editor) {
   if (!WriteStrips(editor)) return false;
   editor.m_ui.Message(MessageKind::Information, kMergedMessage);
   return true;
+}
+
+bool WriteIdsToResource(const Editor& editor, const std::string& headerPath) {
+  if (editor.m_openMode == 1) return false;
+  IdTable known;
+  if (!CollectKnownSymbols(editor.m_symbolFilePath, editor.m_dataFolder, editor.m_ui, known)) {
+    return false;
+  }
+  const std::string newBitmapId = editor.m_isNewToolbar ? editor.m_bitmapId : "";
+  return WriteHeaderSymbols(headerPath, editor.m_tempFolder, editor.m_buttons, newBitmapId, known,
+                            editor.m_ui);
 }
 
 bool MergeIds(Editor& editor) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "editing/button_entry.h"
+#include "base/button_entry.h"
 
 namespace morvane {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "editing/editor.h"
 
 namespace morvane {
@@ -14,6 +16,11 @@ inline constexpr char kMergedMessage[] = "Toolbar correctly merged with project!
 // with the merged message. A new toolbar that has gone into the project's script stops being
 // new, so the next Generate replaces its block.
 bool GenerateToolbar(Editor& editor);
+
+// The header with the toolbar's new symbols, as the header's name in the temp folder. False in
+// image-list mode, when the known symbols cannot be collected, or when the header cannot be
+// written.
+bool WriteIdsToResource(const Editor& editor, const std::string& headerPath);
 
 // The Merge IDs command: the header with the toolbar's new symbols, in the temp folder only.
 bool MergeIds(Editor& editor);

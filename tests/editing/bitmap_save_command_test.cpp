@@ -1,4 +1,4 @@
-#include "bitmaps/strip_saving.h"
+#include "editing/bitmap_save_command.h"
 
 #include <gtest/gtest.h>
 

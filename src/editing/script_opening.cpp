@@ -1,4 +1,4 @@
-#include "rcread/script_opening.h"
+#include "editing/script_opening.h"
 
 #include <optional>
 

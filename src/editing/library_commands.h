@@ -1,8 +1,14 @@
 #pragma once
 
+#include <string>
+
 #include "editing/editor.h"
 
 namespace morvane {
+
+// Rebuilds the library rows and thumbnails from the folder (with trailing separator); a missing
+// folder leaves them empty.
+void RefreshLibraryList(Editor& editor, const std::string& folder);
 
 // Writes the selected button's picture into the library folder as a BMP named after its command,
 // asking before it replaces a file, and refreshes the library list. Nothing for a separator, a

@@ -6,9 +6,9 @@
 
 #include "base/paths.h"
 #include "editing/scan_command.h"
+#include "editing/script_opening.h"
 #include "editor_fixture.h"
 #include "picture_fixture.h"
-#include "rcread/script_opening.h"
 
 namespace morvane::test {
 

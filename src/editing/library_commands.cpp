@@ -1,4 +1,6 @@
-#include "library/library_saving.h"
+#include "editing/library_commands.h"
+
+#include <filesystem>
 
 #include "base/paths.h"
 #include "bitmaps/strip_saving.h"
@@ -6,7 +8,24 @@
 #include "imagekit/picture_loading.h"
 #include "library/library_index.h"
 
+namespace fs = std::filesystem;
+
 namespace morvane {
+
+void RefreshLibraryList(Editor& editor, const std::string& folder) {
+  editor.m_libraryRows.Clear();
+  editor.m_libraryImages = imagekit::ImageList(kThumbnailSize, kThumbnailSize);
+  std::error_code ec;
+  fs::directory_iterator it(folder, ec);
+  for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
+    if (it->is_directory(ec)) continue;
+    const std::string name = it->path().filename().string();
+    const auto thumbnail = LoadThumbnail(folder, name);
+    if (!thumbnail) continue;
+    const int index = editor.m_libraryImages.AddMasked(*thumbnail, KeyColour(*thumbnail));
+    editor.m_libraryRows.Append(LibraryItem{name, index});
+  }
+}
 
 bool SaveImageInLibrary(Editor& editor) {
   const int row = editor.m_rows.Selected();

@@ -1,4 +1,4 @@
-#include "rcwrite/project_merge.h"
+#include "editing/project_merge.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,92 @@
+#include "editing/toolbar_loading.h"
+
+#include <optional>
+#include <set>
+
+#include "base/paths.h"
+#include "bitmaps/strip_loading.h"
+#include "imagekit/colour_conversion.h"
+#include "rcread/toolbar_parser.h"
+
+namespace morvane {
+
+namespace {
+
+bool ParseInto(Editor& editor, const std::string& scriptPath, const std::string& toolbarId) {
+  ToolbarResource resource;
+  const bool parsed = ParseToolbarResource(scriptPath, toolbarId, resource, editor.m_ui);
+  editor.m_bitmapId = resource.bitmapId;
+  editor.m_bitmapPath = resource.bitmapPath;
+  editor.m_toolbarId = resource.toolbarId;
+  editor.m_buttonWidth = resource.buttonWidth;
+  editor.m_buttonHeight = resource.buttonHeight;
+  editor.m_buttons = std::move(resource.entries);
+  return parsed;
+}
+
+// Each button gets a file of its own, also when two share a command.
+std::string ButtonFileName(const std::string& command, std::size_t entryIndex,
+                           std::set<std::string>& used) {
+  std::string name = SafeFileName(command);
+  if (!used.insert(name).second) name.append("~").append(std::to_string(entryIndex));
+  used.insert(name);
+  return name + ".bmp";
+}
+
+void WriteButtonFiles(Editor& editor, imagekit::Rgb maskColour) {
+  std::set<std::string> used;
+  int picture = 0;
+  for (std::size_t i = 0; i < editor.m_buttons.size(); ++i) {
+    ButtonEntry& entry = editor.m_buttons[i];
+    ButtonRow row{entry.Kind, entry.Command, "", -1};
+    entry.ImageIndex = -1;
+    if (entry.Kind == kButtonKind) {
+      const std::string name = ButtonFileName(entry.Command, i, used);
+      const std::string path = JoinPath(editor.m_tempFolder, name);
+      if (editor.m_images && WriteCellFile(editor, picture, maskColour, name)) {
+        editor.m_cutMaskColours[path] = maskColour;
+      }
+      entry.ImageIndex = row.picture = picture++;
+      entry.ImageFile = row.image = path;
+    }
+    editor.m_rows.Append(row);
+  }
+}
+
+}  // namespace
+
+bool WriteCellFile(const Editor& editor, int cell, imagekit::Rgb maskColour,
+                   const std::string& name) {
+  return editor.m_images &&
+         WriteCellFile(*editor.m_images, cell, maskColour, editor.m_tempFolder, name);
+}
+
+void DeriveVariantPaths(Editor& editor) {
+  VariantPaths paths = StripVariantPaths(editor.m_bitmapPath);
+  editor.m_trueColorBitmapPath = std::move(paths.trueColour);
+  editor.m_grayedBitmapPath = std::move(paths.grayed);
+  editor.m_hotBitmapPath = std::move(paths.hot);
+}
+
+bool LoadToolbarBitmap(Editor& editor, const std::string& scriptPath,
+                       const std::string& toolbarId) {
+  ResetToolbarState(editor, false);
+  if (toolbarId.empty() || !ParseInto(editor, scriptPath, toolbarId)) return false;
+  editor.m_bitmapPath = NativeScriptPath(FolderOfFile(scriptPath), editor.m_bitmapPath);
+  DeriveVariantPaths(editor);
+  const std::optional<imagekit::Picture> loaded =
+      ReadStripPicture(editor.m_trueColorBitmapPath, editor.m_bitmapPath);
+  if (!loaded) {
+    editor.m_ui.Message(MessageKind::Error, "cannot load default toolbar bitmap.\nAborting.");
+    return false;
+  }
+  const imagekit::Picture strip = imagekit::ConvertTo24(*loaded, editor.m_window.importBackground);
+  editor.m_window.bitmapFileText = editor.m_bitmapPath;
+  editor.m_images = imagekit::ImageList::Create(editor.m_buttonWidth, editor.m_buttonHeight);
+  const imagekit::Rgb maskColour = PickMaskColour(strip, editor.m_window);
+  if (editor.m_images) editor.m_images->AddMasked(strip, maskColour);
+  WriteButtonFiles(editor, maskColour);
+  return true;
+}
+
+}  // namespace morvane

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "editing/editor.h"
+
+namespace morvane {
+
+// Loads a toolbar: parses its block, reads its strip (preferring the "_TC" variant beside it),
+// cuts it into the image list, writes one picture file per button into the temp folder and fills
+// the rows. False for an empty ID, a failed parse or an unreadable strip.
+bool LoadToolbarBitmap(Editor& editor, const std::string& scriptPath, const std::string& toolbarId);
+
+// Writes a cell of the editor's image list as the named file of its temp folder.
+bool WriteCellFile(const Editor& editor, int cell, imagekit::Rgb maskColour,
+                   const std::string& name);
+
+// Sets the variant paths beside the editor's strip.
+void DeriveVariantPaths(Editor& editor);
+
+}  // namespace morvane
