@@ -168,7 +168,7 @@ void PictureEditor::DrawShape(PixelPoint to) {
 void PictureEditor::Release(PixelPoint point) {
   if (!m_drag) return;
   Drag(point);
-  const DragState drag = *m_drag;
+  const DragState drag = std::move(*m_drag);
   m_drag.reset();
   // A click without a drag marks nothing: it only drops the former selection.
   if (drag.kind == DragKind::Mark &&
