@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <png.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -11,6 +13,7 @@
 #include "imagekit/tiff_decoder.h"
 #include "imagekit/wmf_decoder.h"
 #include "library_encoders.h"
+#include "png_encoder.h"
 #include "temp_dir.h"
 
 namespace morvane::imagekit {
@@ -181,6 +184,49 @@ void ExpectPattern(const Picture& picture, bool alpha) {
       EXPECT_EQ(picture.PixelColour(x, y), expected) << x << "," << top;
       const int expectedAlpha = !alpha ? 255 : x < 3 ? 0 : top < 2 ? 128 : 255;
       EXPECT_EQ(picture.PixelAlpha(x, y), expectedAlpha) << x << "," << top;
+    }
+  }
+}
+
+// Pictures are limited by their pixel count, not their width: each library-backed decoder takes
+// a strip wider than 32,768 pixels. The strip is black but for its last 16 columns, white.
+TEST(LibraryDecodersTest, TakeStripsWiderThan32768Pixels) {
+  constexpr int kWidth = 40000;
+  constexpr int kHeight = 2;
+  const auto white = [](int x) { return x >= kWidth - 16; };
+  Picture strip(kWidth, kHeight, 24);
+  testing::GifFrame frame{0, 0, kWidth, kHeight, false, {}};
+  testing::TiffImage tiff{kWidth, kHeight, 3, 8, {}, {}};
+  testing::PngImage png{kWidth, kHeight, PNG_COLOR_TYPE_GRAY, 8, {}, {}, {}, false};
+  for (int y = 0; y < kHeight; ++y) {
+    png.rows.emplace_back();
+    for (int x = 0; x < kWidth; ++x) {
+      const std::uint8_t level = white(x) ? 255 : 0;
+      strip.SetPixelColour(x, y, Rgb{level, level, level});
+      frame.indices.push_back(white(x) ? 1 : 0);
+      tiff.data.insert(tiff.data.end(), {level, level, level});
+      png.rows.back().push_back(level);
+    }
+  }
+  morvane::test::TempDir folder;
+  testing::WriteTiff(folder.Path() / "strip.tif", tiff);
+  const struct {
+    const char* what;
+    std::vector<std::uint8_t> file;
+  } cases[] = {
+      {"PNG", testing::EncodePng(png)},
+      {"JPEG", testing::EncodeJpeg(strip, 95, false)},
+      {"GIF", testing::EncodeGif(kWidth, kHeight, {Rgb{}, Rgb{255, 255, 255}}, frame, -1)},
+      {"TIFF", ReadFile(folder.Path() / "strip.tif")},
+  };
+  for (const auto& c : cases) {
+    const std::optional<Picture> picture = DecodePicture(c.file);
+    ASSERT_TRUE(picture) << c.what;
+    EXPECT_EQ(picture->Width(), kWidth) << c.what;
+    EXPECT_EQ(picture->Height(), kHeight) << c.what;
+    for (const int x : {0, kWidth - 17, kWidth - 16, kWidth - 1}) {
+      const Rgb expected = white(x) ? Rgb{255, 255, 255} : Rgb{};
+      EXPECT_TRUE(Near(picture->PixelColour(x, 1), expected, 8)) << c.what << " at " << x;
     }
   }
 }
