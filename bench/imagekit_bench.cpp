@@ -1,5 +1,7 @@
 // Decoding and 15 x 15 library thumbnails (decode, 24 bits, nearest-pixel resample) of PNG, BMP
-// and JPEG pictures of toolbar-button, icon and photo sizes.
+// and JPEG pictures of toolbar-button, icon and photo sizes; and the strip of a toolbar of
+// 10,000 buttons of 16 x 15 in 32 bits with alpha: loading, saving and reducing it with its
+// exact palette.
 #include <benchmark/benchmark.h>
 #include <png.h>
 
@@ -7,6 +9,7 @@
 
 #include "imagekit/bmp_writer.h"
 #include "imagekit/colour_conversion.h"
+#include "imagekit/colour_reduction.h"
 #include "imagekit/picture_loading.h"
 #include "imagekit/resampling.h"
 #include "library_encoders.h"
@@ -81,6 +84,47 @@ void Thumbnail(benchmark::State& state, Format format) {
   }
 }
 
+// 16 colours in runs of a few pixels, as toolbar art; every third button transparent.
+const Picture& WideStrip() {
+  static const Picture strip = [] {
+    Picture picture(10'000 * 16, 15, 24);
+    for (int y = 0; y < picture.Height(); ++y) {
+      for (int x = 0; x < picture.Width(); ++x) {
+        const auto level = static_cast<std::uint8_t>(((x / 3 + y) % 16) * 16);
+        picture.SetPixelColour(x, y, Rgb{level, level, static_cast<std::uint8_t>(255 - level)});
+        picture.SetPixelAlpha(x, y, x / 16 % 3 == 0 ? 0 : 255);
+      }
+    }
+    return picture;
+  }();
+  return strip;
+}
+
+void DecodeWideStrip(benchmark::State& state) {
+  const std::vector<std::uint8_t> file = EncodeBmp32(WideStrip());
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(DecodePicture(file));
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
+}
+
+void EncodeWideStrip(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(EncodeBmp32(WideStrip()));
+  }
+}
+
+void ReduceWideStripExactly(benchmark::State& state) {
+  const Picture opaque = ConvertTo24(WideStrip(), Rgb{192, 192, 192});
+  for (auto _ : state) {
+    const std::optional<std::vector<Rgb>> palette = ExactPalette(opaque, 8);
+    benchmark::DoNotOptimize(ReduceColours(opaque, 8, *palette, false));
+  }
+}
+
+BENCHMARK(DecodeWideStrip)->Unit(benchmark::kMillisecond);
+BENCHMARK(EncodeWideStrip)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReduceWideStripExactly)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Decode, png, Format::Png)->Arg(16)->Arg(256)->Arg(1024);
 BENCHMARK_CAPTURE(Decode, bmp, Format::Bmp)->Arg(16)->Arg(256)->Arg(1024);
 BENCHMARK_CAPTURE(Decode, jpeg, Format::Jpeg)->Arg(16)->Arg(256)->Arg(1024);

@@ -41,11 +41,13 @@ bool IsValidCompression(std::uint32_t compression, int bitCount) {
   }
 }
 
+// 32-bit pixels without bit fields keep alpha in their fourth byte, as the framework's toolbar
+// strips do; a file whose fourth bytes are all zero is opaque (see DecodeBitFields).
 std::array<std::uint32_t, 4> DefaultMasks(int bitCount) {
   if (bitCount == 16) {
     return {0x7C00, 0x03E0, 0x001F, 0};
   }
-  return {0xFF0000, 0x00FF00, 0x0000FF, 0};
+  return {0xFF0000, 0x00FF00, 0x0000FF, bitCount == 32 ? 0xFF000000 : 0};
 }
 
 // Bit fields follow a BITMAPINFOHEADER; later headers hold them inside.

@@ -26,7 +26,9 @@ struct DibInfo {
 // sizes past the picture limits.
 std::optional<DibInfo> ReadDibInfo(ByteSpan dib);
 
-// Decodes pixels (uncompressed, RLE or bit fields) with the colour table bytes given.
+// Decodes pixels (uncompressed, RLE or bit fields) with the colour table bytes given. 32-bit
+// pixels give an alpha plane from their fourth byte (BI_RGB) or the header's alpha mask, with the
+// colours as stored; none when every alpha value is zero, which writers use to mean opaque.
 std::optional<Picture> DecodeDibPixels(const DibInfo& info, ByteSpan table, ByteSpan pixels);
 
 // A whole .bmp file: BITMAPFILEHEADER and a DIB.

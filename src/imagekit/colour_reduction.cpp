@@ -46,6 +46,24 @@ class DiffusionGrid {
   std::vector<Channels> m_pixels;
 };
 
+std::uint32_t Key(Rgb c) {
+  return std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b;
+}
+
+Rgb FromKey(std::uint32_t key) {
+  return Rgb{static_cast<std::uint8_t>(key >> 16), static_cast<std::uint8_t>(key >> 8),
+             static_cast<std::uint8_t>(key)};
+}
+
+// Adds key to the sorted set unless it is there; false once the set holds more than limit.
+bool Insert(std::vector<std::uint32_t>& keys, std::uint32_t key, std::size_t limit) {
+  const auto at = std::lower_bound(keys.begin(), keys.end(), key);
+  if (at == keys.end() || *at != key) {
+    keys.insert(at, key);
+  }
+  return keys.size() <= limit;
+}
+
 Rgb ToRgb(const Channels& c) {
   return Rgb{static_cast<std::uint8_t>(c[0]), static_cast<std::uint8_t>(c[1]),
              static_cast<std::uint8_t>(c[2])};
@@ -101,6 +119,34 @@ Picture ReduceColours(const Picture& picture, int bits, const std::vector<Rgb>& 
     }
   }
   return result;
+}
+
+std::optional<std::vector<Rgb>> ExactPalette(const Picture& picture, int bits,
+                                             std::optional<Rgb> reserved) {
+  if (bits < 1 || bits > 8) {
+    throw std::invalid_argument("an exact palette needs 1 to 8 bits");
+  }
+  const std::size_t limit = std::size_t{1} << bits;
+  std::vector<std::uint32_t> keys;
+  if (reserved) {
+    keys.push_back(Key(*reserved));
+  }
+  for (int y = 0; y < picture.Height(); ++y) {
+    std::optional<std::uint32_t> previous;  // runs of one colour are the common case
+    for (int x = 0; x < picture.Width(); ++x) {
+      const std::uint32_t key = Key(picture.PixelColour(x, y));
+      if (key != previous && !Insert(keys, key, limit)) {
+        return std::nullopt;
+      }
+      previous = key;
+    }
+  }
+  std::vector<Rgb> table;
+  table.reserve(keys.size());
+  for (const std::uint32_t key : keys) {
+    table.push_back(FromKey(key));
+  }
+  return table;
 }
 
 }  // namespace morvane::imagekit

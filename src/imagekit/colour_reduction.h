@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "imagekit/picture.h"
@@ -21,5 +22,12 @@ int NearestColourIndex(const std::vector<Rgb>& table, Rgb colour);
 // other bit counts or an empty table.
 Picture ReduceColours(const Picture& picture, int bits, const std::vector<Rgb>& table,
                       bool diffuse);
+
+// Every distinct colour of the picture (alpha aside) and the reserved colour, if given, sorted
+// by red, then green, then blue: a table that ReduceColours without diffusion maps exactly.
+// Nothing when they are more than 2^bits (bits 1 to 8). Throws std::invalid_argument for other
+// bit counts.
+std::optional<std::vector<Rgb>> ExactPalette(const Picture& picture, int bits,
+                                             std::optional<Rgb> reserved = std::nullopt);
 
 }  // namespace morvane::imagekit

@@ -1,6 +1,7 @@
 #include "imagekit/picture.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "imagekit/byte_reader.h"
@@ -9,7 +10,8 @@
 namespace morvane::imagekit {
 
 bool IsAcceptableSize(std::int64_t width, std::int64_t height) {
-  return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
+  // Either side alone within the limit first, so that the product cannot overflow.
+  return width > 0 && height > 0 && width <= kMaxPicturePixels && height <= kMaxPicturePixels &&
          width * height <= kMaxPicturePixels;
 }
 
@@ -17,10 +19,11 @@ Picture::Picture(int width, int height, int bitsPerPixel)
     : m_width(width), m_height(height), m_bitsPerPixel(bitsPerPixel) {
   const bool knownDepth =
       bitsPerPixel == 1 || bitsPerPixel == 4 || bitsPerPixel == 8 || bitsPerPixel == 24;
-  if (width < 0 || height < 0 || !knownDepth) {
+  const std::int64_t stride = (std::int64_t{width} * bitsPerPixel + 31) / 32 * 4;
+  if (width < 0 || height < 0 || !knownDepth || stride > std::numeric_limits<int>::max()) {
     throw std::invalid_argument("unsupported picture size or depth");
   }
-  m_stride = static_cast<int>((static_cast<std::int64_t>(width) * bitsPerPixel + 31) / 32 * 4);
+  m_stride = static_cast<int>(stride);
   m_bits.assign(static_cast<std::size_t>(m_stride) * height, 0);
   if (IsIndexed()) {
     m_colourTable.assign(std::size_t{1} << bitsPerPixel, Rgb{});
@@ -63,8 +66,8 @@ void Picture::SetPixelIndex(int x, int y, int index) {
   if (!IsIndexed()) {
     return;
   }
-  const int bit = x * m_bitsPerPixel;
-  const int shift = 8 - m_bitsPerPixel - bit % 8;
+  const std::size_t bit = static_cast<std::size_t>(x) * m_bitsPerPixel;
+  const int shift = 8 - m_bitsPerPixel - static_cast<int>(bit % 8);
   const int mask = ((1 << m_bitsPerPixel) - 1) << shift;
   std::uint8_t& byte = Row(y)[bit / 8];
   byte = static_cast<std::uint8_t>((byte & ~mask) | ((index << shift) & mask));

@@ -8,11 +8,11 @@
 
 namespace morvane::imagekit {
 
-// Largest picture any operation accepts: decoders refuse anything bigger.
-inline constexpr int kMaxPictureSide = 32768;
+// Largest picture any decoder or writer accepts, in pixels (2^26). Only the count is limited,
+// not either side: a toolbar strip of thousands of buttons is one row of cells.
 inline constexpr std::int64_t kMaxPicturePixels = std::int64_t{64} * 1024 * 1024;
 
-// True when width x height is positive and within the limits above.
+// True when width and height are positive and width x height is within kMaxPicturePixels.
 bool IsAcceptableSize(std::int64_t width, std::int64_t height);
 
 // An in-memory picture laid out like a Windows DIB: 1, 4, 8 or 24 bits per pixel, rows stored
@@ -25,7 +25,7 @@ class Picture {
   // An empty picture (0 x 0, 24 bits).
   Picture() = default;
   // All pixels zero (index 0 or black), colour table all black. Throws std::invalid_argument
-  // for a negative size or a depth other than 1, 4, 8 or 24.
+  // for a negative size, a row too long for Stride() or a depth other than 1, 4, 8 or 24.
   Picture(int width, int height, int bitsPerPixel);
 
   int Width() const { return m_width; }

@@ -16,7 +16,7 @@ std::optional<PictureFormat> DetectFormat(std::span<const std::uint8_t> data);
 
 // Decodes a picture held in memory. A hint is tried first; when it fails (or is absent) every
 // format the content could be is tried, DetectFormat's first. Never throws; returns nothing for
-// unreadable, truncated or oversized data (see kMaxPictureSide, kMaxPicturePixels).
+// unreadable, truncated or oversized data (see kMaxPicturePixels).
 std::optional<Picture> DecodePicture(std::span<const std::uint8_t> data,
                                      std::optional<PictureFormat> hint = std::nullopt);
 

@@ -103,7 +103,9 @@ bool Run(PngJob& job) {
     return false;
   }
   png_set_read_fn(job.png, &job, ReadData);
-  png_set_user_limits(job.png, kMaxPictureSide, kMaxPictureSide);
+  // libpng's own default refuses rows over a million pixels; the pixel count is checked below.
+  const auto limit = static_cast<png_uint_32>(kMaxPicturePixels);
+  png_set_user_limits(job.png, limit, limit);
   png_read_info(job.png, job.info);
   const auto width = static_cast<int>(png_get_image_width(job.png, job.info));
   const auto height = static_cast<int>(png_get_image_height(job.png, job.info));

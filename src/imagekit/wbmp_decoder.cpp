@@ -6,10 +6,10 @@ namespace morvane::imagekit {
 namespace {
 
 // A multi-byte integer: 7 bits per byte, most significant first, high bit set on all but the
-// last byte. More than 3 bytes would pass the size limit anyway.
+// last byte. Four bytes (28 bits) already pass the pixel limit, so a fifth is refused.
 std::optional<int> ReadMultiByte(ByteReader& reader) {
   int value = 0;
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 4; ++i) {
     const std::uint8_t byte = reader.U8();
     if (!reader.Ok()) {
       return std::nullopt;

@@ -8,22 +8,45 @@
 #include <vector>
 
 #include "imagekit/png_decoder.h"
+#include "imagekit/wmf_memory.h"
 
 namespace morvane::imagekit {
 namespace {
 
 constexpr double kPixelsPerInch = 96.0;
+constexpr std::uint32_t kPlaceableKey = 0x9AC6CDD7;
+constexpr std::size_t kPlaceableHeaderSize = 22;
+constexpr std::size_t kMetaHeaderSize = 18;
+// libwmf's own memory: as much as the largest picture at four bytes a pixel. (The canvas it
+// draws on is allocated apart, after the size check.)
+constexpr std::size_t kMemoryBudget = static_cast<std::size_t>(kMaxPicturePixels) * 4;
+
+// libwmf takes the header's largest record size (in 16-bit words) for a buffer it allocates
+// at once; no record can be longer than the metafile that holds it.
+// (libwmf's headers define U16 and U32 as macros, so no ByteReader here.)
+bool HasPlausibleHeader(ByteSpan file) {
+  const std::size_t start = PeekU32(file, 0) == kPlaceableKey ? kPlaceableHeaderSize : 0;
+  const ByteSpan metafile = file.subspan(std::min(start, file.size()));
+  const int type = PeekU16(metafile, 0);
+  const std::uint64_t maxRecordBytes = std::uint64_t{PeekU32(metafile, 12)} * 2;
+  return metafile.size() >= kMetaHeaderSize && (type == 1 || type == 2) &&
+         PeekU16(metafile, 2) == kMetaHeaderSize / 2 && maxRecordBytes <= metafile.size();
+}
 
 struct ApiFree {
   void operator()(wmfAPI* api) const { wmf_api_destroy(api); }
 };
 using ApiPointer = std::unique_ptr<wmfAPI, ApiFree>;
 
-ApiPointer CreateApi() {
+ApiPointer CreateApi(WmfMemory& memory) {
   wmfAPI_Options options{};
   options.function = wmf_gd_function;
-  const unsigned long flags =
-      WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
+  options.context = &memory;
+  options.malloc = WmfMemory::Allocate;
+  options.realloc = WmfMemory::Reallocate;
+  options.free = WmfMemory::Free;
+  const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_ALLOC | WMF_OPT_IGNORE_NONFATAL |
+                              WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
   wmfAPI* api = nullptr;
   if (wmf_api_create(&api, flags, &options) != wmf_E_None ||
       (WMF_GD_GetData(api)->flags & WMF_GD_SUPPORTS_PNG) == 0) {
@@ -43,7 +66,11 @@ int CollectPng(void* context, char* buffer, int length) {
 }  // namespace
 
 std::optional<Picture> DecodeWmf(ByteSpan file) {
-  const ApiPointer api = CreateApi();
+  if (!HasPlausibleHeader(file)) {
+    return std::nullopt;
+  }
+  WmfMemory memory(kMemoryBudget);
+  const ApiPointer api = CreateApi(memory);
   if (!api) {
     return std::nullopt;
   }
@@ -67,7 +94,8 @@ std::optional<Picture> DecodeWmf(ByteSpan file) {
   device->bbox = bounds;
   device->width = width;
   device->height = height;
-  if (wmf_play(api.get(), 0, &bounds) != wmf_E_None) {
+  // A refused request that libwmf passed over leaves part of the picture undrawn.
+  if (wmf_play(api.get(), 0, &bounds) != wmf_E_None || memory.Refused()) {
     return std::nullopt;
   }
   return DecodePng(png);

@@ -111,7 +111,7 @@ void HttpTransfer::Send(const std::string& headers) {
   m_sent = true;
   RunUntilBodyOrEnd();
   // A transfer that broke off after the server answered fails in ReadChunk instead.
-  if (m_body.empty() && *m_result != CURLE_OK && !HasResponse()) {
+  if (m_body.empty() && *m_result != CURLE_OK && StatusCode() == 0) {
     Fail(TransferFailure::FailedConnectServer);
   }
 }
@@ -174,10 +174,10 @@ void HttpTransfer::Step() {
   }
 }
 
-bool HttpTransfer::HasResponse() const {
+long HttpTransfer::StatusCode() const {
   long code = 0;
-  curl_easy_getinfo(m_request, CURLINFO_RESPONSE_CODE, &code);
-  return code != 0;
+  if (m_request) curl_easy_getinfo(m_request, CURLINFO_RESPONSE_CODE, &code);
+  return code;
 }
 
 }  // namespace morvane

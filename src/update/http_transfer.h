@@ -41,6 +41,9 @@ class HttpTransfer {
   std::size_t ReadChunk(std::string& text, std::size_t maxCount);
   // Releases the request, then the session.
   void CloseHandles();
+  // The HTTP status of the answer (of the last one, after redirects); 0 before one arrived
+  // and when no request is open.
+  long StatusCode() const;
 
   const std::string& Url() const { return m_url; }
   const std::string& Server() const { return m_address.server; }
@@ -58,7 +61,6 @@ class HttpTransfer {
   std::string RequestUrl() const;
   void RunUntilBodyOrEnd();
   void Step();
-  bool HasResponse() const;
 
   std::string m_url;
   WebAddress m_address;

@@ -17,6 +17,8 @@ std::string ReadUpdateFile(const std::string& url) {
   transfer.SetUrl(url);
   transfer.Open();
   transfer.Send();
+  // An error page is never the update file, whatever its body holds.
+  if (transfer.StatusCode() / 100 != 2) throw TransferError(TransferFailure::FailedConnectServer);
   std::string body;
   for (std::string chunk; transfer.ReadChunk(chunk, kChunkSize) > 0;) {
     body += chunk;

@@ -111,6 +111,77 @@ TEST(BmpDecoderTest, ReadsAlphaFromAV5Header) {
   EXPECT_EQ(picture->PixelAlpha(1, 0), 128);
 }
 
+// A 32-bit BMP of two pixels side by side: header of headerSize bytes (40, 108 or 124), bit
+// fields after a 40-byte header or inside a longer one, then the pixels. Every case's pixels
+// are the colours (30, 20, 10) and (60, 50, 40).
+struct ThirtyTwoBitCase {
+  const char* what;
+  int headerSize;
+  int compression;
+  std::vector<std::int64_t> masks;  // red, green, blue and, in longer headers, alpha
+  std::vector<std::uint8_t> pixels;
+  std::vector<int> alpha;  // empty: no alpha plane
+};
+
+std::vector<std::uint8_t> ThirtyTwoBitBmp(const ThirtyTwoBitCase& c) {
+  const std::size_t masksAfter = c.headerSize == 40 ? 4 * c.masks.size() : 0;
+  const auto offset = static_cast<std::int64_t>(14 + c.headerSize + masksAfter);
+  ByteBuilder b;
+  b.U8({'B', 'M'}).U32(offset + static_cast<std::int64_t>(c.pixels.size())).U32(0).U32(offset);
+  b.U32(c.headerSize).U32(2).U32(1).U16(1).U16(32).U32(c.compression).U32(8).U32(0).U32(0);
+  b.U32(0).U32(0);
+  std::vector<std::int64_t> masks = c.masks;
+  masks.resize(c.headerSize == 40 ? masks.size() : 4);
+  for (const std::int64_t mask : masks) {
+    b.U32(mask);
+  }
+  b.Repeat(0, c.headerSize == 40 ? 0 : static_cast<std::size_t>(c.headerSize - 56));
+  return b.Append(c.pixels).Bytes();
+}
+
+// Transparent pixels keep the colour they were stored with, so that nothing turns black when
+// the picture is later drawn over a background.
+TEST(BmpDecoderTest, ReadsThirtyTwoBitAlphaWithTheColoursAsStored) {
+  const std::vector<std::uint8_t> alpha{10, 20, 30, 0, 40, 50, 60, 128};
+  const std::vector<std::uint8_t> noAlpha{10, 20, 30, 0, 40, 50, 60, 0};
+  const std::vector<std::uint8_t> alphaFirst{0, 10, 20, 30, 255, 40, 50, 60};
+  const std::vector<std::int64_t> rgb{0xFF0000, 0xFF00, 0xFF};
+  const std::vector<std::int64_t> rgba{0xFF0000, 0xFF00, 0xFF, 0xFF000000};
+  const std::vector<std::int64_t> abgr{0xFF, 0xFF00, 0xFF0000, 0xFF000000};
+  const std::vector<std::int64_t> rgbaLow{0xFF000000, 0xFF0000, 0xFF00, 0xFF};
+  const ThirtyTwoBitCase cases[] = {
+      {"BI_RGB: the fourth byte", 40, 0, {}, alpha, {0, 128}},
+      {"BI_RGB, all fourth bytes zero: opaque", 40, 0, {}, noAlpha, {}},
+      {"BI_RGB in a V4 header", 108, 0, {}, alpha, {0, 128}},
+      {"BI_RGB in a V5 header ignores its masks", 124, 0, abgr, alpha, {0, 128}},
+      {"bit fields after an info header: no alpha", 40, 3, rgb, alpha, {}},
+      {"V4 bit fields with an alpha mask", 108, 3, rgba, alpha, {0, 128}},
+      {"V4 bit fields without an alpha mask", 108, 3, rgb, alpha, {}},
+      {"V5 bit fields, alpha in the lowest byte", 124, 3, rgbaLow, alphaFirst, {0, 255}},
+  };
+  for (const ThirtyTwoBitCase& c : cases) {
+    const std::optional<Picture> picture = DecodeBmp(ThirtyTwoBitBmp(c));
+    ASSERT_TRUE(picture) << c.what;
+    EXPECT_EQ(picture->BitsPerPixel(), 24) << c.what;
+    EXPECT_EQ(picture->PixelColour(0, 0), (Rgb{30, 20, 10})) << c.what;
+    EXPECT_EQ(picture->PixelColour(1, 0), (Rgb{60, 50, 40})) << c.what;
+    EXPECT_EQ(picture->HasAlpha(), !c.alpha.empty()) << c.what;
+    for (std::size_t x = 0; x < c.alpha.size(); ++x) {
+      EXPECT_EQ(picture->PixelAlpha(static_cast<int>(x), 0), c.alpha[x]) << c.what;
+    }
+  }
+}
+
+TEST(BmpDecoderTest, ReadsThirtyTwoBitTopDownRowsWithTheirAlpha) {
+  const std::optional<Picture> picture =
+      DecodeBmp(Bmp({1, -2, 32}, {}, {1, 2, 3, 255, 4, 5, 6, 0}));  // the top row first
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->PixelColour(0, 1), (Rgb{3, 2, 1}));
+  EXPECT_EQ(picture->PixelAlpha(0, 1), 255);
+  EXPECT_EQ(picture->PixelColour(0, 0), (Rgb{6, 5, 4}));
+  EXPECT_EQ(picture->PixelAlpha(0, 0), 0);
+}
+
 TEST(BmpDecoderTest, ReadsOs2CoreHeadersWithThreeByteEntries) {
   ByteBuilder b;
   b.U8({'B', 'M'}).U32(14 + 12 + 6 + 4).U32(0).U32(14 + 12 + 6);
@@ -147,8 +218,8 @@ TEST(BmpDecoderTest, RefusesMalformedFiles) {
       {"unknown header size", badHeaderSize},
       {"zero width", Bmp({0, 2, 24}, {}, pixels)},
       {"negative width", Bmp({-2, 2, 24}, {}, pixels)},
-      {"width over the limit", Bmp({40000, 1, 24}, {}, pixels)},
       {"over 64 megapixels", Bmp({8193, 8193, 24}, {}, pixels)},
+      {"one row over 64 megapixels", Bmp({(1 << 26) + 1, 1, 1}, {}, pixels)},
       {"unknown depth", Bmp({2, 2, 7}, {}, pixels)},
       {"RLE8 on 24 bits", Bmp({2, 2, 24, 1}, {}, pixels)},
       {"unknown compression", Bmp({2, 2, 24, 9}, {}, pixels)},

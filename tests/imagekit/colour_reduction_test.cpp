@@ -91,5 +91,69 @@ TEST(ReduceColoursTest, RefusesOtherDepths) {
   EXPECT_THROW(ReduceColours(GreyPicture({{1}}), 4, {}, false), std::invalid_argument);
 }
 
+// A picture of the grey levels 0..count-1, one a pixel, and the palette of those levels.
+Picture Levels(int count) {
+  std::vector<int> row;
+  for (int level = 0; level < count; ++level) {
+    row.push_back(level);
+  }
+  return GreyPicture({row});
+}
+
+std::vector<Rgb> LevelPalette(int count) {
+  std::vector<Rgb> table;
+  for (int level = 0; level < count; ++level) {
+    table.push_back(Grey(level));
+  }
+  return table;
+}
+
+TEST(ExactPaletteTest, HoldsEveryColourWhenTheyFitTheDepth) {
+  const Rgb background{192, 192, 192};
+  const struct {
+    const char* what;
+    Picture picture;
+    int bits;
+    std::optional<Rgb> reserved;
+    std::optional<std::vector<Rgb>> palette;
+  } cases[] = {
+      {"sorted, each colour once",
+       GreyPicture({{9, 3, 9}, {3, 5, 3}}),
+       4,
+       {},
+       std::vector<Rgb>{Grey(3), Grey(5), Grey(9)}},
+      {"sixteen colours fit four bits", Levels(16), 4, {}, LevelPalette(16)},
+      {"seventeen do not", Levels(17), 4, {}, std::nullopt},
+      {"the reserved colour takes an entry", Levels(16), 4, background, std::nullopt},
+      {"the reserved colour counts once", GreyPicture({{192, 1}}), 1, background,
+       std::vector<Rgb>{Grey(1), background}},
+      {"256 colours fit eight bits", Levels(256), 8, {}, LevelPalette(256)},
+      {"257 with the reserved one do not", Levels(256), 8, Rgb{1, 2, 3}, std::nullopt},
+      {"colours apart only in blue", GreyPicture({{7}}), 1, Rgb{7, 7, 8},
+       std::vector<Rgb>{Grey(7), Rgb{7, 7, 8}}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ExactPalette(c.picture, c.bits, c.reserved), c.palette) << c.what;
+  }
+}
+
+// Two greys one step apart stay two entries, and every pixel maps back to its own colour.
+TEST(ExactPaletteTest, ReductionWithItKeepsEveryPixel) {
+  const Picture source = GreyPicture({{192, 193, 0}, {255, 128, 192}});
+  const std::optional<std::vector<Rgb>> palette = ExactPalette(source, 4);
+  ASSERT_TRUE(palette);
+  const Picture reduced = ReduceColours(source, 4, *palette, false);
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 3; ++x) {
+      EXPECT_EQ(reduced.PixelColour(x, y), source.PixelColour(x, y)) << x << ", " << y;
+    }
+  }
+}
+
+TEST(ExactPaletteTest, RefusesDepthsOutsideOneToEightBits) {
+  EXPECT_THROW(ExactPalette(Levels(2), 0), std::invalid_argument);
+  EXPECT_THROW(ExactPalette(Levels(2), 24), std::invalid_argument);
+}
+
 }  // namespace
 }  // namespace morvane::imagekit

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <png.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -11,6 +13,7 @@
 #include "imagekit/tiff_decoder.h"
 #include "imagekit/wmf_decoder.h"
 #include "library_encoders.h"
+#include "png_encoder.h"
 #include "temp_dir.h"
 
 namespace morvane::imagekit {
@@ -185,6 +188,49 @@ void ExpectPattern(const Picture& picture, bool alpha) {
   }
 }
 
+// Pictures are limited by their pixel count, not their width: each library-backed decoder takes
+// a strip wider than 32,768 pixels. The strip is black but for its last 16 columns, white.
+TEST(LibraryDecodersTest, TakeStripsWiderThan32768Pixels) {
+  constexpr int kWidth = 40000;
+  constexpr int kHeight = 2;
+  const auto white = [](int x) { return x >= kWidth - 16; };
+  Picture strip(kWidth, kHeight, 24);
+  testing::GifFrame frame{0, 0, kWidth, kHeight, false, {}};
+  testing::TiffImage tiff{kWidth, kHeight, 3, 8, {}, {}};
+  testing::PngImage png{kWidth, kHeight, PNG_COLOR_TYPE_GRAY, 8, {}, {}, {}, false};
+  for (int y = 0; y < kHeight; ++y) {
+    png.rows.emplace_back();
+    for (int x = 0; x < kWidth; ++x) {
+      const std::uint8_t level = white(x) ? 255 : 0;
+      strip.SetPixelColour(x, y, Rgb{level, level, level});
+      frame.indices.push_back(white(x) ? 1 : 0);
+      tiff.data.insert(tiff.data.end(), {level, level, level});
+      png.rows.back().push_back(level);
+    }
+  }
+  morvane::test::TempDir folder;
+  testing::WriteTiff(folder.Path() / "strip.tif", tiff);
+  const struct {
+    const char* what;
+    std::vector<std::uint8_t> file;
+  } cases[] = {
+      {"PNG", testing::EncodePng(png)},
+      {"JPEG", testing::EncodeJpeg(strip, 95, false)},
+      {"GIF", testing::EncodeGif(kWidth, kHeight, {Rgb{}, Rgb{255, 255, 255}}, frame, -1)},
+      {"TIFF", ReadFile(folder.Path() / "strip.tif")},
+  };
+  for (const auto& c : cases) {
+    const std::optional<Picture> picture = DecodePicture(c.file);
+    ASSERT_TRUE(picture) << c.what;
+    EXPECT_EQ(picture->Width(), kWidth) << c.what;
+    EXPECT_EQ(picture->Height(), kHeight) << c.what;
+    for (const int x : {0, kWidth - 17, kWidth - 16, kWidth - 1}) {
+      const Rgb expected = white(x) ? Rgb{255, 255, 255} : Rgb{};
+      EXPECT_TRUE(Near(picture->PixelColour(x, 1), expected, 8)) << c.what << " at " << x;
+    }
+  }
+}
+
 TEST(Jpeg2000DecoderTest, DecodesFileFormatAndCodestream) {
   for (const char* name : {"pattern.jp2", "pattern.j2k"}) {
     const std::optional<Picture> picture =
@@ -206,43 +252,84 @@ TEST(Jpeg2000DecoderTest, RefusesTruncatedFiles) {
   EXPECT_FALSE(DecodeJpeg2000({good.begin(), good.begin() + 12}));
 }
 
-// A placeable metafile of 40 x 20 units at 96 units an inch: a green background and a red
-// rectangle from (5, 5) to (35, 15), both without outline.
-std::vector<std::uint8_t> Metafile() {
-  ByteBuilder records;
-  const auto record = [&](int function, std::initializer_list<int> words) {
-    records.U32(3 + static_cast<std::int64_t>(words.size())).U16(function);
+// Metafile records: size in words (with the six-byte record header), function, parameters.
+class MetafileRecords {
+ public:
+  MetafileRecords& Words(int function, std::initializer_list<int> words) {
+    m_bytes.U32(3 + static_cast<std::int64_t>(words.size())).U16(function);
     for (const int w : words) {
-      records.U16(w);
+      m_bytes.U16(w);
     }
-  };
-  record(0x020B, {0, 0});           // window origin
-  record(0x020C, {20, 40});         // window extent
-  record(0x02FA, {5, 0, 0, 0, 0});  // null pen
-  record(0x012D, {0});
-  record(0x02FC, {0, 0xFF00, 0, 0});  // green brush
-  record(0x012D, {1});
-  record(0x041B, {20, 40, 0, 0});     // rectangle: bottom, right, top, left
-  record(0x02FC, {0, 0x00FF, 0, 0});  // red brush
-  record(0x012D, {2});
-  record(0x041B, {15, 35, 5, 5});
-  record(0x0000, {});
+    Longest(3 + static_cast<std::int64_t>(words.size()));
+    return *this;
+  }
+  MetafileRecords& Bytes(int function, const std::vector<std::uint8_t>& parameters) {
+    const auto words = 3 + static_cast<std::int64_t>(parameters.size() / 2);
+    m_bytes.U32(words).U16(function).Append(parameters);
+    Longest(words);
+    return *this;
+  }
+  const ByteBuilder& Built() const { return m_bytes; }
+  std::int64_t LongestWords() const { return m_longest; }
+
+ private:
+  void Longest(std::int64_t words) { m_longest = std::max(m_longest, words); }
+
+  ByteBuilder m_bytes;
+  std::int64_t m_longest = 0;
+};
+
+// The 18-byte metafile header, then the records and the end record. maxRecordWords 0 states the
+// true longest record.
+std::vector<std::uint8_t> MetafileBody(MetafileRecords records, std::int64_t maxRecordWords = 0) {
+  records.Words(0x0000, {});
   ByteBuilder file;
-  const std::int64_t key = 0x9AC6CDD7;
-  const int words[] = {0xCDD7, 0x9AC6, 0, 0, 0, 40, 20, 96, 0, 0};
+  file.U16(1).U16(9).U16(0x0300).U32(static_cast<std::int64_t>(9 + records.Built().Size() / 2));
+  file.U16(3).U32(maxRecordWords != 0 ? maxRecordWords : records.LongestWords()).U16(0);
+  return file.Append(records.Built().Bytes()).Bytes();
+}
+
+// A placeable header of width x height units at unitsPerInch before the metafile.
+std::vector<std::uint8_t> Placeable(int width, int height, int unitsPerInch,
+                                    const std::vector<std::uint8_t>& metafile) {
+  const int words[] = {0xCDD7, 0x9AC6, 0, 0, 0, width, height, unitsPerInch, 0, 0};
   int checksum = 0;
   for (const int w : words) {
     checksum ^= w;
   }
-  file.U32(key).U16(0).U16(0).U16(0).U16(40).U16(20).U16(96).U32(0).U16(checksum);
-  file.U16(1)
-      .U16(9)
-      .U16(0x0300)
-      .U32(static_cast<std::int64_t>(9 + records.Size() / 2))
-      .U16(3)
-      .U32(8)
-      .U16(0);
-  return file.Append(records.Bytes()).Bytes();
+  ByteBuilder file;
+  file.U32(0x9AC6CDD7).U16(0).U16(0).U16(0).U16(width).U16(height).U16(unitsPerInch).U32(0);
+  return file.U16(checksum).Append(metafile).Bytes();
+}
+
+// A placeable metafile of 40 x 20 units at 96 units an inch: a green background and a red
+// rectangle from (5, 5) to (35, 15), both without outline.
+std::vector<std::uint8_t> Metafile() {
+  MetafileRecords records;
+  records.Words(0x020B, {0, 0});           // window origin
+  records.Words(0x020C, {20, 40});         // window extent
+  records.Words(0x02FA, {5, 0, 0, 0, 0});  // null pen
+  records.Words(0x012D, {0});
+  records.Words(0x02FC, {0, 0xFF00, 0, 0});  // green brush
+  records.Words(0x012D, {1});
+  records.Words(0x041B, {20, 40, 0, 0});     // rectangle: bottom, right, top, left
+  records.Words(0x02FC, {0, 0x00FF, 0, 0});  // red brush
+  records.Words(0x012D, {2});
+  records.Words(0x041B, {15, 35, 5, 5});
+  return Placeable(40, 20, 96, MetafileBody(records));
+}
+
+// A STRETCHDIB record whose bitmap header claims width x height pixels of 24 bits and whose
+// pixels are missing.
+MetafileRecords StretchedBitmap(int width, int height) {
+  ByteBuilder parameters;
+  parameters.U32(0x00CC0020).U16(0);  // copy, RGB colours
+  parameters.U16(10).U16(10).U16(0).U16(0).U16(10).U16(10).U16(0).U16(0);
+  parameters.U32(40).U32(width).U32(height).U16(1).U16(24).U32(0).U32(0).U32(0).U32(0);
+  parameters.U32(0).U32(0).Repeat(0, 16);
+  MetafileRecords records;
+  records.Words(0x020B, {0, 0}).Words(0x020C, {20, 40}).Bytes(0x0F43, parameters.Bytes());
+  return records;
 }
 
 TEST(WmfDecoderTest, RendersAtItsOwnSize) {
@@ -260,6 +347,25 @@ TEST(WmfDecoderTest, RefusesGarbage) {
   std::vector<std::uint8_t> file = Metafile();
   EXPECT_FALSE(DecodeWmf({file.begin(), file.begin() + 30}));
   EXPECT_FALSE(DecodeWmf(std::vector<std::uint8_t>(64, 0x5A)));
+}
+
+// Each file is a few bytes that claim gigabytes; under the test build's allocation limit a
+// request for them would end the test.
+TEST(WmfDecoderTest, RefusesClaimsBeyondThePictureLimitWithoutAllocatingThem) {
+  const struct {
+    const char* what;
+    std::vector<std::uint8_t> file;
+  } cases[] = {
+      {"largest record of 4 GiB in a 24-byte file", MetafileBody({}, 0x7FFFFFFF)},
+      {"bitmap of 30000 x 30000 pixels",
+       Placeable(40, 20, 96, MetafileBody(StretchedBitmap(30000, 30000)))},
+      {"bitmap of 30000 x 30000 pixels, not placeable",
+       MetafileBody(StretchedBitmap(30000, 30000))},
+      {"32767 x 32767 units at one an inch", Placeable(32767, 32767, 1, MetafileBody({}))},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FALSE(DecodeWmf(c.file)) << c.what;
+  }
 }
 
 }  // namespace

@@ -70,6 +70,17 @@ TEST(PcxDecoderTest, ReadsMonochromeAsBlackAndWhite) {
   EXPECT_EQ(picture->PixelColour(1, 0), (Rgb{255, 255, 255}));
 }
 
+TEST(PcxDecoderTest, ReadsRowsWiderThan32768Pixels) {
+  ByteBuilder b = Pcx(8, 1, 40000, 1, 40000);
+  std::vector<std::uint8_t> file = b.Repeat(0, 39999).U8({3}).Bytes();
+  file[2] = 0;  // stored without runs
+  const std::optional<Picture> picture = DecodePcx(file);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->Width(), 40000);
+  EXPECT_EQ(picture->PixelIndex(39999, 0), 3);
+  EXPECT_EQ(picture->PixelIndex(39998, 0), 0);
+}
+
 TEST(PcxDecoderTest, RefusesMalformedFiles) {
   const ByteBuilder good = Pcx(8, 3, 2, 1, 2).U8({1, 2, 3, 4, 5, 6});
   ASSERT_TRUE(DecodePcx(good.Bytes()));
@@ -88,7 +99,7 @@ TEST(PcxDecoderTest, RefusesMalformedFiles) {
       {"lines too short", Pcx(8, 3, 4, 1, 2).U8({1, 2, 3, 4, 5, 6}).Bytes()},
       {"two planes of eight bits", Pcx(8, 2, 2, 1, 2).U8({1, 2, 3, 4}).Bytes()},
       {"run cut short", Pcx(8, 1, 4, 1, 4).U8({0xC4}).Bytes()},
-      {"over the limit", Pcx(8, 1, 40000, 1, 40000).Bytes()},
+      {"over 64 megapixels", Pcx(8, 1, 65535, 1025, 65535).Bytes()},
   };
   for (const auto& c : cases) {
     EXPECT_FALSE(DecodePcx(c.file)) << c.what;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 
 namespace morvane::imagekit {
@@ -77,13 +78,23 @@ TEST(PictureTest, AlphaIsOpaqueUntilSet) {
   EXPECT_EQ(picture.PixelAlpha(0, 0), 255);
 }
 
+// Only the pixel count is limited: a strip of 10,000 buttons of 16 x 15 is one long row.
 TEST(PictureTest, SizeLimits) {
+  EXPECT_TRUE(IsAcceptableSize(160000, 15));
   EXPECT_TRUE(IsAcceptableSize(32768, 2048));
-  EXPECT_FALSE(IsAcceptableSize(32769, 1));
-  EXPECT_FALSE(IsAcceptableSize(1, 32769));
+  EXPECT_TRUE(IsAcceptableSize(kMaxPicturePixels, 1));
+  EXPECT_TRUE(IsAcceptableSize(1, kMaxPicturePixels));
+  EXPECT_FALSE(IsAcceptableSize(kMaxPicturePixels + 1, 1));
+  EXPECT_FALSE(IsAcceptableSize(1, kMaxPicturePixels + 1));
   EXPECT_FALSE(IsAcceptableSize(32768, 2049));  // over 64 megapixels
+  EXPECT_FALSE(IsAcceptableSize(std::int64_t{1} << 40, std::int64_t{1} << 40));
   EXPECT_FALSE(IsAcceptableSize(0, 5));
   EXPECT_FALSE(IsAcceptableSize(5, -1));
+}
+
+TEST(PictureTest, RefusesRowsLongerThanAStrideCanHold) {
+  EXPECT_THROW(Picture(std::numeric_limits<int>::max(), 1, 24), std::invalid_argument);
+  EXPECT_THROW(Picture(std::numeric_limits<int>::max() / 2, 1, 24), std::invalid_argument);
 }
 
 }  // namespace

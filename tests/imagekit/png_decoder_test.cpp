@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <zlib.h>
 
 #include "png_encoder.h"
 
@@ -149,9 +150,29 @@ TEST(PngDecoderTest, RefusesTruncatedCorruptAndOversizedFiles) {
   EXPECT_FALSE(DecodePng({good.begin(), good.end() - 20}));
   EXPECT_FALSE(DecodePng({good.begin(), good.begin() + 8}));
   EXPECT_FALSE(DecodePng(corrupt));
-  PngImage wide{40000, 1,    PNG_COLOR_TYPE_GRAY, 8, {std::vector<std::uint8_t>(40000, 1)}, {},
-                {},    false};
-  EXPECT_FALSE(DecodePng(EncodePng(wide)));
+  // The header claims 8193 x 8193 pixels, past 64 megapixels; its checksum is right.
+  std::vector<std::uint8_t> oversized = good;
+  for (const std::size_t at : {16u, 20u}) {
+    oversized[at + 2] = 0x20;
+    oversized[at + 3] = 0x01;
+  }
+  const auto crc = static_cast<std::uint32_t>(crc32(0, oversized.data() + 12, 17));
+  for (int i = 0; i < 4; ++i) {
+    oversized[29 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+  }
+  EXPECT_FALSE(DecodePng(oversized));
+}
+
+// Only the pixel count is limited: libpng's own default would refuse rows past a million pixels.
+TEST(PngDecoderTest, ReadsRowsOfMoreThanAMillionPixels) {
+  constexpr int kWidth = 1'200'000;
+  std::vector<std::uint8_t> row(kWidth, 0);
+  row.back() = 9;
+  const std::optional<Picture> picture =
+      DecodePng(EncodePng(PngImage{kWidth, 1, PNG_COLOR_TYPE_GRAY, 8, {row}, {}, {}, false}));
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->Width(), kWidth);
+  EXPECT_EQ(picture->PixelColour(kWidth - 1, 0), (Rgb{9, 9, 9}));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ bool Encode(png_structp png, png_infop info, const PngImage& image, std::vector<
     return false;
   }
   png_set_write_fn(png, &out, Write, Flush);
+  png_set_user_limits(png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);  // any size the format allows
   png_set_IHDR(png, info, static_cast<png_uint_32>(image.width),
                static_cast<png_uint_32>(image.height), image.bitDepth, image.colourType,
                image.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,

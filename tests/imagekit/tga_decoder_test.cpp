@@ -80,6 +80,15 @@ TEST(TgaDecoderTest, ReadsGrey) {
   EXPECT_EQ(picture->PixelColour(1, 0), (Rgb{200, 200, 200}));
 }
 
+TEST(TgaDecoderTest, ReadsRowsWiderThan32768Pixels) {
+  ByteBuilder b = Tga({2, 40000, 1, 24});
+  b.Repeat(0, 3 * 39999).U8({1, 2, 3});
+  const std::optional<Picture> picture = DecodeTga(b.Bytes());
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->Width(), 40000);
+  EXPECT_EQ(picture->PixelColour(39999, 0), (Rgb{3, 2, 1}));
+}
+
 TEST(TgaDecoderTest, RefusesMalformedFiles) {
   const ByteBuilder good = Tga({2, 2, 1, 24}).U8({1, 2, 3, 4, 5, 6});
   ASSERT_TRUE(DecodeTga(good.Bytes()));

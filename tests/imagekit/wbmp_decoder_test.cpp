@@ -26,6 +26,18 @@ TEST(WbmpDecoderTest, ReadsMultiByteSizesAndRowsTopFirst) {
   EXPECT_TRUE(LooksLikeWbmp(b.Bytes()));
 }
 
+// 2^21 + 5 pixels wide needs a fourth byte: 0x81 0x80 0x80 0x05.
+TEST(WbmpDecoderTest, ReadsFourByteWidths) {
+  constexpr int kWidth = (1 << 21) + 5;
+  ByteBuilder b;
+  b.U8({0, 0, 0x81, 0x80, 0x80, 0x05, 1}).Repeat(0, (kWidth + 7) / 8 - 1).U8({0x08});
+  const std::optional<Picture> picture = DecodeWbmp(b.Bytes());
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->Width(), kWidth);
+  EXPECT_EQ(picture->PixelColour(kWidth - 1, 0), (Rgb{255, 255, 255}));
+  EXPECT_EQ(picture->PixelColour(kWidth - 2, 0), Rgb{});
+}
+
 TEST(WbmpDecoderTest, RefusesMalformedFiles) {
   const struct {
     const char* what;
@@ -36,7 +48,7 @@ TEST(WbmpDecoderTest, RefusesMalformedFiles) {
       {"truncated rows", {0, 0, 8, 2, 0xFF}},
       {"endless size", {0, 0, 0x81, 0x81, 0x81, 0x81, 0x01, 1, 0}},
       {"zero height", {0, 0, 8, 0}},
-      {"width over the limit", {0, 0, 0x82, 0x80, 0x01, 1, 0}},
+      {"one row over 64 megapixels", {0, 0, 0xA0, 0x80, 0x80, 0x01, 1, 0}},
       {"empty", {}},
   };
   for (const auto& c : cases) {

@@ -78,6 +78,19 @@ TEST(HttpTransfer, AClosedPortFailsToConnect) {
   EXPECT_EQ(FailureOf([&] { transfer.Send(); }), TransferFailure::FailedConnectServer);
 }
 
+TEST(HttpTransfer, StatusCodeIsTheAnswersOnceSent) {
+  LoopbackServer server(test::HttpResponse("404 Not Found", "|1.600|1.6|x|"));
+  HttpTransfer transfer;
+  EXPECT_EQ(transfer.StatusCode(), 0);
+  transfer.SetUrl(server.Url());
+  transfer.Open();
+  EXPECT_EQ(transfer.StatusCode(), 0);
+  transfer.Send();
+  EXPECT_EQ(transfer.StatusCode(), 404);
+  transfer.CloseHandles();
+  EXPECT_EQ(transfer.StatusCode(), 0);
+}
+
 TEST(HttpTransfer, ReadChunkWithoutAnOpenRequestReturnsNothing) {
   HttpTransfer transfer;
   std::string chunk = "old";
