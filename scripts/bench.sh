@@ -27,7 +27,7 @@ if [ "${MICRO:-1}" != 0 ]; then
   for program in project_bench strip_save_bench; do "$build/bench/$program"; done
 fi
 
-declare -A result peak failure
+declare -A result=() peak=() failure=()
 
 median() {
   sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
