@@ -129,7 +129,7 @@ void Generate(benchmark::State& state) {
     const bool generated = GenerateToolbar(run->session->editor());
     state.PauseTiming();
     if (!generated) {
-      state.SkipWithError(("generate failed: " + run->messages.str()).c_str());
+      SkipWith(state, "generate failed", *run);
       break;
     }
     run.reset();
