@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <set>
 
 #include "base/paths.h"
@@ -14,6 +16,7 @@ namespace morvane {
 namespace {
 
 constexpr char kRecordName[] = ".morvane-files";
+constexpr std::uintmax_t kNoRecord = static_cast<std::uintmax_t>(-1);
 
 std::set<std::string> RecordedNames(const std::string& folder) {
   std::set<std::string> names;
@@ -24,12 +27,38 @@ std::set<std::string> RecordedNames(const std::string& folder) {
   return names;
 }
 
+std::uintmax_t RecordSize(const std::string& path) {
+  std::error_code ec;
+  const std::uintmax_t size = fs::file_size(path, ec);
+  return ec ? kNoRecord : size;
+}
+
+// A record's names as last read or written here, and its size then, so that a Scan does not read
+// it again for every button. A record of another size has been changed by someone else (cleared,
+// or added to by another run of the program) and is read again.
+struct KnownRecord {
+  std::set<std::string> names;
+  std::uintmax_t size = kNoRecord;  // none yet, and no names
+};
+
+std::mutex g_recordsMutex;
+std::map<std::string, KnownRecord> g_records;  // by record path
+
 }  // namespace
 
 void RecordTempFile(const std::string& folder, const std::string& fileName) {
-  if (RecordedNames(folder).count(fileName)) return;
-  std::ofstream record(JoinPath(folder, kRecordName), std::ios::app);
+  const std::string path = JoinPath(folder, kRecordName);
+  const std::lock_guard lock(g_recordsMutex);
+  KnownRecord& known = g_records[path];
+  // The size first: a change after it makes the next call read again.
+  const std::uintmax_t size = RecordSize(path);
+  if (size != known.size) known = {RecordedNames(folder), size};
+  if (known.names.count(fileName)) return;
+  std::ofstream record(path, std::ios::app);
   record << fileName << '\n';
+  record.close();
+  if (record) known.names.insert(fileName);
+  known.size = RecordSize(path);
 }
 
 bool ClearTempFolder(const SettingsStore& store) {

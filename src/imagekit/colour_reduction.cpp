@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "imagekit/colour_conversion.h"
+#include "imagekit/nearest_colour_lookup.h"
 
 namespace morvane::imagekit {
 namespace {
@@ -102,10 +103,11 @@ Picture ReduceColours(const Picture& picture, int bits, const std::vector<Rgb>& 
   Picture result(picture.Width(), picture.Height(), bits);
   result.SetColourTable(searched);
   DiffusionGrid grid(picture.BitsPerPixel() == 24 ? picture : ConvertTo24(picture, Rgb{}));
+  NearestColourLookup lookup(searched);
   for (int y = 0; y < picture.Height(); ++y) {
     for (int x = 0; x < picture.Width(); ++x) {
       const Channels source = grid.At(x, y);
-      const int index = NearestColourIndex(searched, ToRgb(source));
+      const int index = lookup.Nearest(ToRgb(source));
       result.SetPixelIndex(x, y, index);
       if (!diffuse) {
         continue;

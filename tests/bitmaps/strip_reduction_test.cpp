@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <random>
 #include <set>
 
+#include "bitmaps/octree_quantizer.h"
+#include "imagekit/colour_reduction.h"
 #include "test_pictures.h"
 
 namespace morvane {
@@ -86,6 +91,97 @@ TEST(StripReduction, DiffusionMixesNeighbouringEntriesWhereMappingAloneRoundsOff
   const auto [diffusedMean, diffusedEntries] = MiddleBand(diffused);
   EXPECT_EQ(diffusedEntries, (std::set<int>{0, 1}));
   EXPECT_NEAR(diffusedMean, 104, 2);
+}
+
+// The reduction as first written: the octree's colours, every pixel searched against the whole
+// table, its error spread to the neighbours not mapped yet.
+Picture ReferenceReduction(const Picture& source, int colours, bool diffuse) {
+  const bool wide = colours == 256;
+  CQuantizer quantizer(wide ? 256 : 16, wide ? 8 : 4);
+  quantizer.ProcessImage(source);
+  const std::vector<Rgb> table = quantizer.ColourTable();
+  const int w = source.Width();
+  const int h = source.Height();
+  std::vector<std::array<int, 3>> grid;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const Rgb c = source.PixelColour(x, y);
+      grid.push_back({c.r, c.g, c.b});
+    }
+  }
+  const auto spread = [&](int x, int y, const std::array<int, 3>& error, int weight) {
+    if (x < 0 || x >= w || y >= h) return;
+    for (std::size_t c = 0; c < 3; ++c) {
+      int& channel = grid[static_cast<std::size_t>(y * w + x)][c];
+      channel = std::clamp(channel + error[c] * weight / 16, 0, 255);
+    }
+  };
+  Picture result(w, h, wide ? 8 : 4);
+  result.SetColourTable(table);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const std::array<int, 3> c = grid[static_cast<std::size_t>(y * w + x)];
+      const int index = imagekit::NearestColourIndex(
+          table, Rgb{static_cast<std::uint8_t>(c[0]), static_cast<std::uint8_t>(c[1]),
+                     static_cast<std::uint8_t>(c[2])});
+      result.SetPixelIndex(x, y, index);
+      if (!diffuse) continue;
+      const Rgb chosen = table[static_cast<std::size_t>(index)];
+      const std::array<int, 3> error{c[0] - chosen.r, c[1] - chosen.g, c[2] - chosen.b};
+      spread(x + 1, y, error, 7);
+      spread(x - 1, y + 1, error, 2);
+      spread(x, y + 1, error, 4);
+      spread(x + 1, y + 1, error, 1);
+    }
+  }
+  return result;
+}
+
+Picture Shaded(int width, int height) {
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> grain(-6, 6);
+  std::vector<std::vector<Rgb>> rows(static_cast<std::size_t>(height));
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      rows[static_cast<std::size_t>(y)].push_back(
+          {static_cast<std::uint8_t>(std::clamp(x * 255 / width + grain(random), 0, 255)),
+           static_cast<std::uint8_t>(std::clamp(y * 255 / height + grain(random), 0, 255)),
+           static_cast<std::uint8_t>((x * y) % 256)});
+    }
+  }
+  return PictureOf(rows);
+}
+
+Picture Noise(int side) {
+  std::mt19937 random(12);
+  std::uniform_int_distribution<int> channel(0, 255);
+  std::vector<std::vector<Rgb>> rows(static_cast<std::size_t>(side));
+  for (auto& row : rows) {
+    for (int x = 0; x < side; ++x) {
+      row.push_back({static_cast<std::uint8_t>(channel(random)),
+                     static_cast<std::uint8_t>(channel(random)),
+                     static_cast<std::uint8_t>(channel(random))});
+    }
+  }
+  return PictureOf(rows);
+}
+
+TEST(StripReduction, MapsEveryPixelAsTheWholeTableSearchDoes) {
+  const std::vector<std::pair<const char*, Picture>> pictures{
+      {"shaded, with grain", Shaded(96, 64)},
+      {"noise", Noise(48)},
+      {"grey bands", GreyBands()},
+      {"forty colours", ManyColours()}};
+  for (const auto& [name, picture] : pictures) {
+    for (const int colours : {16, 256}) {
+      for (const bool diffuse : {false, true}) {
+        SCOPED_TRACE(testing::Message()
+                     << name << ", " << colours << " colours, diffusion " << diffuse);
+        EXPECT_TRUE(ReduceColours(picture, colours, diffuse) ==
+                    ReferenceReduction(picture, colours, diffuse));
+      }
+    }
+  }
 }
 
 }  // namespace
