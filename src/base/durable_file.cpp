@@ -9,8 +9,16 @@
 #include "base/paths.h"
 
 #ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
 #include <io.h>
+#include <windows.h>
 #else
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -29,6 +37,12 @@ void FlushToDisk(std::FILE* file, const std::string& path) {
 #endif
 }
 
+#ifdef _WIN32
+FileError LastSystemError(const std::string& path) {
+  return FileError(path, std::error_code(static_cast<int>(GetLastError()), std::system_category()));
+}
+#endif
+
 }  // namespace
 
 void WriteFileDurably(const std::string& path, const std::string& bytes) {
@@ -41,6 +55,52 @@ void WriteFileDurably(const std::string& path, const std::string& bytes) {
   FlushToDisk(file.get(), path);
   if (std::fclose(file.release()) != 0) throw LastFileError(path);
 }
+
+#ifdef _WIN32
+
+void RenameOver(const std::string& from, const std::string& to) {
+  if (!MoveFileExW(fs::path(from).c_str(), fs::path(to).c_str(),
+                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    throw LastSystemError(to);
+  }
+}
+
+void SyncFolder(const std::string& folder) {
+  HANDLE handle = CreateFileW(fs::path(folder).c_str(), GENERIC_READ | GENERIC_WRITE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  // Folders that refuse a write handle are on file systems that record renames themselves;
+  // MOVEFILE_WRITE_THROUGH has already waited for them.
+  if (handle == INVALID_HANDLE_VALUE) {
+    if (GetLastError() == ERROR_ACCESS_DENIED) return;
+    throw LastSystemError(folder);
+  }
+  const BOOL flushed = FlushFileBuffers(handle);
+  const DWORD error = GetLastError();
+  CloseHandle(handle);
+  if (!flushed && error != ERROR_ACCESS_DENIED) {
+    throw FileError(folder, std::error_code(static_cast<int>(error), std::system_category()));
+  }
+}
+
+#else
+
+void RenameOver(const std::string& from, const std::string& to) {
+  if (std::rename(from.c_str(), to.c_str()) != 0) throw LastFileError(to);
+}
+
+void SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) throw LastFileError(folder);
+  if (::fsync(fd) != 0) {
+    const FileError error = LastFileError(folder);
+    ::close(fd);
+    throw error;
+  }
+  ::close(fd);
+}
+
+#endif
 
 std::string MakeUniqueTempFolder(const std::string& prefix) {
   std::error_code ec;

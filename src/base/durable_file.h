@@ -8,6 +8,14 @@ namespace morvane {
 // that follows never exposes a half-written file. Throws FileError.
 void WriteFileDurably(const std::string& path, const std::string& bytes);
 
+// Renames the file over the target in one step (a reader sees the old file or the new one,
+// never neither) and waits until the rename is on the disk where the system lets a program wait
+// for it. Throws FileError.
+void RenameOver(const std::string& from, const std::string& to);
+
+// Flushes the folder's entries (new names, renames, removals) to the disk. Throws FileError.
+void SyncFolder(const std::string& folder);
+
 // Makes a new, empty folder in the system's temporary folder, its name starting with prefix;
 // returns it with a trailing separator. Throws FileError when none can be made.
 std::string MakeUniqueTempFolder(const std::string& prefix);

@@ -11,9 +11,11 @@ class FileError : public std::runtime_error {
  public:
   FileError(const std::string& path, std::error_code code);
   const std::string& Path() const { return m_path; }
+  const std::error_code& Code() const { return m_code; }
 
  private:
   std::string m_path;
+  std::error_code m_code;
 };
 
 // The error of the last failed C library call (errno), as a FileError.

@@ -6,6 +6,7 @@
 #include "base/paths.h"
 #include "cli/cli_edits.h"
 #include "cli/cli_session.h"
+#include "cli/fault_hook.h"
 #include "editing/bitmap_save_command.h"
 #include "editing/new_toolbar.h"
 #include "editing/project_merge.h"
@@ -94,7 +95,7 @@ int Generate(const Arguments& args, std::ostream&, Session& session) {
                            : StartNew(args, session);
   if (!started) return kFailed;
   ApplyEdits(session, args.edits);
-  return GenerateToolbar(session.editor()) ? kDone : kFailed;
+  return GenerateToolbarWith(session.editor(), GenerateFileSystem()) ? kDone : kFailed;
 }
 
 // The update dialog's texts, one per line, and the link it would show.

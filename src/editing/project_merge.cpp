@@ -1,7 +1,8 @@
 #include "editing/project_merge.h"
 
-#include <functional>
+#include <vector>
 
+#include "base/file_transaction.h"
 #include "base/paths.h"
 #include "bitmaps/grayed_image.h"
 #include "bitmaps/hot_image.h"
@@ -11,7 +12,6 @@
 #include "editing/view_refresh.h"
 #include "imagekit/bmp_writer.h"
 #include "rcread/known_symbols.h"
-#include "rcwrite/file_replacement.h"
 #include "rcwrite/script_writer.h"
 #include "rcwrite/symbol_writer.h"
 #include "rcwrite/temp_output.h"
@@ -19,6 +19,13 @@
 namespace morvane {
 
 namespace {
+
+// A file Generate puts into the project, and what the person is told when it cannot.
+struct ProjectWrite {
+  PendingFile file;
+  MessageKind kind;
+  const char* failure;
+};
 
 bool WriteScript(const Editor& editor) {
   if (editor.m_isNewToolbar) {
@@ -38,30 +45,27 @@ bool StopWith(Editor& editor, MessageKind kind, const char* text) {
   return false;
 }
 
-bool ReplaceProjectFiles(Editor& editor) {
-  if (!MakeBackup(editor.m_scriptPath) || !MakeBackup(editor.m_symbolFilePath)) {
-    return StopWith(editor, MessageKind::Warning, "Can't make a backup copy: aborting");
-  }
-  const std::vector<FileReplacement> replacements{
-      {JoinPath(editor.m_tempFolder, kTempScriptName), editor.m_scriptPath},
-      {JoinPath(editor.m_tempFolder, editor.m_symbolFileName), editor.m_symbolFilePath}};
-  if (!ReplaceFilesAtomically(replacements, editor.m_ui)) {
-    return StopWith(editor, MessageKind::Warning, kCantUpdateMessage);
-  }
-  if (editor.m_isNewToolbar) {
-    editor.m_isNewToolbar = 0;
-    editor.m_currentToolbar = editor.m_toolbarId;
-  }
-  return true;
+// The rewritten script and header of the temp folder over the project's, each kept as ".old".
+void AddScriptAndHeader(const Editor& editor, std::vector<ProjectWrite>& writes) {
+  const std::string& temp = editor.m_tempFolder;
+  writes.push_back({{editor.m_scriptPath, "", JoinPath(temp, kTempScriptName), true},
+                    MessageKind::Warning,
+                    kCantUpdateMessage});
+  writes.push_back({{editor.m_symbolFilePath, "", JoinPath(temp, editor.m_symbolFileName), true},
+                    MessageKind::Warning,
+                    kCantUpdateMessage});
 }
 
-bool SaveVariant(Editor& editor, bool wanted, const std::function<imagekit::Picture()>& make,
-                 const std::string& path, const char* failure) {
-  if (!wanted || imagekit::SaveBmp(make(), path)) return true;
-  return StopWith(editor, MessageKind::Information, failure);
+void AddStrip(std::vector<ProjectWrite>& writes, const imagekit::Picture& picture,
+              const std::string& path, bool backUp, const char* failure) {
+  const std::vector<std::uint8_t> bmp = imagekit::EncodeBmp(picture);
+  writes.push_back(
+      {{path, std::string(bmp.begin(), bmp.end()), "", backUp}, MessageKind::Information, failure});
 }
 
-bool WriteStrips(Editor& editor) {
+// The strip and the checked variants, in the order greyed, true colour, hot; with "replaceof"
+// on, those they replace are kept as ".old" like the script.
+bool AddStrips(Editor& editor, std::vector<ProjectWrite>& writes) {
   if (CountButtons(editor.m_buttons) == 0) {
     editor.m_ui.Message(MessageKind::Warning, kNoButtonsMessage);
     return true;
@@ -70,30 +74,77 @@ bool WriteStrips(Editor& editor) {
   const WindowState& window = editor.m_window;
   const imagekit::Picture strip =
       ComposeStrip(editor.m_buttons, *editor.m_images, window.outputBackground);
-  return SaveVariant(
-             editor, true, [&] { return ReduceColours(strip, 16, false); }, editor.m_bitmapPath,
-             kBitmapNotSavedMessage) &&
-         SaveVariant(
-             editor, window.grayed, [&] { return MakeGrayedImage(strip); },
-             editor.m_grayedBitmapPath, "Can't save grayed bitmap") &&
-         SaveVariant(
-             editor, window.trueColour, [&] { return strip; }, editor.m_trueColorBitmapPath,
-             "Can't save true color bitmap") &&
-         SaveVariant(
-             editor, window.hot, [&] { return MakeHotImage(strip, window.contrast); },
-             editor.m_hotBitmapPath, "Can't save \"hot\" bitmap");
+  if (strip.IsEmpty()) return StopWith(editor, MessageKind::Information, kBitmapNotSavedMessage);
+  const bool backUp = editor.m_replaceOriginal != 0;
+  AddStrip(writes, ReduceColours(strip, 16, false), editor.m_bitmapPath, backUp,
+           kBitmapNotSavedMessage);
+  if (window.grayed) {
+    AddStrip(writes, MakeGrayedImage(strip), editor.m_grayedBitmapPath, backUp,
+             "Can't save grayed bitmap");
+  }
+  if (window.trueColour) {
+    AddStrip(writes, strip, editor.m_trueColorBitmapPath, backUp, "Can't save true color bitmap");
+  }
+  if (window.hot) {
+    AddStrip(writes, MakeHotImage(strip, window.contrast), editor.m_hotBitmapPath, backUp,
+             "Can't save \"hot\" bitmap");
+  }
+  return true;
+}
+
+// All the files or none; a failure is told with the system's text and the message of the file
+// that failed.
+bool CommitProjectWrites(Editor& editor, const std::vector<ProjectWrite>& writes,
+                         FileSystem& files) {
+  std::vector<PendingFile> pending;
+  for (const ProjectWrite& write : writes) pending.push_back(write.file);
+  const std::optional<CommitFailure> failure =
+      CommitFiles(pending, JournalPathFor(editor.m_scriptPath), files);
+  if (!failure) return true;
+  editor.m_ui.Message(MessageKind::Error, failure->text);
+  if (!failure->file) return StopWith(editor, MessageKind::Warning, kCantUpdateMessage);
+  if (failure->backup) return StopWith(editor, MessageKind::Warning, kBackupFailedMessage);
+  const ProjectWrite& write = writes[*failure->file];
+  return StopWith(editor, write.kind, write.failure);
 }
 
 }  // namespace
 
-bool GenerateToolbar(Editor& editor) {
+bool GenerateToolbarWith(Editor& editor, FileSystem& files) {
+  if (!RecoverInterruptedGenerate(editor.m_ui, editor.m_scriptPath, files)) {
+    return StopWith(editor, MessageKind::Warning, kCantUpdateMessage);
+  }
   // Its messages do not stop Generate: the strip is made of whatever it rebuilt.
   RefreshViews(editor);
   if (!WriteScriptAndSymbols(editor))
     return StopWith(editor, MessageKind::Warning, kCantUpdateMessage);
-  if (editor.m_replaceOriginal && !ReplaceProjectFiles(editor)) return false;
-  if (!WriteStrips(editor)) return false;
+  std::vector<ProjectWrite> writes;
+  if (editor.m_replaceOriginal) AddScriptAndHeader(editor, writes);
+  if (!AddStrips(editor, writes) || !CommitProjectWrites(editor, writes, files)) return false;
+  if (editor.m_replaceOriginal && editor.m_isNewToolbar) {
+    editor.m_isNewToolbar = 0;
+    editor.m_currentToolbar = editor.m_toolbarId;
+  }
   editor.m_ui.Message(MessageKind::Information, kMergedMessage);
+  return true;
+}
+
+bool GenerateToolbar(Editor& editor) {
+  return GenerateToolbarWith(editor, SystemFileSystem());
+}
+
+bool RecoverInterruptedGenerate(Ui& ui, const std::string& scriptPath, FileSystem& files) {
+  if (scriptPath.empty()) return true;
+  const RecoveryResult result = RecoverFiles(JournalPathFor(scriptPath), files);
+  if (!result.error.empty()) {
+    ui.Message(MessageKind::Error, result.error);
+    return false;
+  }
+  if (result.outcome == RecoveryOutcome::Completed) {
+    ui.Message(MessageKind::Information, kGenerateCompletedMessage);
+  } else if (result.outcome == RecoveryOutcome::RolledBack) {
+    ui.Message(MessageKind::Information, kGenerateRolledBackMessage);
+  }
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "base/paths.h"
+#include "editing/project_merge.h"
 #include "rcread/toolbar_discovery.h"
 
 namespace morvane {
@@ -14,6 +15,7 @@ void OpenScript(Editor& editor, const std::string& path, const PathParts& parts)
   editor.m_scriptPath = path;
   editor.m_symbolFilePath = JoinPath(FolderOfFile(path), editor.m_symbolFileName);
   editor.m_openMode = 0;
+  RecoverInterruptedGenerate(editor.m_ui, path, SystemFileSystem());
   std::vector<std::string> ids;
   if (FindToolbarIds(editor.m_symbolFilePath, editor.m_scriptPath, ids, editor.m_ui)) {
     editor.m_window.toolbarIds = ids;

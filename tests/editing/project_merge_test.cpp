@@ -4,10 +4,12 @@
 
 #include <filesystem>
 
+#include "base/fault_injecting_file_system.h"
 #include "base/file_error.h"
 #include "bitmaps/hot_image.h"
 #include "bitmaps/strip_saving.h"
 #include "editing/new_toolbar.h"
+#include "file_faults.h"
 #include "imagekit/picture_loading.h"
 #include "project_fixture.h"
 #include "rcread/toolbar_parser.h"
@@ -18,11 +20,13 @@ namespace {
 
 namespace fs = std::filesystem;
 using imagekit::Picture;
+using test::FileSnapshot;
 using test::kBlue;
 using test::kGreen;
 using test::kRed;
 using test::ProjectFixture;
 using test::ReadBytes;
+using test::Snapshot;
 using Shown = ScriptedUi::Shown;
 
 const imagekit::Rgb kGrey = kDefaultBackground;
@@ -117,32 +121,111 @@ TEST_F(Generate, WritesTheCheckedVariantsOnly) {
 
 TEST_F(Generate, ARefusedReplacementStopsBeforeAnyProjectFileChanges) {
   fs::permissions(script, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  const std::string stripBytes = ReadBytes(strip);
+  const FileSnapshot before = Snapshot(project.Path());
   EXPECT_FALSE(GenerateToolbar(editor));
   EXPECT_EQ(ui.shown,
             (std::vector<Shown>{
                 {MessageKind::Error,
                  FileError(script, std::make_error_code(std::errc::permission_denied)).what()},
                 {MessageKind::Warning, kCantUpdateMessage}}));
-  EXPECT_EQ(ReadBytes(script), test::kProjectScript);
-  EXPECT_EQ(ReadBytes(header), test::kProjectHeader) << "the header is not replaced alone";
-  EXPECT_EQ(ReadBytes(strip), stripBytes);
-  EXPECT_TRUE(fs::exists(script + ".old")) << "the backups come first";
+  EXPECT_EQ(test::Differing(Snapshot(project.Path()), before), "")
+      << "no backup, no strip, no header alone";
 }
 
-TEST_F(Generate, AFailedBackupStops) {
-  fs::create_directory(header + ".old");
-  EXPECT_FALSE(GenerateToolbar(editor));
-  EXPECT_EQ(ui.shown,
-            (std::vector<Shown>{{MessageKind::Warning, "Can't make a backup copy: aborting"}}));
-  EXPECT_EQ(ReadBytes(script), test::kProjectScript);
+TEST_F(Generate, KeepsWhatEveryFileReplacedAsOldUnlessReplaceIsOff) {
+  editor.m_window.grayed = true;
+  const std::string stripBytes = ReadBytes(strip);
+  ASSERT_TRUE(GenerateToolbar(editor));
+  EXPECT_EQ(ReadBytes(strip + ".old"), stripBytes);
+  EXPECT_FALSE(fs::exists(TrueColourPath() + ".old")) << "a new file replaces nothing";
+  const std::string grayedBytes = ReadBytes(project.File("res/toolbar_GR.bmp"));
+
+  editor.m_buttons.pop_back();
+  editor.m_replaceOriginal = 0;
+  ASSERT_TRUE(GenerateToolbar(editor));
+  EXPECT_EQ(ReadBytes(strip + ".old"), stripBytes) << "with replaceof off no backup is made";
+  EXPECT_NE(ReadBytes(project.File("res/toolbar_GR.bmp")), grayedBytes);
+  EXPECT_FALSE(fs::exists(project.File("res/toolbar_GR.bmp.old")));
 }
 
-TEST_F(Generate, AFailedStripStopsBeforeTheVariants) {
+// Whatever file cannot be written, nothing is, and the person is told which with the message of
+// its step.
+TEST(GenerateFailure, NamesTheFileThatCouldNotBeWrittenAndWritesNothing) {
+  struct Case {
+    const char* blocked;  // a folder stands where this file goes
+    Shown told;
+  };
+  const Case cases[] = {
+      {"app.rc.old", {MessageKind::Warning, kBackupFailedMessage}},
+      {"resource.h.old", {MessageKind::Warning, kBackupFailedMessage}},
+      {"res/toolbar.bmp.old", {MessageKind::Warning, kBackupFailedMessage}},
+      {"res/toolbar_GR.bmp", {MessageKind::Information, "Can't save grayed bitmap"}},
+      {"res/toolbar_TC.bmp", {MessageKind::Information, "Can't save true color bitmap"}},
+      {"res/toolbar_HT.bmp", {MessageKind::Information, "Can't save \"hot\" bitmap"}},
+  };
+  for (const Case& c : cases) {
+    ProjectFixture f;
+    f.Scan();
+    f.editor.m_buttons.push_back(f.NewButton("ID_TOOL_PEN", kBlue));
+    f.editor.m_window.grayed = f.editor.m_window.hot = true;
+    fs::create_directory(f.project.File(c.blocked));
+    const FileSnapshot before = Snapshot(f.project.Path());
+    EXPECT_FALSE(GenerateToolbar(f.editor)) << c.blocked;
+    ASSERT_EQ(f.ui.shown.size(), 2u) << c.blocked;
+    EXPECT_EQ(f.ui.shown[0].kind, MessageKind::Error) << c.blocked;
+    EXPECT_NE(f.ui.shown[0].text.find(c.blocked), std::string::npos) << f.ui.shown[0].text;
+    EXPECT_EQ(f.ui.shown[1], c.told) << c.blocked;
+    EXPECT_EQ(test::Differing(Snapshot(f.project.Path()), before), "") << c.blocked;
+  }
+}
+
+TEST_F(Generate, AFailedStripLeavesTheWholeProjectAsItWas) {
   editor.m_bitmapPath = project.File("gone/toolbar.bmp");
+  const FileSnapshot before = Snapshot(project.Path());
   EXPECT_FALSE(GenerateToolbar(editor));
-  EXPECT_EQ(ui.shown, (std::vector<Shown>{{MessageKind::Information, "Can't save bitmap"}}));
-  EXPECT_FALSE(fs::exists(TrueColourPath()));
+  ASSERT_EQ(ui.shown.size(), 2u);
+  EXPECT_EQ(ui.shown[0].kind, MessageKind::Error);
+  EXPECT_EQ(ui.shown[1], (Shown{MessageKind::Information, "Can't save bitmap"}));
+  EXPECT_EQ(test::Differing(Snapshot(project.Path()), before), "");
+}
+
+// A failure at any step of putting the files in (a full disk, a refused rename, a failed sync,
+// permission refused) leaves the project byte for byte as it was, or, in the clean-up after every
+// file is in, the project as a Generate leaves it.
+TEST(GenerateFailure, AtAnyStepLeavesTheProjectAsItWasOrMerged) {
+  const auto generate = [](ProjectFixture& f, FileSystem& files) {
+    f.Scan();
+    f.editor.m_buttons.push_back(f.NewButton("ID_TOOL_PEN", kBlue));
+    f.editor.m_window.grayed = f.editor.m_window.hot = true;
+    return GenerateToolbarWith(f.editor, files);
+  };
+  FileSnapshot merged;
+  {
+    ProjectFixture f;
+    ASSERT_TRUE(generate(f, SystemFileSystem()));
+    merged = Snapshot(f.project.Path());
+  }
+  int failed = 0;
+  for (int step = 1;; ++step) {
+    ProjectFixture f;
+    const FileSnapshot before = Snapshot(f.project.Path());
+    test::UnsyncedFiles files;
+    FaultInjectingFileSystem faulty(files, step, test::UsualError);
+    const bool done = generate(f, faulty);
+    if (faulty.Steps() < step) break;
+    const std::string where = "step " + std::to_string(step);
+    if (done) {
+      EXPECT_TRUE(OpenDocument(f.editor, f.script));
+      EXPECT_EQ(test::Differing(Snapshot(f.project.Path()), merged), "") << where;
+      continue;
+    }
+    ++failed;
+    EXPECT_EQ(test::Differing(Snapshot(f.project.Path()), before), "") << where;
+    ASSERT_FALSE(f.ui.shown.empty());
+    EXPECT_EQ(f.ui.shown[0].kind, MessageKind::Error) << where;
+    EXPECT_NE(f.ui.shown.back().text, kMergedMessage) << where;
+  }
+  EXPECT_GT(failed, 30);
 }
 
 TEST_F(Generate, FailsForAMissingBlockAndInImageListMode) {

@@ -1,0 +1,72 @@
+#include "base/file_system.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "base/durable_file.h"
+#include "base/file_error.h"
+
+namespace fs = std::filesystem;
+
+namespace morvane {
+
+namespace {
+
+template <typename Operation>
+std::error_code Caught(Operation operation) {
+  try {
+    operation();
+  } catch (const FileError& error) {
+    return error.Code();
+  }
+  return {};
+}
+
+class SystemFiles : public FileSystem {
+ public:
+  std::error_code Read(const std::string& path, std::string& bytes) override {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return LastFileError(path).Code();
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return in.bad() ? LastFileError(path).Code() : std::error_code();
+  }
+
+  std::error_code Write(const std::string& path, const std::string& bytes,
+                        const std::string& permissionsOf) override {
+    if (const std::error_code ec = Caught([&] { WriteFileDurably(path, bytes); })) return ec;
+    std::error_code ec;
+    if (!permissionsOf.empty() && fs::exists(permissionsOf, ec)) {
+      fs::permissions(path, fs::status(permissionsOf, ec).permissions(), ec);
+    }
+    return ec;
+  }
+
+  std::error_code Rename(const std::string& from, const std::string& to) override {
+    return Caught([&] { RenameOver(from, to); });
+  }
+
+  std::error_code Remove(const std::string& path) override {
+    std::error_code ec;
+    fs::remove(path, ec);
+    return ec;
+  }
+
+  std::error_code SyncFolder(const std::string& folder) override {
+    return Caught([&] { morvane::SyncFolder(folder); });
+  }
+
+  bool Exists(const std::string& path) override {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+  }
+};
+
+}  // namespace
+
+FileSystem& SystemFileSystem() {
+  static SystemFiles files;
+  return files;
+}
+
+}  // namespace morvane

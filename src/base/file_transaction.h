@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/file_system.h"
+
+namespace morvane {
+
+// One file a transaction puts in place: the bytes it will hold, or those of a file made elsewhere.
+struct PendingFile {
+  std::string target;
+  std::string bytes;
+  std::string sourcePath;  // when set, the target takes this file's bytes instead of bytes
+  bool backUp = false;     // an existing target's bytes are kept as target + ".old"
+};
+
+// What stopped a transaction.
+struct CommitFailure {
+  std::optional<std::size_t> file;  // the pending file whose step failed; none for the journal
+                                    // or a folder
+  bool backup = false;              // the step was that file's backup
+  std::string text;                 // the system's text, with the file's name
+};
+
+// Where the journal of a transaction is kept beside the given file.
+std::string JournalPathFor(const std::string& path);
+
+// Puts every file in place, or none. Each file's bytes and each backup are first staged in full
+// beside their targets and flushed, with a copy of every file they replace; a journal names them
+// all; then the staged files are renamed over their targets, the folders synced, and the copies
+// and the journal removed. A failure while staging removes what was staged; a failed rename or
+// sync puts back what the files already renamed replaced. Stopped at any moment, it leaves every
+// file whole, and RecoverFiles finishes or undoes the set. A target that is read-only or a folder
+// is refused; a link is replaced at the file it points to; of two files with one target the later
+// one is written. Nothing when every file is in place.
+std::optional<CommitFailure> CommitFiles(const std::vector<PendingFile>& files,
+                                         const std::string& journalPath, FileSystem& fs);
+
+enum class RecoveryOutcome { NothingFound, Completed, RolledBack };
+
+struct RecoveryResult {
+  RecoveryOutcome outcome = RecoveryOutcome::NothingFound;
+  std::string error;  // the system's text when the journal could not be carried out; it stays then
+};
+
+// The set a journal names, finished when all its files had been staged, else put back as it was
+// before; then the journal is removed.
+RecoveryResult RecoverFiles(const std::string& journalPath, FileSystem& fs);
+
+}  // namespace morvane

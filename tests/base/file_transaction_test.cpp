@@ -1,0 +1,231 @@
+#include "base/file_transaction.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "base/fault_injecting_file_system.h"
+#include "base/paths.h"
+#include "file_faults.h"
+#include "temp_dir.h"
+
+namespace morvane {
+namespace {
+
+namespace fs = std::filesystem;
+using test::FileSnapshot;
+using test::Killed;
+using test::ReadBytes;
+using test::Snapshot;
+using test::TempDir;
+
+// A script with an older backup, a header, a strip and a variant the set creates.
+struct TransactionSet {
+  TempDir project;
+  TempDir temp;
+  std::string script = project.Write("app.rc", "old script");
+  std::string header = project.Write("resource.h", "old header");
+  std::string journal = JournalPathFor(script);
+  std::string strip;
+  std::vector<PendingFile> files;
+  FileSnapshot before;
+
+  TransactionSet() {
+    project.Write("app.rc.old", "older script");
+    CreateFolder(project.File("res"));
+    strip = project.Write("res/strip.bmp", "old strip");
+    files = {{script, "", temp.Write("tmp_res.txt", "new script"), true},
+             {header, "new header", "", true},
+             {strip, "new strip", "", true},
+             {project.File("res/strip_TC.bmp"), "new variant", "", true}};
+    before = Snapshot(project.Path());
+  }
+
+  static FileSnapshot After() {
+    return {{"app.rc", "new script"},           {"app.rc.old", "old script"},
+            {"resource.h", "new header"},       {"resource.h.old", "old header"},
+            {"res/strip.bmp", "new strip"},     {"res/strip.bmp.old", "old strip"},
+            {"res/strip_TC.bmp", "new variant"}};
+  }
+
+  std::optional<CommitFailure> Commit(FileSystem& fs = SystemFileSystem()) {
+    return CommitFiles(files, journal, fs);
+  }
+};
+
+struct Transaction : TransactionSet, testing::Test {};
+
+TEST_F(Transaction, PutsEveryFileInPlaceWithItsBackupAndLeavesNothingElse) {
+  const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(script, mode);
+  ASSERT_EQ(Commit(), std::nullopt);
+  EXPECT_EQ(Snapshot(project.Path()), After()) << "no staged file, copy or journal is left";
+  EXPECT_EQ(fs::status(script).permissions(), mode);
+  EXPECT_EQ(fs::status(script + ".old").permissions(), mode);
+  EXPECT_EQ(RecoverFiles(journal, SystemFileSystem()).outcome, RecoveryOutcome::NothingFound);
+}
+
+TEST_F(Transaction, ChangesNothingWhenAFileCannotBeStaged) {
+  struct Case {
+    const char* what;
+    std::function<void(TransactionSet&)> spoil;
+    std::size_t file;
+    bool backup;
+  };
+  const Case cases[] = {
+      {"a read-only target",
+       [](TransactionSet& t) { fs::permissions(t.header, fs::perms::owner_read); }, 1, false},
+      {"a missing source", [](TransactionSet& t) { fs::remove(t.files[0].sourcePath); }, 0, false},
+      {"a folder in a target's place",
+       [](TransactionSet& t) { fs::create_directory(t.project.File("res/strip_TC.bmp")); }, 3,
+       false},
+      {"no target at all", [](TransactionSet& t) { t.files[2].target.clear(); }, 2, false},
+      {"a folder in a backup's place",
+       [](TransactionSet& t) { fs::create_directory(t.strip + ".old"); }, 2, true},
+  };
+  for (const Case& c : cases) {
+    TransactionSet t;
+    c.spoil(t);
+    t.before = Snapshot(t.project.Path());
+    const auto failure = t.Commit();
+    ASSERT_TRUE(failure) << c.what;
+    EXPECT_EQ(failure->file, c.file) << c.what;
+    EXPECT_EQ(failure->backup, c.backup) << c.what;
+    EXPECT_NE(failure->text, "") << c.what;
+    EXPECT_EQ(Snapshot(t.project.Path()), t.before) << c.what;
+  }
+}
+
+TEST_F(Transaction, ReplacesTheFileALinkPointsTo) {
+  const std::string link = project.File("link.rc");
+  fs::create_symlink(script, link);
+  files = {{link, "new script", "", false}};
+  ASSERT_EQ(Commit(), std::nullopt);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ReadBytes(script), "new script");
+}
+
+TEST_F(Transaction, OfTwoFilesWithOneTargetWritesTheLaterOne) {
+  files = {{strip, "first", "", true}, {project.File("res/../res/strip.bmp"), "second", "", true}};
+  ASSERT_EQ(Commit(), std::nullopt);
+  EXPECT_EQ(ReadBytes(strip), "second");
+  EXPECT_EQ(ReadBytes(strip + ".old"), "old strip");
+}
+
+TEST_F(Transaction, WaitsForAnUnfinishedSetToBeRecovered) {
+  project.Write("app.rc.morvane-journal", "morvane journal 1\nstate committing\nend\n");
+  const auto failure = Commit();
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->file, std::nullopt);
+  EXPECT_EQ(ReadBytes(script), "old script");
+}
+
+// Each kind of failure at each step: before the set is in, it leaves everything as it was;
+// once every file is in, only the clean-up is left undone and recovery finishes it.
+TEST_F(Transaction, AFailureAtAnyStepLeavesTheOldSetOrTheNewOne) {
+  const std::pair<const char*, FaultInjectingFileSystem::Fault> faults[] = {
+      {"the usual error of each step", test::UsualError},
+      {"permission refused", test::PermissionRefused}};
+  for (const auto& [what, fault] : faults) {
+    int failed = 0;
+    for (int step = 1;; ++step) {
+      TransactionSet t;
+      test::UnsyncedFiles files;
+      FaultInjectingFileSystem faulty(files, step, fault);
+      const auto failure = t.Commit(faulty);
+      if (faulty.Steps() < step) break;
+      if (failure) {
+        ++failed;
+        EXPECT_NE(failure->text, "") << what << ", step " << step;
+        EXPECT_EQ(Snapshot(t.project.Path()), t.before) << what << ", step " << step;
+      } else {
+        EXPECT_EQ(RecoverFiles(t.journal, SystemFileSystem()).error, "");
+        EXPECT_EQ(Snapshot(t.project.Path()), After()) << what << ", step " << step;
+      }
+    }
+    EXPECT_GT(failed, 20) << what;
+  }
+}
+
+// Whether the files are the set recovery says it left: the new one when it completed it, the old
+// one when it rolled it back; without a journal the kill came before it was written or after it
+// was removed.
+bool IsRecoveredSet(const FileSnapshot& files, RecoveryOutcome outcome,
+                    const FileSnapshot& before) {
+  switch (outcome) {
+    case RecoveryOutcome::Completed:
+      return files == TransactionSet::After();
+    case RecoveryOutcome::RolledBack:
+      return files == before;
+    default:
+      return files == before || files == TransactionSet::After();
+  }
+}
+
+TEST_F(Transaction, AKillAtAnyStepLeavesWholeFilesThatRecoveryMakesOneSet) {
+  bool completed = false, rolledBack = false;
+  for (int step = 1;; ++step) {
+    TransactionSet t;
+    test::UnsyncedFiles files;
+    FaultInjectingFileSystem killing(files, step, test::KillHere);
+    try {
+      t.Commit(killing);
+      EXPECT_LT(killing.Steps(), step);
+      break;
+    } catch (const Killed&) {
+    }
+    const std::string where = "step " + std::to_string(step);
+    EXPECT_EQ(test::NotWhole(Snapshot(t.project.Path()), t.before, TransactionSet::After()), "")
+        << where;
+    const RecoveryResult recovery = RecoverFiles(t.journal, SystemFileSystem());
+    EXPECT_EQ(recovery.error, "") << where;
+    EXPECT_TRUE(IsRecoveredSet(Snapshot(t.project.Path()), recovery.outcome, t.before)) << where;
+    completed |= recovery.outcome == RecoveryOutcome::Completed;
+    rolledBack |= recovery.outcome == RecoveryOutcome::RolledBack;
+  }
+  EXPECT_TRUE(completed && rolledBack) << "kills fall on both sides of the commit";
+}
+
+// The number of the first step that renames a staged file over a project file; 0 when none does.
+int FirstRenameStep() {
+  TransactionSet t;
+  test::UnsyncedFiles files;
+  FaultInjectingFileSystem counting(files, 0, test::UsualError);
+  t.Commit(counting);
+  for (const FileStep& step : counting.Taken()) {
+    if (step.operation == FileOperation::Rename && step.path != t.journal) return step.number;
+  }
+  return 0;
+}
+
+// A rename that fails starts a rollback; a kill during it leaves a set recovery still makes whole.
+TEST_F(Transaction, AKillWhileRollingBackIsRecoveredToOneSet) {
+  const int firstRename = FirstRenameStep();
+  ASSERT_GT(firstRename, 0);
+  const int failingStep = firstRename + 2;  // the third: two files are in when it fails
+  bool rolledBack = false;
+  for (int kill = failingStep;; ++kill) {
+    TransactionSet t;
+    test::UnsyncedFiles files;
+    FaultInjectingFileSystem killing(files, kill, test::KillHere);
+    FaultInjectingFileSystem faulty(killing, failingStep, test::UsualError);
+    try {
+      ASSERT_TRUE(t.Commit(faulty)) << "the third rename fails";
+      EXPECT_EQ(Snapshot(t.project.Path()), t.before);
+      break;
+    } catch (const Killed&) {
+    }
+    const std::string where = "rollback step " + std::to_string(kill);
+    EXPECT_EQ(test::NotWhole(Snapshot(t.project.Path()), t.before, TransactionSet::After()), "")
+        << where;
+    const RecoveryResult recovery = RecoverFiles(t.journal, SystemFileSystem());
+    EXPECT_EQ(recovery.error, "") << where;
+    EXPECT_TRUE(IsRecoveredSet(Snapshot(t.project.Path()), recovery.outcome, t.before)) << where;
+    rolledBack |= recovery.outcome == RecoveryOutcome::RolledBack;
+  }
+  EXPECT_TRUE(rolledBack);
+}
+
+}  // namespace
+}  // namespace morvane
