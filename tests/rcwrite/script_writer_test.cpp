@@ -212,7 +212,7 @@ const ScriptLines kToolbarLines{"IDR_TOOLS\tBITMAP\t\"res\\\\idr_tools.bmp\"",
                                 "END",
                                 ""};
 
-TEST(InsertToolbarLines, GoesAfterTheHeadOfTheToolbarSection) {
+TEST(InsertToolbarText, GoesAfterTheHeadOfTheToolbarSection) {
   struct Case {
     const char* what;
     ScriptLines script;
@@ -237,7 +237,7 @@ TEST(InsertToolbarLines, GoesAfterTheHeadOfTheToolbarSection) {
       << "a head that never closes";
 }
 
-TEST(InsertToolbarLines, GivesAScriptWithoutSectionOneTheCompilerReads) {
+TEST(InsertToolbarText, GivesAScriptWithoutSectionOneTheCompilerReads) {
   const ScriptLines head{std::string(77, '/'), "//", "// Toolbar", "//", ""};
   const ScriptLines section = Concat({head, kToolbarLines});
   struct Case {

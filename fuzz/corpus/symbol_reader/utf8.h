@@ -1,0 +1,2 @@
+﻿#define ID_CAFÉ 5
+#define ID_LF 6
