@@ -23,21 +23,19 @@ std::size_t SkipBlanks(std::string_view text, std::size_t at) {
   return at;
 }
 
-// Whether text holds keyword, in any case, at position at, followed by a blank.
-bool KeywordAt(std::string_view text, std::size_t at, std::string_view keyword) {
-  if (at + keyword.size() >= text.size() || !IsBlank(text[at + keyword.size()])) return false;
-  for (std::size_t i = 0; i < keyword.size(); ++i) {
-    if (std::toupper(static_cast<unsigned char>(text[at + i])) != keyword[i]) return false;
-  }
-  return true;
-}
-
 bool EqualsKeyword(std::string_view word, std::string_view keyword) {
   if (word.size() != keyword.size()) return false;
   for (std::size_t i = 0; i < word.size(); ++i) {
     if (std::toupper(static_cast<unsigned char>(word[i])) != keyword[i]) return false;
   }
   return true;
+}
+
+// Whether text holds keyword, in any case, at position at, followed by a blank.
+bool KeywordAt(std::string_view text, std::size_t at, std::string_view keyword) {
+  const std::size_t end = at + keyword.size();
+  return end < text.size() && IsBlank(text[end]) &&
+         EqualsKeyword(text.substr(at, keyword.size()), keyword);
 }
 
 // Where the second word starts when the line's first word is name (and name is not empty).
@@ -120,11 +118,10 @@ std::string BitmapPath(const std::string& line, std::size_t keywordEnd) {
 
 struct BitmapLine {
   int section;
-  std::string id;
   std::string path;
 };
 
-// Reads the block of the header at index header; false when it is left open.
+// Reads the block whose header is at block.header; false when it is left open.
 bool ReadBlock(const std::vector<std::string>& script, ToolbarBlock& block, std::size_t keyword) {
   BlockComments comments;
   block.size = HeaderSize(comments.Strip(script[block.header]), keyword);
@@ -150,14 +147,15 @@ bool ReadBlock(const std::vector<std::string>& script, ToolbarBlock& block, std:
   return false;
 }
 
-void AssignBitmaps(std::vector<ToolbarBlock>& blocks, const std::vector<BitmapLine>& bitmaps) {
+void AssignBitmaps(std::vector<ToolbarBlock>& blocks, const std::string& toolbarId,
+                   const std::vector<BitmapLine>& bitmaps) {
   if (bitmaps.empty()) return;
   for (ToolbarBlock& block : blocks) {
     const BitmapLine* chosen = &bitmaps.back();
     for (const BitmapLine& bitmap : bitmaps) {
       if (bitmap.section == block.section) chosen = &bitmap;
     }
-    block.bitmapId = chosen->id;
+    block.bitmapId = toolbarId;
     block.bitmapPath = chosen->path;
   }
 }
@@ -182,18 +180,19 @@ ToolbarBlocks FindToolbarBlocks(const std::vector<std::string>& script,
     const std::optional<std::size_t> second = SecondWordOf(line, toolbarId);
     if (!second) continue;
     if (KeywordAt(line, *second, kBitmapWord)) {
-      bitmaps.push_back({section, toolbarId, BitmapPath(line, *second + kBitmapWord.size())});
+      bitmaps.push_back({section, BitmapPath(line, *second + kBitmapWord.size())});
     } else if (KeywordAt(line, *second, kToolbarWord)) {
       ToolbarBlock block;
       block.header = i;
       block.section = section;
-      if (!ReadBlock(script, block, *second))
+      if (!ReadBlock(script, block, *second)) {
         return {{}, ScriptMessage{MessageKind::Warning, kParseWarning}};
+      }
       i = block.close;
       found.blocks.push_back(std::move(block));
     }
   }
-  AssignBitmaps(found.blocks, bitmaps);
+  AssignBitmaps(found.blocks, toolbarId, bitmaps);
   return found;
 }
 
