@@ -5,14 +5,12 @@
 #include <memory>
 
 #include "base/file_error.h"
+#include "base/text_lines.h"
 #include "base/unicode.h"
 
 namespace morvane {
 
 namespace {
-
-constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
-constexpr char kUtf16LeBom[] = "\xFF\xFE";
 
 using FilePtr = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
@@ -29,43 +27,28 @@ std::string ReadAll(std::FILE* file, const std::string& path) {
   return bytes;
 }
 
-bool StartsWith(const std::string& text, const char* prefix) {
-  return text.rfind(prefix, 0) == 0;
-}
-
-std::vector<std::string> SplitLines(const std::string& text, TextFormat& format) {
-  std::vector<std::string> lines;
-  bool sawLineEnd = false;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const auto lf = text.find('\n', start);
-    if (lf == std::string::npos) break;
-    std::size_t end = lf;
-    const bool crlf = end > start && text[end - 1] == '\r';
-    if (crlf) --end;
-    if (!sawLineEnd) format.lineEnd = crlf ? LineEnd::CrLf : LineEnd::Lf;
-    sawLineEnd = true;
-    lines.push_back(text.substr(start, end - start));
-    start = lf + 1;
-  }
-  format.endsWithLineEnd = start >= text.size();
-  if (!format.endsWithLineEnd) lines.push_back(text.substr(start));
-  return lines;
-}
-
 }  // namespace
 
+std::string ByteOrderMark(TextEncoding encoding) {
+  switch (encoding) {
+    case TextEncoding::Utf16LeBom:
+      return "\xFF\xFE";
+    case TextEncoding::Utf8Bom:
+      return "\xEF\xBB\xBF";
+    case TextEncoding::Bytes:
+      break;
+  }
+  return "";
+}
+
+std::string EncodeUnits(const std::string& text, TextEncoding encoding) {
+  return encoding == TextEncoding::Utf16LeBom ? Utf8ToUtf16Le(text) : text;
+}
+
 std::vector<std::string> DecodeText(const std::string& bytes, TextFormat& format) {
-  format = TextFormat{};
-  if (StartsWith(bytes, kUtf16LeBom)) {
-    format.encoding = TextEncoding::Utf16LeBom;
-    return SplitLines(Utf16LeToUtf8(bytes.substr(2)), format);
-  }
-  if (StartsWith(bytes, kUtf8Bom)) {
-    format.encoding = TextEncoding::Utf8Bom;
-    return SplitLines(bytes.substr(3), format);
-  }
-  return SplitLines(bytes, format);
+  TextLines text = SplitText(bytes);
+  format = text.format;
+  return std::move(text.lines);
 }
 
 std::string EncodeText(const std::vector<std::string>& lines, const TextFormat& format) {
@@ -75,21 +58,31 @@ std::string EncodeText(const std::vector<std::string>& lines, const TextFormat& 
     text += lines[i];
     if (i + 1 < lines.size() || format.endsWithLineEnd) text += lineEnd;
   }
-  switch (format.encoding) {
-    case TextEncoding::Utf16LeBom:
-      return kUtf16LeBom + Utf8ToUtf16Le(text);
-    case TextEncoding::Utf8Bom:
-      return kUtf8Bom + text;
-    case TextEncoding::Bytes:
-      break;
+  return ByteOrderMark(format.encoding) + EncodeUnits(text, format.encoding);
+}
+
+bool ReadFileBytes(const std::string& path, std::string& bytes) {
+  FilePtr file = OpenFile(path, "rb");
+  if (!file) return false;
+  bytes = ReadAll(file.get(), path);
+  return true;
+}
+
+bool WriteFileBytes(const std::string& path, const std::string& bytes) {
+  FilePtr file = OpenFile(path, "wb");
+  if (!file) return false;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size() ||
+      std::fflush(file.get()) != 0) {
+    throw LastFileError(path);
   }
-  return text;
+  if (std::fclose(file.release()) != 0) throw LastFileError(path);
+  return true;
 }
 
 bool TextReader::Open(const std::string& path) {
-  FilePtr file = OpenFile(path, "rb");
-  if (!file) return false;
-  m_lines = DecodeText(ReadAll(file.get(), path), m_format);
+  std::string bytes;
+  if (!ReadFileBytes(path, bytes)) return false;
+  m_lines = DecodeText(bytes, m_format);
   m_next = 0;
   return true;
 }
@@ -114,14 +107,7 @@ void TextWriter::WriteLine(const std::string& line) {
 
 void TextWriter::Close() {
   errno = 0;
-  FilePtr file = OpenFile(m_path, "wb");
-  if (!file) throw LastFileError(m_path);
-  const std::string bytes = EncodeText(m_lines, m_format);
-  if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size() ||
-      std::fflush(file.get()) != 0) {
-    throw LastFileError(m_path);
-  }
-  if (std::fclose(file.release()) != 0) throw LastFileError(m_path);
+  if (!WriteFileBytes(m_path, EncodeText(m_lines, m_format))) throw LastFileError(m_path);
 }
 
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, TextFormat* format) {

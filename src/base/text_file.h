@@ -24,6 +24,8 @@ class TextReader {
   // False at the end of the file.
   bool ReadLine(std::string& line);
   const TextFormat& Format() const { return m_format; }
+  // Every line of the file opened.
+  const std::vector<std::string>& Lines() const { return m_lines; }
 
  private:
   std::vector<std::string> m_lines;
@@ -46,10 +48,21 @@ class TextWriter {
   std::vector<std::string> m_lines;
 };
 
+// The byte-order mark a file of the encoding starts with; empty for 8-bit files.
+std::string ByteOrderMark(TextEncoding encoding);
+// UTF-8 text as the code units of the encoding, without byte-order mark.
+std::string EncodeUnits(const std::string& text, TextEncoding encoding);
+
 // The bytes a list of lines becomes in the given format.
 std::string EncodeText(const std::vector<std::string>& lines, const TextFormat& format);
 // The lines and format of a file's bytes.
 std::vector<std::string> DecodeText(const std::string& bytes, TextFormat& format);
+
+// A file's bytes as they are. False when it cannot be opened; throws FileError on a read error.
+bool ReadFileBytes(const std::string& path, std::string& bytes);
+// Creates or truncates the file with the bytes. False when it cannot be created; throws FileError
+// when writing fails.
+bool WriteFileBytes(const std::string& path, const std::string& bytes);
 
 // Every line of a file; false when it cannot be opened. Throws FileError on a read error.
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines,

@@ -9,6 +9,8 @@ namespace morvane {
 class BlockComments {
  public:
   std::string Strip(const std::string& line);
+  // Whether a "/*" comment runs on past the lines stripped so far.
+  bool InComment() const { return m_inComment; }
 
  private:
   bool m_inComment = false;

@@ -22,6 +22,13 @@ std::string DefinedName(const std::string& line) {
 
 }  // namespace
 
+void AddDefinedNames(const std::vector<std::string>& lines, IdTable& table) {
+  for (const std::string& line : lines) {
+    const std::string name = DefinedName(line);
+    if (!name.empty()) table.Add(name);
+  }
+}
+
 bool ReadSymbolNames(const std::string& path, IdTable& table, Ui& ui) {
   if (!IsExistingFile(path)) {
     ui.Message(MessageKind::Error,
@@ -34,10 +41,7 @@ bool ReadSymbolNames(const std::string& path, IdTable& table, Ui& ui) {
     ui.Message(MessageKind::Error, "Cannot open resource.h file.\nAborting");
   }
   if (opened != OpenResult::Opened) return false;
-  for (std::string line; reader.ReadLine(line);) {
-    const std::string name = DefinedName(line);
-    if (!name.empty()) table.Add(name);
-  }
+  AddDefinedNames(reader.Lines(), table);
   return true;
 }
 

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "base/ui.h"
 #include "rcread/id_table.h"
 
 namespace morvane {
 
-// Appends the names that a header's "#define NAME value" lines define. Reports a missing or
-// unreadable file through the Ui and returns false; names read before a read error stay.
+// Appends the names that a header's "#define NAME value" lines define, in line order.
+void AddDefinedNames(const std::vector<std::string>& lines, IdTable& table);
+
+// AddDefinedNames on a header file. Reports a missing or unreadable file through the Ui and
+// returns false.
 bool ReadSymbolNames(const std::string& path, IdTable& table, Ui& ui);
 
 }  // namespace morvane

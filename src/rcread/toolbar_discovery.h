@@ -4,15 +4,18 @@
 #include <vector>
 
 #include "base/ui.h"
+#include "rcread/id_table.h"
 
 namespace morvane {
 
-// The symbols of the symbol file that occur in a TOOLBAR line of the script, in the symbol file's
-// order, each once. Reports an unopenable script and returns false.
+// The symbols that name a TOOLBAR resource of the script (the first word of its header line, see
+// ToolbarHeaderName), in the symbols' order, each once.
+std::vector<std::string> ListedToolbarIds(const std::vector<std::string>& script,
+                                          const IdTable& symbols);
+
+// ListedToolbarIds of the script file with the symbol file's names. Reports an unopenable script
+// and returns false; a missing symbol file is reported and lists nothing.
 bool FindToolbarIds(const std::string& symbolFilePath, const std::string& scriptPath,
                     std::vector<std::string>& toolbarIds, Ui& ui);
-
-// Whether a script line declares a toolbar: the word TOOLBAR with a blank or tab on either side.
-bool IsToolbarLine(const std::string& line);
 
 }  // namespace morvane

@@ -1,14 +1,28 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "base/toolbar_resource.h"
 #include "base/ui.h"
+#include "rcread/toolbar_blocks.h"
 
 namespace morvane {
 
-// Reads the bitmap line, the toolbar line and the BUTTON / SEPARATOR block of the toolbar with
-// that ID, appending the entries to the resource. True when it holds at least one entry.
+// What reading one toolbar out of a script gives: the resource, the messages to show in order,
+// and whether it holds at least one entry.
+struct ToolbarParse {
+  ToolbarResource resource;
+  std::vector<ScriptMessage> messages;
+  bool parsed = false;
+};
+
+// The first TOOLBAR block of the ID (see FindToolbarBlocks) with its size and its bitmap line.
+// A script that holds several blocks of the ID (one per language, say) adds a message saying so.
+ToolbarParse ParseToolbarText(const std::vector<std::string>& script, const std::string& toolbarId);
+
+// ParseToolbarText on a script file, its messages shown through the Ui and its entries appended
+// to the resource. False, without a message, when the script cannot be opened.
 bool ParseToolbarResource(const std::string& scriptPath, const std::string& toolbarId,
                           ToolbarResource& resource, Ui& ui);
 

@@ -7,7 +7,8 @@
 #include "base/paths.h"
 #include "base/strings.h"
 #include "base/text_file.h"
-#include "rcread/block_comments.h"
+#include "base/text_lines.h"
+#include "rcread/toolbar_blocks.h"
 #include "rcwrite/temp_output.h"
 #include "rcwrite/toolbar_section.h"
 #include "rcwrite/toolbar_text.h"
@@ -18,25 +19,23 @@ namespace {
 
 constexpr char kSectionRule[] = "//";
 
-// The identifier, blanks, then TOOLBAR as a word of its own: a file name containing TOOLBAR in
-// the identifier's BITMAP line is no header.
-bool IsHeaderOf(const std::string& line, const std::string& toolbarId) {
-  const std::size_t n = toolbarId.size();
-  if (n == 0 || line.size() <= n || !StartsWithWord(line, toolbarId)) return false;
-  return StartsWithWord(TrimBlanks(line.substr(n)), "TOOLBAR");
+bool Alike(const ToolbarBlock& a, const ToolbarBlock& b) {
+  return a.size == b.size && a.entries == b.entries && a.bitmapPath == b.bitmapPath;
 }
 
-// Index of the block's END line after the header at index header.
-std::optional<std::size_t> BlockEnd(const ScriptLines& script, std::size_t header) {
-  BlockComments comments;
-  for (std::size_t i = header + 1; i < script.size(); ++i) {
-    if (TrimBlanks(comments.Strip(script[i])) == "END") return i;
-  }
-  return std::nullopt;
+bool AllAlike(const std::vector<ToolbarBlock>& blocks) {
+  return std::all_of(blocks.begin(), blocks.end(),
+                     [&](const ToolbarBlock& block) { return Alike(block, blocks.front()); });
 }
 
-void Append(ScriptLines& to, const ScriptLines& lines) {
-  to.insert(to.end(), lines.begin(), lines.end());
+// How many of the blocks, from the first, the entries go into; 0 when the person declines.
+std::size_t BlocksToWrite(const std::vector<ToolbarBlock>& blocks, const std::string& toolbarId,
+                          Ui& ui) {
+  if (AllAlike(blocks)) return blocks.size();
+  const std::string question = "The resource file holds " + std::to_string(blocks.size()) +
+                               " different blocks of toolbar " + toolbarId +
+                               ".\nWrite the toolbar into the first one only?";
+  return ui.AskYesNo(question, MessageKind::Question) ? 1 : 0;
 }
 
 std::optional<std::size_t> FindLine(const ScriptLines& script, const char* text, std::size_t from) {
@@ -45,23 +44,35 @@ std::optional<std::size_t> FindLine(const ScriptLines& script, const char* text,
   return found - script.begin();
 }
 
-ScriptLines InsertedAt(const ScriptLines& script, std::size_t place, const ScriptLines& lines) {
-  ScriptLines out(script.begin(), script.begin() + place);
-  Append(out, lines);
-  out.insert(out.end(), script.begin() + place, script.end());
-  return out;
+void Append(ScriptLines& to, const ScriptLines& lines) {
+  to.insert(to.end(), lines.begin(), lines.end());
 }
 
-using ScriptEdit = std::function<std::optional<ScriptLines>(const ScriptLines&)>;
+// Where and what a new toolbar adds to the script's lines.
+std::optional<LineEdit> NewToolbarEdit(const ScriptLines& script, const ScriptLines& toolbar) {
+  const std::optional<std::size_t> title = FindLine(script, kToolbarSectionTitle, 0);
+  if (!title) {
+    const std::size_t place = ToolbarSectionPlace(script);
+    LineEdit edit{place, 0, {}};
+    if (place > 0 && !TrimBlanks(script[place - 1]).empty()) edit.lines.push_back("");
+    Append(edit.lines, ToolbarSectionHead());
+    Append(edit.lines, toolbar);
+    return edit;
+  }
+  const std::optional<std::size_t> rule = FindLine(script, kSectionRule, *title + 1);
+  if (!rule) return std::nullopt;
+  return LineEdit{*rule + 1, 0, toolbar};
+}
+
+using ScriptEdit = std::function<std::optional<std::string>(const std::string&)>;
 
 bool RewriteScript(const std::string& scriptPath, const std::string& tempFolder, Ui& ui,
                    const ScriptEdit& edit) {
   try {
-    ScriptLines script;
-    TextFormat format;
-    if (!ReadTextLines(scriptPath, script, &format)) return false;
-    const std::optional<ScriptLines> edited = edit(script);
-    return edited && WriteTempFile(tempFolder, kTempScriptName, *edited, format);
+    std::string script;
+    if (!ReadFileBytes(scriptPath, script)) return false;
+    const std::optional<std::string> edited = edit(script);
+    return edited && WriteTempBytes(tempFolder, kTempScriptName, *edited);
   } catch (const FileError& error) {
     ui.Message(MessageKind::Error, error.what());
     return false;
@@ -70,38 +81,32 @@ bool RewriteScript(const std::string& scriptPath, const std::string& tempFolder,
 
 }  // namespace
 
-std::optional<ScriptLines> ReplaceToolbarLines(const ScriptLines& script,
-                                               const std::string& toolbarId,
-                                               const std::vector<ButtonEntry>& buttons) {
-  ScriptLines out;
-  bool replaced = false;
-  for (std::size_t i = 0; i < script.size(); ++i) {
-    out.push_back(script[i]);
-    if (!IsHeaderOf(script[i], toolbarId)) continue;
-    const std::optional<std::size_t> end = BlockEnd(script, i);
-    if (!end) return std::nullopt;
-    Append(out, ToolbarBlockLines(buttons));
-    i = *end;
-    replaced = true;
+std::optional<std::string> ReplaceToolbarText(const std::string& script,
+                                              const std::string& toolbarId,
+                                              const std::vector<ButtonEntry>& buttons, Ui& ui) {
+  const TextLines text = SplitText(script);
+  const ToolbarBlocks found = FindToolbarBlocks(text.lines, toolbarId);
+  if (found.failure) {
+    ui.Message(found.failure->kind, found.failure->text);
+    return std::nullopt;
   }
-  if (!replaced) return std::nullopt;
-  return out;
+  if (found.blocks.empty()) return std::nullopt;
+  const std::size_t count = BlocksToWrite(found.blocks, toolbarId, ui);
+  if (count == 0) return std::nullopt;
+  std::vector<LineEdit> edits;
+  for (std::size_t i = 0; i < count; ++i) {
+    const ToolbarBlock& block = found.blocks[i];
+    edits.push_back({block.open, block.close - block.open + 1, ToolbarBlockLines(buttons)});
+  }
+  return SpliceLines(script, text, edits);
 }
 
-std::optional<ScriptLines> InsertToolbarLines(const ScriptLines& script,
-                                              const ScriptLines& toolbar) {
-  const std::optional<std::size_t> title = FindLine(script, kToolbarSectionTitle, 0);
-  if (!title) {
-    const std::size_t place = ToolbarSectionPlace(script);
-    ScriptLines section;
-    if (place > 0 && !TrimBlanks(script[place - 1]).empty()) section.push_back("");
-    Append(section, ToolbarSectionHead());
-    Append(section, toolbar);
-    return InsertedAt(script, place, section);
-  }
-  const std::optional<std::size_t> rule = FindLine(script, kSectionRule, *title + 1);
-  if (!rule) return std::nullopt;
-  return InsertedAt(script, *rule + 1, toolbar);
+std::optional<std::string> InsertToolbarText(const std::string& script,
+                                             const ScriptLines& toolbar) {
+  const TextLines text = SplitText(script);
+  const std::optional<LineEdit> edit = NewToolbarEdit(text.lines, toolbar);
+  if (!edit) return std::nullopt;
+  return SpliceLines(script, text, {*edit});
 }
 
 ScriptLines NewToolbarLines(const ToolbarResource& toolbar, int dialect) {
@@ -116,16 +121,16 @@ ScriptLines NewToolbarLines(const ToolbarResource& toolbar, int dialect) {
 bool ReplaceToolbarBlock(const std::string& scriptPath, const std::string& toolbarId,
                          const std::vector<ButtonEntry>& buttons, const std::string& tempFolder,
                          Ui& ui) {
-  return RewriteScript(scriptPath, tempFolder, ui, [&](const ScriptLines& script) {
-    return ReplaceToolbarLines(script, toolbarId, buttons);
+  return RewriteScript(scriptPath, tempFolder, ui, [&](const std::string& script) {
+    return ReplaceToolbarText(script, toolbarId, buttons, ui);
   });
 }
 
 bool InsertNewToolbarBlock(const std::string& scriptPath, const ToolbarResource& toolbar,
                            int dialect, const std::string& tempFolder, Ui& ui) {
   if (toolbar.toolbarId.empty() || toolbar.bitmapId.empty()) return false;
-  return RewriteScript(scriptPath, tempFolder, ui, [&](const ScriptLines& script) {
-    return InsertToolbarLines(script, NewToolbarLines(toolbar, dialect));
+  return RewriteScript(scriptPath, tempFolder, ui, [&](const std::string& script) {
+    return InsertToolbarText(script, NewToolbarLines(toolbar, dialect));
   });
 }
 

@@ -12,28 +12,29 @@ namespace morvane {
 
 using ScriptLines = std::vector<std::string>;
 
-// The script with the body of every TOOLBAR block of the identifier replaced by the entries' lines;
-// each header line stays as it was. A header is a line whose first word is the identifier and whose
-// second word is TOOLBAR; its block ends at the first line that reads END once comments and blanks
-// are set aside, as the parser reads it. Nothing when no such block exists or one has no END.
-std::optional<ScriptLines> ReplaceToolbarLines(const ScriptLines& script,
-                                               const std::string& toolbarId,
-                                               const std::vector<ButtonEntry>& buttons);
+// The script's bytes with the entries' lines written over the BEGIN-to-END lines of the
+// identifier's TOOLBAR blocks, found as the parser finds them (FindToolbarBlocks); every other
+// byte stays. Blocks that are all alike (size, entries and bitmap file) are all written, so that
+// each language keeps the buttons of the strip they share; when they differ, the Ui is asked
+// whether to write the first one only. Nothing when there is no block, a block is open (the
+// parse warning is shown) or the answer is no.
+std::optional<std::string> ReplaceToolbarText(const std::string& script,
+                                              const std::string& toolbarId,
+                                              const std::vector<ButtonEntry>& buttons, Ui& ui);
 
-// The script with the lines of a new toolbar after the "//" line that closes the head of its
-// toolbar section; lines between "// Toolbar" and that "//" stay where they were. A script without
-// a toolbar section gets one (see ToolbarSectionPlace). Nothing when the section's head never
-// closes.
-std::optional<ScriptLines> InsertToolbarLines(const ScriptLines& script,
-                                              const ScriptLines& toolbar);
+// The script's bytes with the lines of a new toolbar after the "//" line that closes the head of
+// its toolbar section; lines between "// Toolbar" and that "//" stay where they were. A script
+// without a toolbar section gets one (see ToolbarSectionPlace). Every other byte stays. Nothing
+// when the section's head never closes.
+std::optional<std::string> InsertToolbarText(const std::string& script, const ScriptLines& toolbar);
 
 // The lines a new toolbar adds: its bitmap line, an empty line, its header and block, an empty
 // line.
 ScriptLines NewToolbarLines(const ToolbarResource& toolbar, int dialect);
 
-// Write the script, rewritten, as "tmp_res.txt" in the temp folder, in the script's own encoding
-// and line ends. False when the script cannot be read, the block cannot be placed or the file
-// cannot be written; file errors are reported with the system's text.
+// Write the script, rewritten, as "tmp_res.txt" in the temp folder. False when the script cannot
+// be read, the block cannot be placed or the file cannot be written; file errors are reported
+// with the system's text.
 bool ReplaceToolbarBlock(const std::string& scriptPath, const std::string& toolbarId,
                          const std::vector<ButtonEntry>& buttons, const std::string& tempFolder,
                          Ui& ui);

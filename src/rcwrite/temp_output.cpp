@@ -5,14 +5,16 @@
 
 namespace morvane {
 
+bool WriteTempBytes(const std::string& tempFolder, const std::string& name,
+                    const std::string& bytes) {
+  // Noted first, so that a file left half written by a failure is still cleared later.
+  RecordTempFile(tempFolder, name);
+  return WriteFileBytes(JoinPath(tempFolder, name), bytes);
+}
+
 bool WriteTempFile(const std::string& tempFolder, const std::string& name,
                    const std::vector<std::string>& lines, const TextFormat& format) {
-  TextWriter writer;
-  if (!writer.Open(JoinPath(tempFolder, name), format)) return false;
-  RecordTempFile(tempFolder, name);
-  for (const std::string& line : lines) writer.WriteLine(line);
-  writer.Close();
-  return true;
+  return WriteTempBytes(tempFolder, name, EncodeText(lines, format));
 }
 
 }  // namespace morvane

@@ -5,6 +5,7 @@
 #include "base/file_error.h"
 #include "base/reported_reading.h"
 #include "base/scripted_ui.h"
+#include "base/text_lines.h"
 #include "temp_dir.h"
 
 namespace morvane {
@@ -123,6 +124,49 @@ TEST(OpenReported, TellsOpenedMissingAndUnreadableFilesApart) {
     if (c.messages) {
       EXPECT_EQ(ui.shown[0].kind, MessageKind::Error);
     }
+  }
+}
+
+}  // namespace
+}  // namespace morvane
+
+namespace morvane {
+namespace {
+
+TEST(SpliceLines, ChangesOnlyTheEditedLinesBytes) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::vector<LineEdit> edits;
+    std::string expected;
+  };
+  const std::string bom = "\xFF\xFE";
+  const Case cases[] = {
+      {"lines replaced in the middle end as the line before them",
+       "a\r\nb\nc\r\nd\r\n",
+       {{2, 1, {"x", "y"}}},
+       "a\r\nb\nx\ny\nd\r\n"},
+      {"two edits; the first, on the first line, takes the file's first line end",
+       "a\nb\r\nc\nd\r\n",
+       {{0, 1, {"x"}}, {2, 0, {"y"}}},
+       "x\nb\r\ny\r\nc\nd\r\n"},
+      {"inserted after an open last line, the file stays open",
+       "a\r\nb",
+       {{2, 0, {"c"}}},
+       "a\r\nb\r\nc"},
+      {"an open last line replaced stays open", "a\nb", {{1, 1, {"x", "y"}}}, "a\nx\ny"},
+      {"inserted first, the lines take the file's first line end",
+       "a\nb\r\n",
+       {{0, 0, {"z"}}},
+       "z\na\nb\r\n"},
+      {"an empty file gets CR LF", "", {{0, 0, {"a"}}}, "a\r\n"},
+      {"UTF-16: an odd final byte stays last",
+       bom + std::string("a\0\r\0\n\0\x00\xD8", 8) + "!",
+       {{1, 0, {"b"}}},
+       bom + std::string("a\0\r\0\n\0b\0\r\0\n\0\x00\xD8", 14) + "!"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SpliceLines(c.bytes, SplitText(c.bytes), c.edits), c.expected) << c.what;
   }
 }
 

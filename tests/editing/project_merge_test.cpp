@@ -239,6 +239,52 @@ TEST_F(Generate, FailsForAMissingBlockAndInImageListMode) {
   EXPECT_EQ(ReadBytes(script), test::kProjectScript);
 }
 
+const std::string kOldBody =
+    "    BUTTON      ID_FILE_NEW\r\n    SEPARATOR\r\n    BUTTON      ID_FILE_OPEN\r\n";
+const std::string kNewBlock =
+    "BEGIN\r\n\tBUTTON\tID_FILE_NEW\r\n\tSEPARATOR\r\n\tBUTTON\tID_FILE_OPEN\r\n"
+    "\tBUTTON\tID_TOOL_PEN\r\nEND\r\n";
+
+// Generate over a script of our own: the fixture's, its toolbar block given.
+struct GenerateBlocks : ProjectFixture, testing::Test {
+  // The script's bytes.
+  std::string Prepare(const std::string& block) {
+    const std::string written = WithBlock(block);
+    project.Write("app.rc", written);
+    Scan();
+    editor.m_buttons.push_back(NewButton("ID_TOOL_PEN", kBlue));
+    return written;
+  }
+};
+
+TEST_F(GenerateBlocks, ABlockInBracesLeavesTheNextToolbarAlone) {
+  const std::string next = "\r\nIDR_NEXT TOOLBAR 4, 3\r\nBEGIN\r\n    BUTTON ID_NEXT\r\nEND\r\n";
+  Prepare("{\r\n" + kOldBody + "}\r\n" + next);
+  ASSERT_TRUE(GenerateToolbar(editor));
+  EXPECT_EQ(ReadBytes(script), WithBlock(kNewBlock + next));
+}
+
+TEST_F(GenerateBlocks, BlocksThatDifferAreLeftAloneUnlessThePersonAgrees) {
+  const std::string french =
+      "\r\nLANGUAGE 12, 1\r\nIDR_MAINFRAME TOOLBAR 4, 3\r\nBEGIN\r\n"
+      "    BUTTON      ID_FILE_NEW\r\nEND\r\n";
+  const std::string before = Prepare("BEGIN\r\n" + kOldBody + "END\r\n" + french);
+  const std::string headerBefore = ReadBytes(header);
+  const Shown question{MessageKind::Question,
+                       "The resource file holds 2 different blocks of toolbar IDR_MAINFRAME.\n"
+                       "Write the toolbar into the first one only?"};
+  EXPECT_FALSE(GenerateToolbar(editor));
+  EXPECT_EQ(ui.shown, (std::vector<Shown>{question, {MessageKind::Warning, kCantUpdateMessage}}));
+  EXPECT_EQ(ReadBytes(script), before);
+  EXPECT_EQ(ReadBytes(header), headerBefore);
+
+  ui.shown.clear();
+  ui.answers = {true};
+  ASSERT_TRUE(GenerateToolbar(editor));
+  EXPECT_EQ(ui.shown, (std::vector<Shown>{question, {MessageKind::Information, kMergedMessage}}));
+  EXPECT_EQ(ReadBytes(script), WithBlock(kNewBlock + french));
+}
+
 struct NewToolbarGenerate : ProjectFixture, testing::Test {
   void SetUp() override {
     ASSERT_TRUE(OpenDocument(editor, script));

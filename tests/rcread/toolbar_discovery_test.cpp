@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/scripted_ui.h"
+#include "rcread/toolbar_blocks.h"
 #include "temp_dir.h"
 
 namespace morvane {
@@ -10,39 +11,50 @@ namespace {
 
 using test::TempDir;
 
-TEST(FindToolbarIds, ListsSymbolsOfToolbarLinesInSymbolFileOrder) {
+TEST(FindToolbarIds, ListsTheSymbolsThatNameAToolbarInSymbolFileOrder) {
   TempDir dir;
   const std::string header = dir.Write("resource.h",
                                        "#define IDR_LATE 130\r\n"
                                        "#define IDR_MAIN 128\r\n"
                                        "#define IDR_MAINFRAME 129\r\n"
                                        "#define IDR_UNUSED 131\r\n"
-                                       "#define IDR_TABBED 132\r\n");
+                                       "#define IDR_TABBED 132\r\n"
+                                       "#define IDR_APPTYPE 133\r\n"
+                                       "#define IDR_APPTYPE_SRVR_IP 134\r\n"
+                                       "#define IDR_MAINFRAME 129\r\n");
   const std::string script = dir.Write("app.rc",
                                        "IDR_MAINFRAME TOOLBAR 16, 15\r\n"
                                        "BEGIN\r\nEND\r\n"
                                        "IDR_MAINFRAME TOOLBAR DISCARDABLE 16, 15\r\n"
                                        "IDR_TABBED\tTOOLBAR\t16,15\r\n"
+                                       "IDR_APPTYPE_SRVR_IP TOOLBAR 16, 15\r\n"
+                                       "IDR_APPTYPE MENU\r\n"
                                        "IDR_LATE TOOLBAR 16, 15\r\n"
                                        "IDR_UNUSED BITMAP \"res\\\\TOOLBARS.bmp\"\r\n"
                                        "IDR_NUMBER_ONLY TOOLBAR 16, 15\r\n");
   std::vector<std::string> ids{"stale"};
   ScriptedUi ui;
   ASSERT_TRUE(FindToolbarIds(header, script, ids, ui));
-  EXPECT_EQ(ids, (std::vector<std::string>{"IDR_LATE", "IDR_MAIN", "IDR_MAINFRAME", "IDR_TABBED"}));
+  EXPECT_EQ(ids, (std::vector<std::string>{"IDR_LATE", "IDR_MAINFRAME", "IDR_TABBED",
+                                           "IDR_APPTYPE_SRVR_IP"}))
+      << "a symbol that is only part of a toolbar's name is no toolbar";
   EXPECT_TRUE(ui.shown.empty());
 }
 
-TEST(FindToolbarIds, RecognisesTheKeywordBetweenBlanksOrTabsOnly) {
+TEST(ToolbarHeaderName, IsTheFirstWordWhenTheSecondIsTheKeyword) {
   struct Case {
     const char* line;
-    bool toolbar;
+    std::optional<std::string> name;
   };
-  for (const Case& c : {Case{"ID TOOLBAR 16, 15", true}, Case{"ID\tTOOLBAR\t16,15", true},
-                        Case{"ID TOOLBAR\t16,15", true}, Case{"ID TOOLBARS 1", false},
-                        Case{"ID xTOOLBAR 1", false}, Case{"ID TOOLBAR", false},
-                        Case{"TOOLBAR 16, 15", false}, Case{"ID toolbar 16, 15", false}}) {
-    EXPECT_EQ(IsToolbarLine(c.line), c.toolbar) << c.line;
+  for (const Case& c :
+       {Case{"ID TOOLBAR 16, 15", "ID"}, Case{"ID\tTOOLBAR\t16,15", "ID"},
+        Case{"ID  TOOLBAR\t16,15", "ID"}, Case{"ID toolbar 16, 15", "ID"},
+        Case{"ID TOOLBAR DISCARDABLE 16, 15", "ID"}, Case{"ID TOOLBARS 1", std::nullopt},
+        Case{"ID xTOOLBAR 1", std::nullopt}, Case{"ID TOOLBAR", std::nullopt},
+        Case{"TOOLBAR 16, 15", std::nullopt}, Case{" ID TOOLBAR 16, 15", std::nullopt},
+        Case{"IDR_A IDR_B TOOLBAR 16, 15", std::nullopt},
+        Case{"ID BITMAP \"res\\\\TOOLBAR.bmp\"", std::nullopt}}) {
+    EXPECT_EQ(ToolbarHeaderName(c.line), c.name) << c.line;
   }
 }
 

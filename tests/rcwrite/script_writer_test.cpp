@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+
 #include "base/scripted_ui.h"
 #include "base/text_file.h"
 #include "rcread/toolbar_parser.h"
@@ -25,13 +27,47 @@ ScriptLines Concat(std::initializer_list<ScriptLines> parts) {
   return out;
 }
 
-TEST(ReplaceToolbarLines, ReplacesOnlyTheBlockBodiesOfTheIdentifier) {
+// The lines as a CR LF file.
+std::string Crlf(const ScriptLines& lines) {
+  return EncodeText(lines, TextFormat{});
+}
+
+struct Written {
+  bool written;
+  std::string output;
+  std::vector<ScriptedUi::Shown> shown;
+};
+
+// The script rewritten by ReplaceToolbarBlock for IDR_TOOLS, with the Ui's answers.
+Written Replaced(const std::string& script, const std::vector<ButtonEntry>& buttons,
+                 std::deque<bool> answers = {}) {
+  TempDir project;
+  TempDir temp;
+  ScriptedUi ui;
+  ui.answers = std::move(answers);
+  const bool written =
+      ReplaceToolbarBlock(project.Write("app.rc", script), "IDR_TOOLS", buttons, temp.Folder(), ui);
+  return {written, written ? ReadBytes(temp.File(kTempScriptName)) : "", ui.shown};
+}
+
+const ScriptedUi::Shown kParseWarning{MessageKind::Warning,
+                                      "The resource file can't be correctly parsed.\nAborting."};
+const ScriptedUi::Shown kDifferentBlocks{
+    MessageKind::Question,
+    "The resource file holds 2 different blocks of toolbar IDR_TOOLS.\nWrite the toolbar into the "
+    "first one only?"};
+
+TEST(ReplaceToolbarBlock, WritesTheBlocksOfTheIdentifierOnly) {
   struct Case {
     const char* what;
     ScriptLines script;
-    ScriptLines expected;
+    std::optional<ScriptLines> expected = std::nullopt;  // nothing written
+    std::deque<bool> answers = {};
+    std::vector<ScriptedUi::Shown> shown = {};
   };
   const ScriptLines oldBlock{"BEGIN", "    BUTTON      ID_OLD", "END"};
+  const ScriptLines otherBlock{"BEGIN", "    BUTTON ID_N", "END"};
+  const ScriptLines next = Concat({{"IDR_NEXT TOOLBAR 16, 15"}, otherBlock});
   const Case cases[] = {
       {"a longer identifier with the same start stays",
        Concat({{"IDR_TOOLS2 TOOLBAR 16, 15"},
@@ -60,29 +96,110 @@ TEST(ReplaceToolbarLines, ReplacesOnlyTheBlockBodiesOfTheIdentifier) {
        {"IDR_TOOLS TOOLBAR 16, 15", "BEGIN", "  BUTTON ID_OLD // END", "  END  // tools",
         "IDR_X MENU", "BEGIN", "END"},
        Concat({{"IDR_TOOLS TOOLBAR 16, 15"}, kNewBlock, {"IDR_X MENU", "BEGIN", "END"}})},
-      {"every block of the identifier",
-       Concat({{"IDR_TOOLS TOOLBAR 16, 15"}, oldBlock, {"IDR_TOOLS TOOLBAR 8, 8"}, oldBlock}),
-       Concat({{"IDR_TOOLS TOOLBAR 16, 15"}, kNewBlock, {"IDR_TOOLS TOOLBAR 8, 8"}, kNewBlock})},
+      {"a block in braces ends at its brace: the next toolbar stays",
+       Concat({{"IDR_TOOLS TOOLBAR 16, 15", "{", "    BUTTON ID_OLD", "}"}, next}),
+       Concat({{"IDR_TOOLS TOOLBAR 16, 15"}, kNewBlock, next})},
+      {"keywords in any case; the comment and blank line before BEGIN stay",
+       Concat({{"IDR_TOOLS toolbar 16, 15", "// tools", "", "begin", "  button ID_OLD",
+                "#ifdef WITH_X", "  Separator", "#endif", "end"},
+               next}),
+       Concat({{"IDR_TOOLS toolbar 16, 15", "// tools", ""}, kNewBlock, next})},
+      {"alike blocks, one per language, are all written",
+       Concat({{"LANGUAGE 9, 1", "IDR_TOOLS TOOLBAR 16, 15"},
+               oldBlock,
+               {"LANGUAGE 12, 1", "IDR_TOOLS TOOLBAR DISCARDABLE 16,15"},
+               oldBlock}),
+       Concat({{"LANGUAGE 9, 1", "IDR_TOOLS TOOLBAR 16, 15"},
+               kNewBlock,
+               {"LANGUAGE 12, 1", "IDR_TOOLS TOOLBAR DISCARDABLE 16,15"},
+               kNewBlock})},
+      {"blocks that differ: the first one only when the person agrees",
+       Concat({{"IDR_TOOLS TOOLBAR 16, 15"}, oldBlock, {"IDR_TOOLS TOOLBAR 16, 15"}, otherBlock}),
+       Concat({{"IDR_TOOLS TOOLBAR 16, 15"}, kNewBlock, {"IDR_TOOLS TOOLBAR 16, 15"}, otherBlock}),
+       {true},
+       {kDifferentBlocks}},
+      {"blocks that differ: nothing when the person declines",
+       Concat({{"IDR_TOOLS TOOLBAR 16, 15"}, oldBlock, {"IDR_TOOLS TOOLBAR 24, 24"}, oldBlock}),
+       std::nullopt,
+       {false},
+       {kDifferentBlocks}},
+      {"blocks alike but for their languages' bitmap files differ",
+       Concat({{"LANGUAGE 9, 1", "IDR_TOOLS BITMAP \"res\\\\en.bmp\"", "IDR_TOOLS TOOLBAR 16, 15"},
+               oldBlock,
+               {"LANGUAGE 12, 1", "IDR_TOOLS BITMAP \"res\\\\fr.bmp\"", "IDR_TOOLS TOOLBAR 16, 15"},
+               oldBlock}),
+       std::nullopt,
+       {false},
+       {kDifferentBlocks}},
+      {"a block without END before the end of the file",
+       {"IDR_TOOLS TOOLBAR 16, 15", "BEGIN", "BUTTON ID_OLD"},
+       std::nullopt,
+       {},
+       {kParseWarning}},
+      {"a block that another resource interrupts",
+       Concat({{"IDR_TOOLS TOOLBAR 16, 15", "BEGIN", "BUTTON ID_OLD"}, next}),
+       std::nullopt,
+       {},
+       {kParseWarning}},
+      {"a comment that runs on out of the END line",
+       {"IDR_TOOLS TOOLBAR 16, 15", "BEGIN", "BUTTON ID_OLD", "END /* old", "*/"},
+       std::nullopt,
+       {},
+       {kParseWarning}},
+      {"no block of the identifier", Concat({{"IDR_TOOLS2 TOOLBAR 16, 15"}, oldBlock})},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ReplaceToolbarLines(c.script, "IDR_TOOLS", kButtons), c.expected) << c.what;
+    const Written result = Replaced(Crlf(c.script), kButtons, c.answers);
+    EXPECT_EQ(result.written, c.expected.has_value()) << c.what;
+    if (c.expected) {
+      EXPECT_EQ(result.output, Crlf(*c.expected)) << c.what;
+    }
+    EXPECT_EQ(result.shown, c.shown) << c.what;
   }
 }
 
-TEST(ReplaceToolbarLines, AnEmptyListLeavesBeginAndEnd) {
-  EXPECT_EQ(ReplaceToolbarLines({"IDR_TOOLS TOOLBAR 16, 15", "BEGIN", "BUTTON ID_OLD", "END"},
-                                "IDR_TOOLS", {}),
-            (ScriptLines{"IDR_TOOLS TOOLBAR 16, 15", "BEGIN", "END"}));
+TEST(ReplaceToolbarBlock, AnEmptyListLeavesBeginAndEnd) {
+  EXPECT_EQ(
+      Replaced(Crlf({"IDR_TOOLS TOOLBAR 16, 15", "BEGIN", "BUTTON ID_OLD", "END"}), {}).output,
+      Crlf({"IDR_TOOLS TOOLBAR 16, 15", "BEGIN", "END"}));
 }
 
-TEST(ReplaceToolbarLines, FailsWithoutEndOrWithoutTheBlock) {
-  EXPECT_EQ(ReplaceToolbarLines({"IDR_TOOLS TOOLBAR 16, 15", "BEGIN", "BUTTON ID_OLD"}, "IDR_TOOLS",
-                                kButtons),
-            std::nullopt);
-  EXPECT_EQ(
-      ReplaceToolbarLines({"IDR_TOOLS2 TOOLBAR 16, 15", "BEGIN", "END"}, "IDR_TOOLS", kButtons),
-      std::nullopt);
-  EXPECT_EQ(ReplaceToolbarLines({" TOOLBAR 16, 15", "BEGIN", "END"}, "", kButtons), std::nullopt);
+const std::string kUtf16Bom = "\xFF\xFE";
+
+// UTF-16LE code units of ASCII text.
+std::string Utf16(const std::string& ascii) {
+  std::string units;
+  for (char c : ascii) units += std::string{c, '\0'};
+  return units;
+}
+
+TEST(ReplaceToolbarBlock, KeepsEveryByteOutsideTheBlock) {
+  struct Case {
+    const char* what;
+    std::string before;  // the script's bytes up to the block's BEGIN line
+    std::string block;   // its BEGIN to END lines
+    std::string after;
+    std::string written;  // what replaces block
+  };
+  const std::string loneSurrogate("\x00\xD8", 2);
+  const Case cases[] = {
+      {"a UTF-16 script: a lone surrogate in a comment and an odd final byte",
+       kUtf16Bom + Utf16("// ") + loneSurrogate + Utf16("\r\nIDR_TOOLS TOOLBAR 16, 15\r\n"),
+       Utf16("BEGIN\r\nBUTTON ID_OLD\r\nEND\r\n"), Utf16("// after\r\n") + "\x41",
+       Utf16("BEGIN\r\n\tBUTTON\tID_A\r\nEND\r\n")},
+      {"a CR LF script keeps its one LF line and its open last line",
+       "// one\r\n// two\n\r\nIDR_TOOLS TOOLBAR 16, 15\r\n", "BEGIN\r\nBUTTON ID_OLD\r\nEND\r\n",
+       "// three\n// last", "BEGIN\r\n\tBUTTON\tID_A\r\nEND\r\n"},
+      {"new lines end as the line they follow ends", "IDR_TOOLS TOOLBAR 16, 15\n",
+       "BEGIN\r\nBUTTON ID_OLD\r\nEND\r\n", "after\r\n", "BEGIN\n\tBUTTON\tID_A\nEND\n"},
+      {"8-bit text stays as it was", "// caf\xE9 \xFF\x80\r\nIDR_TOOLS TOOLBAR 16, 15\r\n",
+       "BEGIN\r\nEND\r\n", "// \xC3\r\n", "BEGIN\r\n\tBUTTON\tID_A\r\nEND\r\n"},
+  };
+  for (const Case& c : cases) {
+    const Written result = Replaced(c.before + c.block + c.after, {ButtonEntry::Button("ID_A")});
+    ASSERT_TRUE(result.written) << c.what;
+    EXPECT_EQ(result.output, c.before + c.written + c.after) << c.what;
+  }
 }
 
 const ScriptLines kToolbarLines{"IDR_TOOLS\tBITMAP\t\"res\\\\idr_tools.bmp\"",
@@ -95,7 +212,7 @@ const ScriptLines kToolbarLines{"IDR_TOOLS\tBITMAP\t\"res\\\\idr_tools.bmp\"",
                                 "END",
                                 ""};
 
-TEST(InsertToolbarLines, GoesAfterTheHeadOfTheToolbarSection) {
+TEST(InsertToolbarText, GoesAfterTheHeadOfTheToolbarSection) {
   struct Case {
     const char* what;
     ScriptLines script;
@@ -113,13 +230,14 @@ TEST(InsertToolbarLines, GoesAfterTheHeadOfTheToolbarSection) {
        Concat({{"// Toolbar", "//"}, kToolbarLines, {"// Toolbar", "//"}})},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(InsertToolbarLines(c.script, kToolbarLines), c.expected) << c.what;
+    EXPECT_EQ(InsertToolbarText(Crlf(c.script), kToolbarLines), Crlf(c.expected)) << c.what;
   }
-  EXPECT_EQ(InsertToolbarLines({"// Toolbar", "IDR_X TOOLBAR 16, 15"}, kToolbarLines), std::nullopt)
+  EXPECT_EQ(InsertToolbarText(Crlf({"// Toolbar", "IDR_X TOOLBAR 16, 15"}), kToolbarLines),
+            std::nullopt)
       << "a head that never closes";
 }
 
-TEST(InsertToolbarLines, GivesAScriptWithoutSectionOneTheCompilerReads) {
+TEST(InsertToolbarText, GivesAScriptWithoutSectionOneTheCompilerReads) {
   const ScriptLines head{std::string(77, '/'), "//", "// Toolbar", "//", ""};
   const ScriptLines section = Concat({head, kToolbarLines});
   struct Case {
@@ -156,7 +274,7 @@ TEST(InsertToolbarLines, GivesAScriptWithoutSectionOneTheCompilerReads) {
     if (c.blankFirst) expected.push_back("");
     expected.insert(expected.end(), section.begin(), section.end());
     expected.insert(expected.end(), c.script.begin() + c.place, c.script.end());
-    EXPECT_EQ(InsertToolbarLines(c.script, kToolbarLines), expected) << c.what;
+    EXPECT_EQ(InsertToolbarText(Crlf(c.script), kToolbarLines), Crlf(expected)) << c.what;
   }
 }
 
@@ -194,6 +312,16 @@ TEST_F(ScriptFiles, KeepTheScriptsEncodingAndLineEnds) {
       EXPECT_FALSE(written.endsWithLineEnd);
     }
   }
+}
+
+TEST_F(ScriptFiles, AnInsertionKeepsEveryOtherByte) {
+  const std::string head =
+      kUtf16Bom + Utf16("// ") + std::string("\x00\xDC", 2) + Utf16("\r\n// Toolbar\r\n//\n");
+  const std::string tail = Utf16("\r\nIDR_X TOOLBAR 16, 15\r\n") + "\x7F";
+  ASSERT_TRUE(Insert(project.Write("app.rc", head + tail)));
+  std::string inserted;
+  for (const std::string& line : kToolbarLines) inserted += Utf16(line + "\n");
+  EXPECT_EQ(Output(), head + inserted + tail);
 }
 
 TEST_F(ScriptFiles, WhatTheyWriteParsesBack) {

@@ -1,0 +1,107 @@
+#include "base/text_lines.h"
+
+#include <algorithm>
+
+#include "base/unicode.h"
+
+namespace morvane {
+
+namespace {
+
+TextEncoding EncodingOf(const std::string& bytes) {
+  for (const TextEncoding encoding : {TextEncoding::Utf16LeBom, TextEncoding::Utf8Bom}) {
+    if (bytes.rfind(ByteOrderMark(encoding), 0) == 0) return encoding;
+  }
+  return TextEncoding::Bytes;
+}
+
+std::size_t UnitWidth(TextEncoding encoding) {
+  return encoding == TextEncoding::Utf16LeBom ? 2 : 1;
+}
+
+// The code unit at a byte offset: one byte, or a little-endian pair.
+unsigned UnitAt(const std::string& bytes, std::size_t at, std::size_t width) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
+  return width == 1 ? byte(at) : byte(at) | byte(at + 1) << 8;
+}
+
+// The offset of the next line feed unit at or after at, or limit.
+std::size_t NextLineFeed(const std::string& bytes, std::size_t at, std::size_t limit,
+                         std::size_t width) {
+  if (width == 1) return std::min(bytes.find('\n', at), limit);
+  while (at < limit && UnitAt(bytes, at, width) != '\n') at += width;
+  return at;
+}
+
+std::string DecodeLine(const std::string& bytes, const LineSpan& span, TextEncoding encoding) {
+  std::string units = bytes.substr(span.begin, span.end - span.begin);
+  return encoding == TextEncoding::Utf16LeBom ? Utf16LeToUtf8(units) : units;
+}
+
+// Where the file's code units end: an odd final byte of a UTF-16 file lies beyond.
+std::size_t UnitsEnd(const TextLines& text) {
+  if (!text.spans.empty()) return text.spans.back().next;
+  return ByteOrderMark(text.format.encoding).size();
+}
+
+bool LastLineIsOpen(const TextLines& text) {
+  return !text.spans.empty() && text.spans.back().end == text.spans.back().next;
+}
+
+// The line end of the line before line index, as its bytes; the file's first kind of line end
+// when there is none.
+std::string LineEndBefore(const std::string& bytes, const TextLines& text, std::size_t index) {
+  if (index > 0 && index <= text.spans.size()) {
+    const LineSpan& before = text.spans[index - 1];
+    if (before.next > before.end) return bytes.substr(before.end, before.next - before.end);
+  }
+  return EncodeUnits(text.format.lineEnd == LineEnd::CrLf ? "\r\n" : "\n", text.format.encoding);
+}
+
+}  // namespace
+
+TextLines SplitText(const std::string& bytes) {
+  TextLines text;
+  TextFormat& format = text.format;
+  format.encoding = EncodingOf(bytes);
+  const std::size_t width = UnitWidth(format.encoding);
+  std::size_t begin = ByteOrderMark(format.encoding).size();
+  const std::size_t limit = begin + (bytes.size() - begin) / width * width;
+  for (std::size_t lf = NextLineFeed(bytes, begin, limit, width); lf < limit;
+       lf = NextLineFeed(bytes, begin, limit, width)) {
+    const bool crlf = lf > begin && UnitAt(bytes, lf - width, width) == '\r';
+    if (text.spans.empty()) format.lineEnd = crlf ? LineEnd::CrLf : LineEnd::Lf;
+    text.spans.push_back({begin, crlf ? lf - width : lf, lf + width});
+    begin = lf + width;
+  }
+  format.endsWithLineEnd = begin >= limit;
+  if (!format.endsWithLineEnd) text.spans.push_back({begin, limit, limit});
+  text.lines.reserve(text.spans.size());
+  for (const LineSpan& span : text.spans) {
+    text.lines.push_back(DecodeLine(bytes, span, format.encoding));
+  }
+  return text;
+}
+
+std::string SpliceLines(const std::string& bytes, const TextLines& text,
+                        const std::vector<LineEdit>& edits) {
+  const std::size_t count = text.spans.size();
+  std::string out;
+  std::size_t copied = 0;
+  for (const LineEdit& edit : edits) {
+    const std::size_t at = edit.first < count ? text.spans[edit.first].begin : UnitsEnd(text);
+    out.append(bytes, copied, at - copied);
+    const std::string lineEnd = LineEndBefore(bytes, text, edit.first);
+    const bool keepsLastOpen = edit.first + edit.count >= count && LastLineIsOpen(text);
+    if (edit.count == 0 && keepsLastOpen && !edit.lines.empty()) out += lineEnd;
+    for (std::size_t i = 0; i < edit.lines.size(); ++i) {
+      out += EncodeUnits(edit.lines[i], text.format.encoding);
+      if (i + 1 < edit.lines.size() || !keepsLastOpen) out += lineEnd;
+    }
+    copied = edit.count == 0 ? at : text.spans[edit.first + edit.count - 1].next;
+  }
+  out.append(bytes, copied);
+  return out;
+}
+
+}  // namespace morvane

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "base/text_file.h"
+
+namespace morvane {
+
+// Where one line lies in a file's bytes: its text from begin to end, its line end (LF or CR LF,
+// in the file's code units; none for a last line without one) from end to next.
+struct LineSpan {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  std::size_t next = 0;
+};
+
+// A text file's lines as DecodeText gives them, with where each lies in the file's bytes, so
+// that some lines can be replaced while every other byte stays as it was: a code unit that does
+// not decode, a line's own line end, an odd final byte of a UTF-16 file.
+struct TextLines {
+  TextFormat format;
+  std::vector<std::string> lines;
+  std::vector<LineSpan> spans;
+};
+
+TextLines SplitText(const std::string& bytes);
+
+// Lines first .. first + count - 1 give way to lines; with count 0 the lines go before line first
+// (at the end when first is the number of lines).
+struct LineEdit {
+  std::size_t first = 0;
+  std::size_t count = 0;
+  std::vector<std::string> lines;
+};
+
+// The file's bytes with the edits made; edits are in file order and do not overlap. Only the
+// replaced lines' bytes change. New lines are encoded as the file is and end as the line they
+// follow ends (as the file's first line end, or CR LF, when no line precedes them); a file whose
+// last line has no line end keeps it so.
+std::string SpliceLines(const std::string& bytes, const TextLines& text,
+                        const std::vector<LineEdit>& edits);
+
+}  // namespace morvane

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/button_entry.h"
+#include "base/ui.h"
+
+namespace morvane {
+
+inline constexpr char kParseWarning[] = "The resource file can't be correctly parsed.\nAborting.";
+
+// A message a reader hands back for its caller to show.
+struct ScriptMessage {
+  MessageKind kind = MessageKind::Information;
+  std::string text;
+  bool operator==(const ScriptMessage&) const = default;
+};
+
+struct ButtonSize {
+  int width = 0;
+  int height = 0;
+  bool operator==(const ButtonSize&) const = default;
+};
+
+// One TOOLBAR resource of a script; lines are indices into the script's lines.
+struct ToolbarBlock {
+  std::size_t header = 0;          // "ID TOOLBAR rx, ry"
+  std::size_t open = 0;            // its BEGIN or "{"
+  std::size_t close = 0;           // its END or "}"
+  int section = 0;                 // how many LANGUAGE statements stand above it
+  std::optional<ButtonSize> size;  // none when the header has no comma between two values
+  std::vector<ButtonEntry> entries;
+  // The identifier's BITMAP line of the same language section, else its last one in the script:
+  // the symbol before the keyword and the path as written, without quotes.
+  std::string bitmapId;
+  std::string bitmapPath;
+};
+
+struct ToolbarBlocks {
+  std::vector<ToolbarBlock> blocks;      // in file order
+  std::optional<ScriptMessage> failure;  // then no blocks
+};
+
+// The name under which a script line declares a TOOLBAR resource: its first word, when the line
+// starts with it and the keyword TOOLBAR, in any case, follows as the second word.
+std::optional<std::string> ToolbarHeaderName(const std::string& line);
+
+// Every TOOLBAR resource the identifier names in the script, each with its block. Between the
+// header and BEGIN (or "{"), and inside the block up to END (or "}"), stand only blank lines,
+// comments and # directives, and inside it BUTTON and SEPARATOR lines; keywords in any case. Any
+// other line there, or the end of the file, leaves the block open: the parse warning, and no
+// block. So does a comment that runs into BEGIN's line or out of END's, since a writer replaces
+// the lines from BEGIN to END.
+ToolbarBlocks FindToolbarBlocks(const std::vector<std::string>& script,
+                                const std::string& toolbarId);
+
+}  // namespace morvane
