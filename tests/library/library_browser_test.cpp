@@ -116,7 +116,9 @@ TEST(FillLibraryBrowser, ScalesToTheIconSizeAndCopiesAPictureThatHasIt) {
 TEST(FillLibraryBrowser, FilterBySizeKeepsOnlyPicturesOfTheIconSizeAndAllFolders) {
   TempDir library;
   for (const int size : {15, 16, 32}) {
-    SavePicture(MakePicture(size, size), library.File("p" + std::to_string(size) + ".bmp"));
+    // Not "p" + std::to_string(size): GCC 12 at -O3 warns (-Wrestrict) on a literal + temporary.
+    const std::string digits = std::to_string(size);
+    SavePicture(MakePicture(size, size), library.File("p" + digits + ".bmp"));
   }
   SavePicture(MakePicture(16, 8), library.File("half.bmp"));
   std::filesystem::create_directory(library.Path() / "sub");

@@ -44,18 +44,20 @@ TEST_P(CheckForUpdateTest, ShowsConnectingThenTheOutcome) {
 
 const RecordingDisplay::Status kError{"Error connecting to server", imagekit::Rgb{255, 0, 0}};
 
+// Statuses spelled with their type: in nested braces GCC 12 at -O3 warns of a string that may be
+// used uninitialized.
 INSTANTIATE_TEST_SUITE_P(
     Servers, CheckForUpdateTest,
     testing::Values(
         ServerCase{"Reply",
                    test::HttpResponse("200 OK", kReply),
                    true,
-                   {"New version available!", imagekit::Rgb{70, 200, 70}},
+                   RecordingDisplay::Status{"New version available!", imagekit::Rgb{70, 200, 70}},
                    {{"https://morvane.selvik.example/dl/morvane-1.6.zip", "Download 1.6"}}},
         ServerCase{"EqualVersion",
                    test::HttpResponse("200 OK", "|1.500|1.5|https://morvane.selvik.example/|"),
                    true,
-                   {"No update available yet!", imagekit::Rgb{255, 100, 0}},
+                   RecordingDisplay::Status{"No update available yet!", imagekit::Rgb{255, 100, 0}},
                    {}},
         ServerCase{
             "NotFoundPage",

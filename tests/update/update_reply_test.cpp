@@ -81,6 +81,8 @@ TEST_P(ShowUpdateResultTest, ShowsStatusColourAndLink) {
 
 const UpdateReply kNewReply{"1.600", "1.6", "https://morvane.selvik.example/dl/1.6"};
 
+// Results and replies spelled with their type: in nested braces GCC 12 at -O3 warns of a string
+// that may be used uninitialized.
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, ShowUpdateResultTest,
     testing::Values(
@@ -89,18 +91,21 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"New version available!", imagekit::Rgb{70, 200, 70}}},
                   {{"https://morvane.selvik.example/dl/1.6", "Download 1.6"}}},
         ShownCase{"NewVersionWithoutLinkText",
-                  {UpdateOutcome::NewVersion, {"2", "", "http://example.org/"}},
+                  {UpdateOutcome::NewVersion, UpdateReply{"2", "", "http://example.org/"}},
                   {{"New version available!", imagekit::Rgb{70, 200, 70}}},
                   {{"http://example.org/", "Download "}}},
         ShownCase{"NewVersionAtAnAddressNotToOpen",
-                  {UpdateOutcome::NewVersion, {"1.600", "1.6", "file:///etc/passwd"}},
+                  {UpdateOutcome::NewVersion, UpdateReply{"1.600", "1.6", "file:///etc/passwd"}},
                   {{"New version available!", imagekit::Rgb{70, 200, 70}}},
                   {}},
         ShownCase{"NoUpdate",
                   {UpdateOutcome::NoUpdate, kNewReply},
                   {{"No update available yet!", imagekit::Rgb{255, 100, 0}}},
                   {}},
-        ShownCase{"Error", {}, {{"Error connecting to server", imagekit::Rgb{255, 0, 0}}}, {}}),
+        ShownCase{"Error",
+                  UpdateCheckResult{},
+                  {{"Error connecting to server", imagekit::Rgb{255, 0, 0}}},
+                  {}}),
     [](const testing::TestParamInfo<ShownCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
