@@ -9,6 +9,7 @@
 #include "bitmaps/strip_reduction.h"
 #include "bitmaps/strip_saving.h"
 #include "editing/view_refresh.h"
+#include "editing/write_scope.h"
 #include "imagekit/bmp_writer.h"
 #include "rcread/known_symbols.h"
 #include "rcwrite/file_replacement.h"
@@ -87,6 +88,7 @@ bool WriteStrips(Editor& editor) {
 }  // namespace
 
 bool GenerateToolbar(Editor& editor) {
+  if (!ConfirmWriteScope(editor)) return false;
   // Its messages do not stop Generate: the strip is made of whatever it rebuilt.
   RefreshViews(editor);
   if (!WriteScriptAndSymbols(editor))
