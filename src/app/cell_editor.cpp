@@ -63,9 +63,10 @@ class RuleValidator : public QValidator {
 void ApplyRule(QLineEdit& editBox, const TextRule& rule) {
   if (!rule.accepts) return;
   editBox.setValidator(new RuleValidator(rule.accepts, &editBox));
-  QObject::connect(&editBox, &QLineEdit::inputRejected, &editBox, [&editBox, message = rule.message] {
-    QToolTip::showText(editBox.mapToGlobal(editBox.rect().bottomLeft()), message, &editBox);
-  });
+  QObject::connect(
+      &editBox, &QLineEdit::inputRejected, &editBox, [&editBox, message = rule.message] {
+        QToolTip::showText(editBox.mapToGlobal(editBox.rect().bottomLeft()), message, &editBox);
+      });
   QObject::connect(&editBox, &QLineEdit::textEdited, &editBox, [] { QToolTip::hideText(); });
 }
 

@@ -67,7 +67,8 @@ bool DeleteSelectedEntry(Editor& editor) {
   if (!editor.m_ui.AskYesNo("Do you want to delete the selected item?", MessageKind::Question))
     return false;
   editor.m_rows.Remove(selected);
-  if (IsIndex(editor.m_buttons, selected)) editor.m_buttons.erase(editor.m_buttons.begin() + selected);
+  if (IsIndex(editor.m_buttons, selected))
+    editor.m_buttons.erase(editor.m_buttons.begin() + selected);
   RefreshViews(editor);
   editor.m_rows.Select(std::min(selected, editor.m_rows.Count() - 1));
   return true;

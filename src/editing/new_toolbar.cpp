@@ -132,8 +132,7 @@ bool BeginNewToolbar(Editor& editor) {
   return !editor.m_scriptPath.empty() || ChooseScript(editor);
 }
 
-std::optional<std::string> NewToolbarProblem(const Editor& editor,
-                                             const NewToolbarValues& values) {
+std::optional<std::string> NewToolbarProblem(const Editor& editor, const NewToolbarValues& values) {
   if (!IsCIdentifier(values.identifier)) {
     return "The toolbar ID \"" + values.identifier + "\" is not allowed.\n" + kSymbolRuleMessage +
            ".";

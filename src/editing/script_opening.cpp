@@ -14,7 +14,8 @@ constexpr char kSymbolFileName[] = "resource.h";
 // The header beside the script, whatever the case of its name ("Resource.h" is as common); Generate
 // and Merge IDs write back into that very file.
 void FindSymbolFile(Editor& editor, const std::string& scriptPath) {
-  editor.m_symbolFilePath = ResolveIgnoringCase(JoinPath(FolderOfFile(scriptPath), kSymbolFileName));
+  editor.m_symbolFilePath =
+      ResolveIgnoringCase(JoinPath(FolderOfFile(scriptPath), kSymbolFileName));
   editor.m_symbolFileName = FileNameOf(editor.m_symbolFilePath);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "base/paths.h"
@@ -25,11 +26,15 @@ bool IsOutsideProject(const Editor& editor, const std::string& path) {
          !IsInsideFolder(path, editor.m_tempFolder);
 }
 
+// The strip and the variants whose boxes are checked.
 std::vector<std::string> OutsidePaths(const Editor& editor) {
+  const WindowState& window = editor.m_window;
   std::vector<std::string> outside;
-  for (const std::string* path : {&editor.m_bitmapPath, &editor.m_trueColorBitmapPath,
-                                  &editor.m_grayedBitmapPath, &editor.m_hotBitmapPath}) {
-    if (IsOutsideProject(editor, *path)) outside.push_back(*path);
+  for (const auto& [wanted, path] : {std::pair{true, &editor.m_bitmapPath},
+                                     std::pair{window.trueColour, &editor.m_trueColorBitmapPath},
+                                     std::pair{window.grayed, &editor.m_grayedBitmapPath},
+                                     std::pair{window.hot, &editor.m_hotBitmapPath}}) {
+    if (wanted && IsOutsideProject(editor, *path)) outside.push_back(*path);
   }
   return outside;
 }

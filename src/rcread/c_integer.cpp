@@ -36,12 +36,13 @@ std::optional<CInteger> ParseCInteger(std::string_view token) {
   if (!digits.empty() && digits.front() == '-') return std::nullopt;  // from_chars takes a sign
   const char* end = digits.data() + digits.size();
   const auto [stop, error] = std::from_chars(digits.data(), end, result.value, form.base);
-  if (error != std::errc() || stop == digits.data()) {
-    // "0" alone, or "0u": the octal prefix was the whole number.
+  const std::size_t used =
+      error == std::errc() ? static_cast<std::size_t>(stop - digits.data()) : 0;
+  if (used == 0) {
+    // Only the octal prefix may stand alone ("0u"); anything else is no number or too big.
     if (form.base != 8) return std::nullopt;
     result.value = 0;
   }
-  const std::size_t used = error == std::errc() ? static_cast<std::size_t>(stop - digits.data()) : 0;
   form.suffix = std::string(digits.substr(used));
   if (!IsSuffix(form.suffix)) return std::nullopt;
   form.digits = used;

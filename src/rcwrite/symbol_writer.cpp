@@ -78,7 +78,8 @@ long long Advanced(long long start, const std::vector<long long>& given) {
 
 void AppendDefinitions(const std::vector<std::string>& names, const std::vector<long long>& values,
                        std::vector<std::string>& lines) {
-  for (std::size_t i = 0; i < names.size(); ++i) lines.push_back(DefinitionLine(names[i], values[i]));
+  for (std::size_t i = 0; i < names.size(); ++i)
+    lines.push_back(DefinitionLine(names[i], values[i]));
 }
 
 // The definitions go after the header's last definition, above the empty lines before the marker.

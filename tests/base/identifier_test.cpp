@@ -11,11 +11,11 @@ TEST(Identifier, IsCIdentifierAcceptsOnlyShortCNames) {
     std::string text;
     bool identifier;
   };
-  for (const Case& c : {Case{"ID_FILE_NEW", true}, Case{"_x9", true}, Case{"a", true},
-                        Case{longest, true}, Case{longest + "B", false}, Case{"", false},
-                        Case{"9LIVES", false}, Case{"ID_BUTTON_MY-ICON", false},
-                        Case{"ID X", false}, Case{"../../x", false}, Case{"file:///a.png", false},
-                        Case{"ID\n", false}, Case{"\xC3\xA9T\xC3\xA9", false}}) {
+  for (const Case& c :
+       {Case{"ID_FILE_NEW", true}, Case{"_x9", true}, Case{"a", true}, Case{longest, true},
+        Case{longest + "B", false}, Case{"", false}, Case{"9LIVES", false},
+        Case{"ID_BUTTON_MY-ICON", false}, Case{"ID X", false}, Case{"../../x", false},
+        Case{"file:///a.png", false}, Case{"ID\n", false}, Case{"\xC3\xA9T\xC3\xA9", false}}) {
     EXPECT_EQ(IsCIdentifier(c.text), c.identifier) << c.text;
   }
 }

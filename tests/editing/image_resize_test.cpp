@@ -4,9 +4,9 @@
 
 #include "base/paths.h"
 #include "editor_fixture.h"
-#include "picture_fixture.h"
 #include "imagekit/bmp_writer.h"
 #include "imagekit/picture_loading.h"
+#include "picture_fixture.h"
 
 namespace morvane {
 namespace {

@@ -79,13 +79,12 @@ TEST(ReadNextValues, ReadsEveryFormOfCIntegerAndTellsWhatIsNone) {
     long long value;
     bool isNumber;
   };
-  for (const Case& c : {Case{"32774", 32774, true}, Case{"32774L", 32774, true},
-                        Case{"32774u", 32774, true}, Case{"32774UL", 32774, true},
-                        Case{"0x8006", 32774, true}, Case{"0X8006l", 32774, true},
-                        Case{"0100006", 32774, true}, Case{"0", 0, true}, Case{"-1", 0, false},
-                        Case{"ABC", 0, false}, Case{"32774x", 0, false}, Case{"0x", 0, false},
-                        Case{"08", 0, false}, Case{"99999999999999999999", 0, false},
-                        Case{"(32774)", 0, false}}) {
+  for (const Case& c :
+       {Case{"32774", 32774, true}, Case{"32774L", 32774, true}, Case{"32774u", 32774, true},
+        Case{"32774UL", 32774, true}, Case{"0x8006", 32774, true}, Case{"0X8006l", 32774, true},
+        Case{"0100006", 32774, true}, Case{"0", 0, true}, Case{"-1", 0, false},
+        Case{"ABC", 0, false}, Case{"32774x", 0, false}, Case{"0x", 0, false}, Case{"08", 0, false},
+        Case{"99999999999999999999", 0, false}, Case{"(32774)", 0, false}}) {
     const NextValue read =
         ReadNextValues({std::string("#define _APS_NEXT_COMMAND_VALUE  ") + c.written}).command;
     EXPECT_EQ(read.value, c.value) << c.written;
@@ -100,11 +99,10 @@ TEST(DefineSymbols, WritesTheCountersBackInTheFormTheyHad) {
     std::size_t newCommands;
     const char* written;
   };
-  for (const Case& c : {Case{"32774L", 0, "32775L"}, Case{"0x8006", 0, "0x8007"},
-                        Case{"0x8006", 2, "0x8009"}, Case{"0X80FE", 0, "0X80FF"},
-                        Case{"0x800f", 0, "0x8010"}, Case{"0x00FF", 0, "0x0100"},
-                        Case{"0100006", 0, "0100007"}, Case{"9ul", 0, "10ul"},
-                        Case{"32771", 1, "32773"}}) {
+  for (const Case& c :
+       {Case{"32774L", 0, "32775L"}, Case{"0x8006", 0, "0x8007"}, Case{"0x8006", 2, "0x8009"},
+        Case{"0X80FE", 0, "0X80FF"}, Case{"0x800f", 0, "0x8010"}, Case{"0x00FF", 0, "0x0100"},
+        Case{"0100006", 0, "0100007"}, Case{"9ul", 0, "10ul"}, Case{"32771", 1, "32773"}}) {
     const Lines header{"#define _APS_NEXT_RESOURCE_VALUE 129",
                        std::string("#define _APS_NEXT_COMMAND_VALUE ") + c.read};
     NewSymbols symbols;
@@ -235,7 +233,8 @@ TEST_F(SymbolWriting, AnUnreadableSymbolFileAsksWhetherToAbort) {
   ASSERT_TRUE(WriteIdsToResource(f.editor, f.editor.m_symbolFilePath));
   EXPECT_EQ(f.ui.shown, asked);
   EXPECT_EQ(Written()[2], "#define ID_EXTRA        32771") << "what the file defines is not known";
-  EXPECT_EQ(f.ui.questionDefaults, (std::vector<bool>{false, false})) << "No, go on, is the default";
+  EXPECT_EQ(f.ui.questionDefaults, (std::vector<bool>{false, false}))
+      << "No, go on, is the default";
 }
 
 TEST_F(SymbolWriting, NothingIsWrittenInImageListModeOrWithoutTheHeader) {
@@ -295,9 +294,9 @@ TEST_F(SymbolWriting, ACounterThatIsNoNumberStopsWithTheHeadersRealName) {
 
 TEST_F(SymbolWriting, TheFrameworksCommandsAreKnownWithoutItsHeader) {
   fs::remove(f.data.File("afxres.h"));
-  f.editor.m_buttons = {NewButton("ID_FILE_SAVE"), NewButton("ID_EDIT_PASTE"),
-                        NewButton("ID_VIEW_TOOLBAR"), NewButton("ID_WINDOW_NEW"),
-                        NewButton("ID_HELP_INDEX"), NewButton("ID_APP_ABOUT"),
+  f.editor.m_buttons = {NewButton("ID_FILE_SAVE"),       NewButton("ID_EDIT_PASTE"),
+                        NewButton("ID_VIEW_TOOLBAR"),    NewButton("ID_WINDOW_NEW"),
+                        NewButton("ID_HELP_INDEX"),      NewButton("ID_APP_ABOUT"),
                         NewButton("ID_FILE_MRU_FILE16"), NewButton("ID_TOOL_A")};
   ASSERT_TRUE(WriteIdsToResource(f.editor, f.editor.m_symbolFilePath));
   EXPECT_TRUE(f.ui.shown.empty()) << "the default entry, missing, is skipped silently";
