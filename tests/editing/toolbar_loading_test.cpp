@@ -239,8 +239,10 @@ TEST(ResetToolbarState, NewAndOpenClearThePreviewWithTheList) {
     EXPECT_EQ(f.editor.m_preview.strip.Width(), 0);
     EXPECT_EQ(f.editor.m_rows.Count(), 0);
     EXPECT_EQ(f.editor.m_currentToolbar, "");
+    f.ui.shown.clear();
     MoveEntry(f.editor, 0, 2);  // what a drag on the old preview would ask
     EXPECT_TRUE(f.editor.m_buttons.empty());
+    EXPECT_TRUE(f.ui.shown.empty()) << "nothing to move, nothing to refresh";
   }
 }
 
