@@ -9,6 +9,7 @@
 #include "base/button_entry.h"
 #include "editing/cell_edits.h"
 #include "editing/list_columns.h"
+#include "editing/toolbar_rules.h"
 
 namespace morvane {
 
@@ -19,6 +20,14 @@ constexpr int kId = static_cast<int>(ButtonColumn::Id);
 constexpr int kImage = static_cast<int>(ButtonColumn::Image);
 constexpr int kColumnCount = 3;
 constexpr int kBrowseButtonPercent = 15;
+
+// The Id cell holds a command symbol.
+const TextRule& SymbolRule() {
+  static const TextRule rule{
+      [](const QString& text) { return AcceptsSymbolText(text.toStdString()); },
+      kSymbolRuleMessage};
+  return rule;
+}
 
 QTreeWidgetItem* RowItem(const ButtonRow& row, const std::optional<imagekit::ImageList>& images) {
   auto* item =
@@ -144,7 +153,7 @@ void ButtonsListView::OpenCellEditor(int row, int column) {
   if (column == kType) {
     m_cellEditor.OpenDropDown(row, column, cell, text, {kButtonKind, kSeparatorKind});
   } else if (column == kId) {
-    m_cellEditor.OpenEditBox(row, column, cell, text);
+    m_cellEditor.OpenEditBox(row, column, cell, text, SymbolRule());
   } else {
     m_cellEditor.OpenButton(row, column, ButtonPlace(row, column), text, "...");
   }

@@ -3,12 +3,17 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
+#include <QToolTip>
+#include <QValidator>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace morvane {
 
@@ -32,6 +37,39 @@ std::optional<EditorExit> ExitForKey(int key) {
   }
 }
 
+bool IsFileDrag(const QEvent* event) {
+  switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+      return static_cast<const QDropEvent*>(event)->mimeData()->hasUrls();
+    default:
+      return false;
+  }
+}
+
+class RuleValidator : public QValidator {
+ public:
+  RuleValidator(std::function<bool(const QString&)> accepts, QObject* parent)
+      : QValidator(parent), m_accepts(std::move(accepts)) {}
+  State validate(QString& input, int& /*position*/) const override {
+    return m_accepts(input) ? Acceptable : Invalid;
+  }
+
+ private:
+  std::function<bool(const QString&)> m_accepts;
+};
+
+void ApplyRule(QLineEdit& editBox, const TextRule& rule) {
+  if (!rule.accepts) return;
+  editBox.setValidator(new RuleValidator(rule.accepts, &editBox));
+  QObject::connect(
+      &editBox, &QLineEdit::inputRejected, &editBox, [&editBox, message = rule.message] {
+        QToolTip::showText(editBox.mapToGlobal(editBox.rect().bottomLeft()), message, &editBox);
+      });
+  QObject::connect(&editBox, &QLineEdit::textEdited, &editBox, [] { QToolTip::hideText(); });
+}
+
 }  // namespace
 
 CellEditor::CellEditor(QAbstractItemView* list) : m_list(list) {}
@@ -51,8 +89,10 @@ void CellEditor::OpenDropDown(int row, int column, const QRect& cell, const QStr
   m_dropDown = dropDown;
 }
 
-void CellEditor::OpenEditBox(int row, int column, const QRect& cell, const QString& text) {
+void CellEditor::OpenEditBox(int row, int column, const QRect& cell, const QString& text,
+                             const TextRule& rule) {
   auto* editBox = new QLineEdit(text, m_list->viewport());
+  ApplyRule(*editBox, rule);
   editBox->selectAll();
   Show(editBox, row, column, cell, text);
   m_editBox = editBox;
@@ -95,6 +135,10 @@ void CellEditor::Close() {
 
 bool CellEditor::eventFilter(QObject* watched, QEvent* event) {
   if (watched != m_widget) return false;
+  if (IsFileDrag(event)) {
+    event->ignore();  // the window behind may take the files
+    return true;
+  }
   if (event->type() == QEvent::KeyPress) {
     const auto exit = ExitForKey(static_cast<QKeyEvent*>(event)->key());
     if (!exit) return false;

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QAbstractItemView;
 class QComboBox;
@@ -11,6 +12,13 @@ class QLineEdit;
 class QWidget;
 
 namespace morvane {
+
+// What an edit box may hold while the person types, and what its balloon says when a keystroke
+// or paste is refused. Without a test every text is taken.
+struct TextRule {
+  std::function<bool(const QString&)> accepts;
+  QString message;
+};
 
 // How the person leaves an open cell editor.
 enum class EditorExit { Commit, Cancel, NextColumn, PreviousRow, NextRow };
@@ -36,7 +44,9 @@ class CellEditor : public QObject {
   // Pre-selects the item equal to the text without regard to case, else the first.
   void OpenDropDown(int row, int column, const QRect& cell, const QString& text,
                     const QStringList& items);
-  void OpenEditBox(int row, int column, const QRect& cell, const QString& text);
+  // Files dropped on the edit box are refused: their addresses are no cell text.
+  void OpenEditBox(int row, int column, const QRect& cell, const QString& text,
+                   const TextRule& rule = {});
   void OpenButton(int row, int column, const QRect& button, const QString& text,
                   const QString& label);
   // Hides the editor without looking at its contents; the list takes the focus back.

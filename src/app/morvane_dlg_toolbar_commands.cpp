@@ -77,7 +77,7 @@ void CMorvaneDlg::OnCopyToClipboard() {
 void CMorvaneDlg::DrawViews() {
   m_listButtons->DrawRows(m_editor.m_rows, m_editor.m_images);
   m_listLibrary->DrawRows(m_editor.m_libraryRows, m_editor.m_libraryImages);
-  if (m_editor.m_preview.visible) m_previewToolbar->Draw(m_editor.m_preview, m_editor.m_images);
+  m_previewToolbar->Draw(m_editor.m_preview, m_editor.m_images);  // hides a cleared preview
   DrawDropHighlights();
   const QImage strip = ToQImage(m_editor.m_preview.strip);
   m_bitmapPreview->setPixmap(QPixmap::fromImage(strip));

@@ -39,6 +39,7 @@ CMyToolBarCtrl::CMyToolBarCtrl(QWidget* parent) : QWidget(parent) {
 
 void CMyToolBarCtrl::Draw(const PreviewState& preview,
                           const std::optional<imagekit::ImageList>& images) {
+  ResetDrag();  // a press or drag under way refers to the buttons drawn before
   m_buttons.clear();
   QPoint corner = kOrigin;
   const int height = preview.pictureHeight + kExtraHeight;
@@ -93,6 +94,7 @@ void CMyToolBarCtrl::PaintDragFeedback(QPainter& painter) const {
     painter.setBrush(bar);
     painter.drawRect(m_marker.adjusted(0, 0, -1, -1));  // the pen's pixels stay inside
   }
+  if (m_dragStart < 0 || m_dragStart >= static_cast<int>(m_buttons.size())) return;
   const QPixmap& picture = m_buttons[m_dragStart].picture;
   if (picture.isNull()) return;
   painter.setOpacity(kDragPictureOpacity);

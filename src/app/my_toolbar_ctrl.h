@@ -21,7 +21,8 @@ class CMyToolBarCtrl : public QWidget {
   // Hidden until the first Draw.
   explicit CMyToolBarCtrl(QWidget* parent = nullptr);
 
-  // Shows the preview's buttons with their pictures from images. The control keeps its size.
+  // Shows the preview's buttons with their pictures from images, or hides the control when the
+  // preview is not visible; a drag under way ends. The control keeps its size.
   void Draw(const PreviewState& preview, const std::optional<imagekit::ImageList>& images);
 
   // The plain button at position, -1 over a separator or beside the buttons.

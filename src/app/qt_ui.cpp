@@ -55,9 +55,10 @@ void QtUi::Message(MessageKind kind, const std::string& text, const std::string&
   box.exec();
 }
 
-bool QtUi::AskYesNo(const std::string& text, MessageKind kind) {
+bool QtUi::AskYesNo(const std::string& text, MessageKind kind, bool defaultAnswer) {
   QMessageBox box(IconOf(kind), TitleOr({}), QString::fromStdString(text),
                   QMessageBox::Yes | QMessageBox::No, Owner());
+  box.setDefaultButton(defaultAnswer ? QMessageBox::Yes : QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
 }
 

@@ -13,7 +13,8 @@ class QtUi : public Ui {
   void SetOwner(QWidget* owner) { m_owner = owner; }
 
   void Message(MessageKind kind, const std::string& text, const std::string& title = {}) override;
-  bool AskYesNo(const std::string& text, MessageKind kind = MessageKind::Question) override;
+  bool AskYesNo(const std::string& text, MessageKind kind = MessageKind::Question,
+                bool defaultAnswer = true) override;
   std::optional<std::string> ChooseOpenFile(const std::string& filter,
                                             const std::string& initialName) override;
   std::optional<std::string> ChooseSaveFile(const std::string& filter,

@@ -6,8 +6,9 @@ void ScriptedUi::Message(MessageKind kind, const std::string& text, const std::s
   shown.push_back({kind, text});
 }
 
-bool ScriptedUi::AskYesNo(const std::string& text, MessageKind kind) {
+bool ScriptedUi::AskYesNo(const std::string& text, MessageKind kind, bool defaultButton) {
   shown.push_back({kind, text});
+  questionDefaults.push_back(defaultButton);
   if (answers.empty()) return defaultAnswer.value_or(false);
   const bool answer = answers.front();
   answers.pop_front();

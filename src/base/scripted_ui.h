@@ -19,7 +19,8 @@ class ScriptedUi : public Ui {
   };
 
   void Message(MessageKind kind, const std::string& text, const std::string& title = {}) override;
-  bool AskYesNo(const std::string& text, MessageKind kind = MessageKind::Question) override;
+  bool AskYesNo(const std::string& text, MessageKind kind = MessageKind::Question,
+                bool defaultAnswer = true) override;
   std::optional<std::string> ChooseOpenFile(const std::string& filter,
                                             const std::string& initialName) override;
   std::optional<std::string> ChooseSaveFile(const std::string& filter,
@@ -29,6 +30,7 @@ class ScriptedUi : public Ui {
 
   std::vector<Shown> shown;                        // messages and questions, in order
   std::deque<bool> answers;                        // answers to AskYesNo
+  std::vector<bool> questionDefaults;              // the default answer of each question asked
   std::deque<std::optional<std::string>> choices;  // answers to the three choosers
   std::optional<bool> defaultAnswer;               // when answers is empty; No unless set
 

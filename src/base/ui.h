@@ -14,7 +14,9 @@ class Ui {
   virtual ~Ui() = default;
   virtual void Message(MessageKind kind, const std::string& text,
                        const std::string& title = {}) = 0;
-  virtual bool AskYesNo(const std::string& text, MessageKind kind = MessageKind::Question) = 0;
+  // defaultAnswer is the button that Enter presses: Yes when true.
+  virtual bool AskYesNo(const std::string& text, MessageKind kind = MessageKind::Question,
+                        bool defaultAnswer = true) = 0;
   virtual std::optional<std::string> ChooseOpenFile(const std::string& filter,
                                                     const std::string& initialName) = 0;
   virtual std::optional<std::string> ChooseSaveFile(const std::string& filter,

@@ -4,6 +4,9 @@
 #include <functional>
 #include <map>
 
+#include "base/identifier.h"
+#include "editing/toolbar_rules.h"
+
 namespace morvane::cli {
 
 namespace {
@@ -24,7 +27,9 @@ const std::map<std::string, std::string> kUsage{
      "         --move FROM TO, --set-id INDEX SYMBOL, --image INDEX FILE,\n"
      "         --replace-image INDEX FILE, --resize INDEX\n"
      "  Options: --no-replace, --no-true-color, --grayed, --hot [CONTRAST], --background RRGGBB,\n"
-     "           --mask-color RRGGBB, --auto-resize, --temp DIR, --id-file FILE, --yes\n"},
+     "           --mask-color RRGGBB, --auto-resize, --temp DIR, --id-file FILE, --yes,\n"
+     "           --allow-outside (write a strip the script places outside its folder)\n"
+     "  IDs and symbols are C identifiers of 1 to 64 characters; buttons are 1 to 256 pixels.\n"},
     {"check-update",
      "morvane-cli check-update [--url URL]\n  Asks the update server for a newer version.\n"},
 };
@@ -69,6 +74,16 @@ void ReadSize(const std::string& text, Arguments& args) {
   if (x == std::string::npos) throw UsageError("--size is written WxH, not \"" + text + "\"");
   args.newWidth = Number(text.substr(0, x), "the button width");
   args.newHeight = Number(text.substr(x + 1), "the button height");
+  if (const auto problem = ButtonSizeProblem(args.newWidth, args.newHeight)) {
+    throw UsageError(*problem);
+  }
+}
+
+std::string Identifier(const std::string& word, const std::string& what) {
+  if (!IsCIdentifier(word)) {
+    throw UsageError(what + " \"" + word + "\" is no C identifier: " + kSymbolRuleMessage);
+  }
+  return word;
 }
 
 // The words each edit takes after its name.
@@ -99,6 +114,7 @@ bool ReadEdit(const std::string& word, WordReader& in, Arguments& args) {
   if (form.index) edit.index = Number(in.Value(word), word + "'s index");
   if (form.target) edit.target = Number(in.Value(word), word + "'s target");
   if (form.text) edit.text = in.Value(word);
+  if (form.kind == EditKind::SetId) edit.text = Identifier(edit.text, "--set-id's symbol");
   args.edits.push_back(edit);
   return true;
 }
@@ -117,7 +133,8 @@ bool ReadOption(const std::string& word, WordReader& in, Arguments& args) {
       {"--temp", [&] { args.tempFolder = in.Value(word); }},
       {"--id-file", [&] { args.idFiles.push_back(in.Value(word)); }},
       {"--yes", [&] { args.yes = true; }},
-      {"--new", [&] { args.newId = in.Value(word); }},
+      {"--allow-outside", [&] { args.allowOutside = true; }},
+      {"--new", [&] { args.newId = Identifier(in.Value(word), "--new's ID"); }},
       {"--size", [&] { ReadSize(in.Value(word), args); }},
       {"--dialect", [&] { args.dialect = in.Value(word); }},
       {"--format", [&] { args.format = in.Value(word); }},

@@ -41,6 +41,7 @@ struct Arguments {
   std::string tempFolder;
   std::vector<std::string> idFiles;
   bool yes = false;
+  bool allowOutside = false;
   std::string newId;
   int newWidth = 0;
   int newHeight = 0;

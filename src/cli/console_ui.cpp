@@ -38,7 +38,8 @@ void ConsoleUi::Message(MessageKind kind, const std::string& text, const std::st
   m_errorShown = m_errorShown || kind == MessageKind::Error;
 }
 
-bool ConsoleUi::AskYesNo(const std::string& text, MessageKind kind) {
+// A run without a person answers what the command line says, not the dialog's default button.
+bool ConsoleUi::AskYesNo(const std::string& text, MessageKind kind, bool) {
   Message(kind, text);
   const bool answer = m_answerYes || m_confirmNext;
   m_confirmNext = false;

@@ -15,7 +15,8 @@ class ConsoleUi : public Ui {
   ConsoleUi(std::ostream& err, bool answerYes) : m_err(err), m_answerYes(answerYes) {}
 
   void Message(MessageKind kind, const std::string& text, const std::string& title = {}) override;
-  bool AskYesNo(const std::string& text, MessageKind kind = MessageKind::Question) override;
+  bool AskYesNo(const std::string& text, MessageKind kind = MessageKind::Question,
+                bool defaultAnswer = true) override;
   std::optional<std::string> ChooseOpenFile(const std::string& filter,
                                             const std::string& initialName) override;
   std::optional<std::string> ChooseSaveFile(const std::string& filter,

@@ -17,7 +17,15 @@ ButtonEntry NewButton(std::size_t number) {
 }
 
 template <typename T>
+bool IsIndex(const std::vector<T>& items, int index) {
+  return index >= 0 && static_cast<std::size_t>(index) < items.size();
+}
+
+// The rows and the entries may differ until the next refresh: an index of one is checked
+// against the other before it is used.
+template <typename T>
 void MoveItem(std::vector<T>& items, int from, int to) {
+  if (!IsIndex(items, from) || !IsIndex(items, to)) return;
   T item = std::move(items[from]);
   items.erase(items.begin() + from);
   items.insert(items.begin() + to, std::move(item));
@@ -49,7 +57,8 @@ void InsertNewButton(Editor& editor) {
   const ButtonEntry entry = NewButton(editor.m_buttons.size());
   const int at =
       editor.m_rows.Insert(editor.m_rows.Selected(), ButtonRow{kButtonKind, entry.Command, "", -1});
-  editor.m_buttons.insert(editor.m_buttons.begin() + at, entry);
+  const std::size_t place = std::min(static_cast<std::size_t>(at), editor.m_buttons.size());
+  editor.m_buttons.insert(editor.m_buttons.begin() + place, entry);
 }
 
 bool DeleteSelectedEntry(Editor& editor) {
@@ -58,7 +67,8 @@ bool DeleteSelectedEntry(Editor& editor) {
   if (!editor.m_ui.AskYesNo("Do you want to delete the selected item?", MessageKind::Question))
     return false;
   editor.m_rows.Remove(selected);
-  editor.m_buttons.erase(editor.m_buttons.begin() + selected);
+  if (IsIndex(editor.m_buttons, selected))
+    editor.m_buttons.erase(editor.m_buttons.begin() + selected);
   RefreshViews(editor);
   editor.m_rows.Select(std::min(selected, editor.m_rows.Count() - 1));
   return true;
@@ -78,6 +88,7 @@ void MoveEntryToBottom(Editor& editor) {
 }
 
 void MoveEntry(Editor& editor, int from, int to) {
+  if (!IsIndex(editor.m_buttons, from) || !IsIndex(editor.m_buttons, to)) return;
   MoveItem(editor.m_buttons, from, to);
   RefreshViews(editor);
 }

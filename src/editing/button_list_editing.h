@@ -22,7 +22,8 @@ void MoveEntryUp(Editor& editor);
 void MoveEntryDown(Editor& editor);
 void MoveEntryToBottom(Editor& editor);
 
-// Moves an entry so that it ends at index to, then refreshes. The callers keep both in range.
+// Moves an entry so that it ends at index to, then refreshes. Does nothing when either index is
+// not an entry (a view drawn before the entries changed may report one).
 void MoveEntry(Editor& editor, int from, int to);
 
 }  // namespace morvane

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/identifier.h"
 #include "base/strings.h"
 
 namespace morvane {
@@ -10,12 +11,6 @@ namespace {
 
 bool IsEntry(const Editor& editor, int row) {
   return row >= 0 && static_cast<std::size_t>(row) < editor.m_buttons.size();
-}
-
-std::string CommandSymbol(const std::string& text) {
-  std::string symbol = TrimWhiteSpace(text);
-  std::replace(symbol.begin(), symbol.end(), ' ', '_');
-  return symbol;
 }
 
 // The Type cell became text: a separator loses its symbol and picture for good.
@@ -35,14 +30,33 @@ void SetEntryKind(Editor& editor, int row, const std::string& text) {
   entry.ImageIndex = -1;
 }
 
-// The Id cell of a button became text: stored trimmed, blanks as underscores, marked new.
-void SetEntryCommand(Editor& editor, int row, const std::string& text) {
-  if (!IsEntry(editor, row) || editor.m_buttons[row].Kind != kButtonKind) return;
-  editor.m_buttons[row].Command = CommandSymbol(text);
+// The Id cell of a button became text: stored trimmed, blanks as underscores, marked new. A text
+// that is no symbol leaves the entry and gives the cell its symbol back.
+bool SetEntryCommand(Editor& editor, int row, const std::string& text) {
+  const std::string symbol = CommandSymbol(text);
+  if (!IsCIdentifier(symbol)) {
+    if (IsEntry(editor, row)) editor.m_rows.At(row).id = editor.m_buttons[row].Command;
+    return false;
+  }
+  editor.m_rows.At(row).id = text;
+  if (!IsEntry(editor, row) || editor.m_buttons[row].Kind != kButtonKind) return true;
+  editor.m_buttons[row].Command = symbol;
   editor.m_buttons[row].IsNew = 1;
+  return true;
 }
 
 }  // namespace
+
+std::string CommandSymbol(const std::string& text) {
+  std::string symbol = TrimWhiteSpace(text);
+  std::replace(symbol.begin(), symbol.end(), ' ', '_');
+  return symbol;
+}
+
+bool AcceptsSymbolText(const std::string& text) {
+  const std::string symbol = CommandSymbol(text);
+  return symbol.empty() || IsCIdentifier(symbol);
+}
 
 bool CellChanged(Editor& editor, int row, int column, const std::string& text) {
   if (!editor.m_rows.IsRow(row)) return false;
@@ -52,9 +66,7 @@ bool CellChanged(Editor& editor, int row, int column, const std::string& text) {
       SetEntryKind(editor, row, text);
       return true;
     case ButtonColumn::Id:
-      editor.m_rows.At(row).id = text;
-      SetEntryCommand(editor, row, text);
-      return true;
+      return SetEntryCommand(editor, row, text);
     case ButtonColumn::Image:
       break;
   }

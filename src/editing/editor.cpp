@@ -20,6 +20,9 @@ void ResetToolbarState(Editor& editor, bool emptyToolbarIds) {
   editor.m_images.reset();
   editor.m_cutMaskColours.clear();
   editor.m_rows.Clear();
+  editor.m_preview = PreviewState{};
+  editor.m_currentToolbar.clear();
+  editor.m_chosenOutputPaths.clear();
   if (emptyToolbarIds) {
     editor.m_window.toolbarIds.clear();
     editor.m_window.toolbarIdText.clear();

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ namespace morvane {
 
 // The lists a drag can start in or pass over.
 enum class ListControl { None, Buttons, Library, LibraryWindow };
+
+// What Generate does with a strip path from the script that leads outside the project: ask the
+// person (the window), refuse (the command line), or write it (the command line's --allow-outside).
+enum class OutsideWrites { Ask, Refuse, Allow };
 
 // The main window's editing state: the open script, the loaded toolbar and its entries, the
 // output paths, the copies of the settings and the drag state. The window owns one and draws it.
@@ -45,7 +50,7 @@ class Editor {
   std::map<std::string, imagekit::Rgb> m_cutMaskColours;
   imagekit::ImageList m_libraryImages{15, 15};  // library thumbnails
 
-  const std::string m_symbolFileName = "resource.h";
+  std::string m_symbolFileName = "resource.h";  // the real name of the header beside the script
   std::string m_tempFolder;
   std::string m_libraryFolder;
   std::string m_scriptPath;
@@ -55,6 +60,9 @@ class Editor {
   std::string m_grayedBitmapPath;
   std::string m_trueColorBitmapPath;
   std::string m_hotBitmapPath;
+  // Output paths the person chose in a file dialog: theirs to write wherever they lie.
+  std::set<std::string> m_chosenOutputPaths;
+  OutsideWrites m_outsideWrites = OutsideWrites::Ask;
 
   int m_replaceOriginal = 1;
   int m_autoResize = 0;
@@ -75,7 +83,8 @@ class Editor {
 // The loaded or new toolbar as a script would hold it.
 ToolbarResource LoadedToolbar(const Editor& editor);
 
-// Forgets the loaded toolbar; the toolbar-ID list is emptied when asked.
+// Forgets the loaded toolbar and every view of it (rows, preview toolbar, strip preview); the
+// toolbar-ID list is emptied when asked.
 void ResetToolbarState(Editor& editor, bool emptyToolbarIds);
 
 }  // namespace morvane

@@ -1,5 +1,9 @@
 #include "editing/image_resize.h"
 
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+
 #include "base/paths.h"
 #include "base/temp_folder.h"
 #include "imagekit/bmp_writer.h"
@@ -8,6 +12,34 @@
 #include "imagekit/resampling.h"
 
 namespace morvane {
+
+namespace {
+
+// FNV-1a: stable from run to run, so a source always maps to the same copy.
+std::uint64_t PathHash(const std::string& text) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const char c : text) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ull;
+  }
+  return hash;
+}
+
+// The source's title and a hash of its full path: two "open.png" of different folders get copies
+// of their own, and no copy takes the name of a per-button file ("<symbol>.bmp"). A file of the
+// temp folder is its own copy.
+std::string CopyName(const std::string& source, const std::string& tempFolder) {
+  std::error_code ec;
+  const std::filesystem::path path = std::filesystem::absolute(source, ec).lexically_normal();
+  const std::filesystem::path temp = std::filesystem::absolute(tempFolder, ec).lexically_normal();
+  if (path.parent_path() == temp.parent_path()) return path.filename().string();
+  const std::string full = path.string();
+  char hash[17];
+  std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(PathHash(full)));
+  return SafeFileName(SplitPath(source).title) + "~" + hash + ".bmp";
+}
+
+}  // namespace
 
 std::optional<std::string> ResizeImageFile(Editor& editor, const std::string& path) {
   const std::optional<imagekit::Picture> picture = imagekit::LoadPicture(path);
@@ -18,7 +50,7 @@ std::optional<std::string> ResizeImageFile(Editor& editor, const std::string& pa
   if (resized.HasAlpha()) {
     resized = imagekit::ConvertTo24(resized, editor.m_window.importBackground);
   }
-  const std::string name = FileNameOf(path);
+  const std::string name = CopyName(path, editor.m_tempFolder);
   // Noted before writing, so that even a half-written copy is cleared at the next start.
   RecordTempFile(editor.m_tempFolder, name);
   const std::string copy = JoinPath(editor.m_tempFolder, name);

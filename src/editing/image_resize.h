@@ -8,8 +8,9 @@
 namespace morvane {
 
 // Writes a copy of the picture file resampled (nearest pixel, aspect not kept) to the button
-// size into the temp folder, as a BMP under the source's own file name; transparent pixels take
-// the import background colour. Returns the copy's path; nothing when the picture cannot be read
+// size into the temp folder, as a BMP named after the source's title and full path (one copy
+// per source, never a per-button file's name); transparent pixels take the import background
+// colour. Returns the copy's path; nothing when the picture cannot be read
 // or the copy cannot be written.
 std::optional<std::string> ResizeImageFile(Editor& editor, const std::string& path);
 

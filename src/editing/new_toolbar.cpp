@@ -1,15 +1,22 @@
 #include "editing/new_toolbar.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <regex>
+#include <sstream>
 
+#include "base/file_error.h"
+#include "base/identifier.h"
 #include "base/paths.h"
 #include "base/strings.h"
+#include "base/text_file.h"
 #include "bitmaps/mask_colour.h"
+#include "bitmaps/strip_loading.h"
 #include "editing/button_list_editing.h"
 #include "editing/script_opening.h"
 #include "editing/toolbar_loading.h"
+#include "editing/toolbar_rules.h"
 #include "editing/view_refresh.h"
 #include "imagekit/picture_loading.h"
 
@@ -43,6 +50,43 @@ bool MakeResFolder(Editor& editor, const std::string& folder) {
     editor.m_ui.Message(MessageKind::Information, description, "Error");
   }
   return false;
+}
+
+// Whether a line of the script starts the TOOLBAR resource named id.
+bool DeclaresToolbar(const std::string& line, const std::string& id) {
+  std::istringstream words(line);
+  std::string name;
+  std::string type;
+  return words >> name >> type && name == id && EqualsIgnoringCase(type, "TOOLBAR");
+}
+
+bool ScriptHasToolbar(const std::string& scriptPath, const std::string& id) {
+  std::vector<std::string> lines;
+  try {
+    if (!ReadTextLines(scriptPath, lines)) return false;
+  } catch (const FileError&) {
+    return false;  // Generate reads the script again and says what is wrong with it
+  }
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const std::string& line) { return DeclaresToolbar(line, id); });
+}
+
+bool AnyExists(const std::string& bitmapPath) {
+  const VariantPaths variants = StripVariantPaths(bitmapPath);
+  for (const std::string& path : {bitmapPath, variants.trueColour, variants.grayed, variants.hot}) {
+    if (IsExistingFile(ResolveIgnoringCase(path))) return true;
+  }
+  return false;
+}
+
+// "<name>.bmp" in the folder, else "<name>_2.bmp", "<name>_3.bmp", ...: the first whose strip
+// and variants are all new files (compared without regard to case, as the script's paths are).
+std::string FreeBitmapPath(const std::string& folder, const std::string& name) {
+  std::string path = JoinPath(folder, name + ".bmp");
+  for (int number = 2; AnyExists(path); ++number) {
+    path = JoinPath(folder, name + "_" + std::to_string(number) + ".bmp");
+  }
+  return path;
 }
 
 // A script chosen by the person and opened; false when cancelled or no script was chosen.
@@ -88,7 +132,23 @@ bool BeginNewToolbar(Editor& editor) {
   return !editor.m_scriptPath.empty() || ChooseScript(editor);
 }
 
+std::optional<std::string> NewToolbarProblem(const Editor& editor, const NewToolbarValues& values) {
+  if (!IsCIdentifier(values.identifier)) {
+    return "The toolbar ID \"" + values.identifier + "\" is not allowed.\n" + kSymbolRuleMessage +
+           ".";
+  }
+  if (const auto size = ButtonSizeProblem(values.width, values.height)) return size;
+  if (ScriptHasToolbar(editor.m_scriptPath, values.identifier)) {
+    return "The script already has a toolbar " + values.identifier + ".\nChoose another ID.";
+  }
+  return std::nullopt;
+}
+
 bool StartNewToolbar(Editor& editor, const NewToolbarValues& values) {
+  if (const auto problem = NewToolbarProblem(editor, values)) {
+    editor.m_ui.Message(MessageKind::Error, *problem);
+    return false;
+  }
   editor.m_toolbarId = values.identifier;
   editor.m_bitmapId = values.bitmapIdentifier;
   editor.m_buttonWidth = values.width;
@@ -97,7 +157,7 @@ bool StartNewToolbar(Editor& editor, const NewToolbarValues& values) {
   editor.m_images = imagekit::ImageList::Create(values.width, values.height);
   const std::string resFolder = FolderOfFile(editor.m_scriptPath) + "res";
   if (!MakeResFolder(editor, resFolder)) return false;
-  editor.m_bitmapPath = JoinPath(FolderPath(resFolder), LowerCase(editor.m_bitmapId) + ".bmp");
+  editor.m_bitmapPath = FreeBitmapPath(FolderPath(resFolder), LowerCase(editor.m_bitmapId));
   DeriveVariantPaths(editor);
   WindowState& window = editor.m_window;
   window.toolbarIdText = editor.m_toolbarId;

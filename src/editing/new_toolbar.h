@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "editing/editor.h"
@@ -35,7 +36,7 @@ struct NewToolbarValues {
 };
 
 // The OK rule: sizes are the fields' leading digits (0 without any); the bitmap identifier is the
-// toolbar identifier. Nothing else is checked.
+// toolbar identifier. The values are checked when the toolbar is started.
 NewToolbarValues ReadNewToolbarFields(const std::string& identifierText,
                                       const std::string& widthText, const std::string& heightText,
                                       int dialectIndex);
@@ -44,9 +45,16 @@ NewToolbarValues ReadNewToolbarFields(const std::string& identifierText,
 // person choose one. True when the dialog is to be shown.
 bool BeginNewToolbar(Editor& editor);
 
+// What is wrong with the values for the open script, if anything: an ID that is no C identifier
+// of 1 to 64 characters, a button size beyond 1 to 256 pixels, or an ID that already names a
+// TOOLBAR of the script.
+std::optional<std::string> NewToolbarProblem(const Editor& editor, const NewToolbarValues& values);
+
 // Confirming the dialog: the values become the toolbar's, the project's res folder is made when
-// missing, the bitmap paths are the lower-case identifier's files there, and the toolbar counts
-// as new. False, after saying why, when the res folder cannot be made.
+// missing, the bitmap path is the lower-case identifier's file there (numbered "_2", "_3", ...
+// when that file or one of its variants exists), and the toolbar counts as new. False, after
+// saying why, when the values have a problem (nothing is made then) or the res folder cannot be
+// made.
 bool StartNewToolbar(Editor& editor, const NewToolbarValues& values);
 
 // Confirming the dialog in image-list mode: the opened bitmap becomes a new toolbar for the open

@@ -25,6 +25,7 @@ std::string& PathOf(Editor& editor, OutputPath output) {
 void ChooseOutputPath(Editor& editor, OutputPath output) {
   if (auto chosen = editor.m_ui.ChooseSaveFile(kBitmapFilter, "*.bmp", "bmp")) {
     PathOf(editor, output) = *chosen;
+    editor.m_chosenOutputPaths.insert(*chosen);
   }
 }
 

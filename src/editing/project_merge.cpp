@@ -10,6 +10,7 @@
 #include "bitmaps/strip_reduction.h"
 #include "bitmaps/strip_saving.h"
 #include "editing/view_refresh.h"
+#include "editing/write_scope.h"
 #include "imagekit/bmp_writer.h"
 #include "rcread/known_symbols.h"
 #include "rcwrite/script_writer.h"
@@ -111,6 +112,7 @@ bool CommitProjectWrites(Editor& editor, const std::vector<ProjectWrite>& writes
 }  // namespace
 
 bool GenerateToolbarWith(Editor& editor, FileSystem& files) {
+  if (!ConfirmWriteScope(editor)) return false;
   if (!RecoverInterruptedGenerate(editor.m_ui, editor.m_scriptPath, files)) {
     return StopWith(editor, MessageKind::Warning, kCantUpdateMessage);
   }

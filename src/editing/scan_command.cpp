@@ -15,6 +15,8 @@ bool ScanToolbar(Editor& editor) {
   const std::string toolbarId = editor.m_window.toolbarIdText;
   editor.m_rows.Clear();
   if (!LoadToolbarBitmap(editor, editor.m_scriptPath, toolbarId)) {
+    // Entries parsed before the failure have no pictures and no rows: nothing of them stays.
+    ResetToolbarState(editor, false);
     editor.m_ui.Message(MessageKind::Warning, "Cannot scan resource file");
     return false;
   }

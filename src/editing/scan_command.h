@@ -5,7 +5,8 @@
 namespace morvane {
 
 // The Scan command: loads the toolbar named by the toolbar-ID text and refreshes the views.
-// False when it stopped (declined, or the load failed and was reported).
+// False when it stopped (declined, or the load failed and was reported; the editor then holds no
+// toolbar and shows none).
 bool ScanToolbar(Editor& editor);
 
 }  // namespace morvane

@@ -10,10 +10,20 @@ namespace morvane {
 
 namespace {
 
+constexpr char kSymbolFileName[] = "resource.h";
+
+// The header beside the script, whatever the case of its name ("Resource.h" is as common); Generate
+// and Merge IDs write back into that very file.
+void FindSymbolFile(Editor& editor, const std::string& scriptPath) {
+  editor.m_symbolFilePath =
+      ResolveIgnoringCase(JoinPath(FolderOfFile(scriptPath), kSymbolFileName));
+  editor.m_symbolFileName = FileNameOf(editor.m_symbolFilePath);
+}
+
 void OpenScript(Editor& editor, const std::string& path, const PathParts& parts) {
   editor.m_window.caption = "Resource file: " + parts.title + parts.extension;
   editor.m_scriptPath = path;
-  editor.m_symbolFilePath = JoinPath(FolderOfFile(path), editor.m_symbolFileName);
+  FindSymbolFile(editor, path);
   editor.m_openMode = 0;
   RecoverInterruptedGenerate(editor.m_ui, path, SystemFileSystem());
   std::vector<std::string> ids;

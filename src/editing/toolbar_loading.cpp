@@ -5,6 +5,7 @@
 
 #include "base/paths.h"
 #include "bitmaps/strip_loading.h"
+#include "editing/toolbar_rules.h"
 #include "imagekit/colour_conversion.h"
 #include "rcread/toolbar_parser.h"
 
@@ -24,12 +25,21 @@ bool ParseInto(Editor& editor, const std::string& scriptPath, const std::string&
   return parsed;
 }
 
-// Each button gets a file of its own, also when two share a command.
+// A button whose size no toolbar can have is refused before anything is allocated for it.
+bool HasPossibleSize(const Editor& editor) {
+  const auto problem = ButtonSizeProblem(editor.m_buttonWidth, editor.m_buttonHeight);
+  if (problem) editor.m_ui.Message(MessageKind::Error, *problem + "\nAborting.");
+  return !problem;
+}
+
+// Each button gets a file of its own, also when two share a command (or one's command looks like
+// another's numbered name).
 std::string ButtonFileName(const std::string& command, std::size_t entryIndex,
                            std::set<std::string>& used) {
   std::string name = SafeFileName(command);
-  if (!used.insert(name).second) name.append("~").append(std::to_string(entryIndex));
-  used.insert(name);
+  for (int extra = 0; !used.insert(name).second; ++extra) {
+    name = SafeFileName(command) + "~" + std::to_string(entryIndex + extra);
+  }
   return name + ".bmp";
 }
 
@@ -72,6 +82,7 @@ bool LoadToolbarBitmap(Editor& editor, const std::string& scriptPath,
                        const std::string& toolbarId) {
   ResetToolbarState(editor, false);
   if (toolbarId.empty() || !ParseInto(editor, scriptPath, toolbarId)) return false;
+  if (!HasPossibleSize(editor)) return false;
   editor.m_bitmapPath = NativeScriptPath(FolderOfFile(scriptPath), editor.m_bitmapPath);
   DeriveVariantPaths(editor);
   const std::optional<imagekit::Picture> loaded =

@@ -1,7 +1,6 @@
 #include "editing/view_refresh.h"
 
-#include <algorithm>
-
+#include "base/identifier.h"
 #include "base/paths.h"
 #include "base/strings.h"
 #include "bitmaps/mask_colour.h"
@@ -13,14 +12,11 @@ namespace morvane {
 
 namespace {
 
-constexpr std::size_t kMaxSymbolLength = 259;
-
-// "ID_BUTTON_" and the file's name up to its first dot, blanks as underscores, upper case.
+// "ID_BUTTON_" and the file's name up to its first dot, upper case, made a C identifier (blanks
+// and other characters as underscores, at most 64 characters).
 std::string SymbolForPictureFile(const std::string& path) {
-  std::string symbol = "ID_BUTTON_" + UpperCase(FileNameOf(path));
-  symbol = TrimWhiteSpace(symbol.substr(0, symbol.find('.')));
-  std::replace(symbol.begin(), symbol.end(), ' ', '_');
-  return symbol.substr(0, kMaxSymbolLength);
+  const std::string symbol = "ID_BUTTON_" + UpperCase(FileNameOf(path));
+  return MakeCIdentifier(TrimWhiteSpace(symbol.substr(0, symbol.find('.'))));
 }
 
 void AddEntryRow(Editor& editor, ButtonEntry& entry, PreviewState& preview) {

@@ -1,23 +1,28 @@
 #pragma once
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace morvane {
 
-// Symbol names read from #define lines, in file order, duplicates kept; no values.
+// Symbol names read from #define lines, in file order, duplicates kept, and the numbers those
+// lines give them, so that a new symbol can get a number nobody uses yet.
 class IdTable {
  public:
   void Add(const std::string& name) { m_names.push_back(name); }
+  void AddValue(long long value) { m_values.insert(value); }
   // Whole names, compared exactly and case-sensitively.
   bool Contains(const std::string& name) const {
     return std::find(m_names.begin(), m_names.end(), name) != m_names.end();
   }
+  bool UsesValue(long long value) const { return m_values.count(value) != 0; }
   const std::vector<std::string>& Names() const { return m_names; }
 
  private:
   std::vector<std::string> m_names;
+  std::set<long long> m_values;
 };
 
 }  // namespace morvane

@@ -4,28 +4,50 @@
 #include "base/reported_reading.h"
 #include "base/strings.h"
 #include "base/text_file.h"
+#include "rcread/c_integer.h"
 
 namespace morvane {
 
 namespace {
 
 constexpr char kDefine[] = "#define";
+// The resource editor's own counters: their numbers are the next free ones, not used ones.
+constexpr char kCounterPrefix[] = "_APS_";
 
-// The name a definition line defines; empty for other lines and definitions without value.
-std::string DefinedName(const std::string& line) {
-  if (line.compare(0, 7, kDefine) != 0) return "";
+struct Definition {
+  std::string name;   // empty for other lines and definitions without value
+  std::string value;  // the first word after the name
+};
+
+Definition ReadDefinition(const std::string& line) {
+  if (line.compare(0, 7, kDefine) != 0) return {};
   const std::string rest = TrimBlanks(line.substr(7));
   const auto gap = rest.find_first_of(" \t");
-  if (gap == std::string::npos) return "";
-  return TrimBlanks(rest.substr(0, gap));
+  if (gap == std::string::npos) return {};
+  const std::string value = TrimBlanks(rest.substr(gap));
+  return {TrimBlanks(rest.substr(0, gap)), value.substr(0, value.find_first_of(" \t/"))};
+}
+
+// A plain number, also in the parentheses some headers put around it.
+std::optional<long long> DefinedNumber(const Definition& definition) {
+  if (definition.name.rfind(kCounterPrefix, 0) == 0) return std::nullopt;
+  std::string_view value = definition.value;
+  if (value.size() > 2 && value.front() == '(' && value.back() == ')') {
+    value = value.substr(1, value.size() - 2);
+  }
+  const std::optional<CInteger> number = ParseCInteger(value);
+  if (!number) return std::nullopt;
+  return number->value;
 }
 
 }  // namespace
 
 void AddDefinedNames(const std::vector<std::string>& lines, IdTable& table) {
   for (const std::string& line : lines) {
-    const std::string name = DefinedName(line);
-    if (!name.empty()) table.Add(name);
+    const Definition definition = ReadDefinition(line);
+    if (definition.name.empty()) continue;
+    table.Add(definition.name);
+    if (const auto number = DefinedNumber(definition)) table.AddValue(*number);
   }
 }
 
@@ -38,7 +60,7 @@ bool ReadSymbolNames(const std::string& path, IdTable& table, Ui& ui) {
   TextReader reader;
   const OpenResult opened = OpenReported(reader, path, ui);
   if (opened == OpenResult::NotOpened) {
-    ui.Message(MessageKind::Error, "Cannot open resource.h file.\nAborting");
+    ui.Message(MessageKind::Error, "Cannot open " + FileNameOf(path) + " file.\nAborting");
   }
   if (opened != OpenResult::Opened) return false;
   AddDefinedNames(reader.Lines(), table);

@@ -8,7 +8,8 @@
 
 namespace morvane {
 
-// Appends the names that a header's "#define NAME value" lines define, in line order.
+// Appends the names that a header's "#define NAME value" lines define, in line order, and the
+// values that are plain C integers (the resource editor's _APS_ counters aside).
 void AddDefinedNames(const std::vector<std::string>& lines, IdTable& table);
 
 // AddDefinedNames on a header file. Reports a missing or unreadable file through the Ui and

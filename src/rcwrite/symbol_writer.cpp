@@ -1,14 +1,12 @@
 #include "rcwrite/symbol_writer.h"
 
-#include <cctype>
-#include <charconv>
-#include <regex>
+#include <optional>
 
 #include "base/file_error.h"
+#include "base/identifier.h"
 #include "base/paths.h"
 #include "base/strings.h"
 #include "base/text_file.h"
-#include "rcread/known_symbols.h"
 #include "rcwrite/diagnostic_log.h"
 #include "rcwrite/temp_output.h"
 
@@ -18,44 +16,44 @@ namespace {
 
 constexpr char kCommandName[] = "_APS_NEXT_COMMAND_VALUE";
 constexpr char kResourceName[] = "_APS_NEXT_RESOURCE_VALUE";
-// Both numbers are read from 24 characters after the name's start, the length of the longer.
-constexpr std::size_t kValueOffset = 24;
 
-bool NamesAfterStart(const std::string& line, const char* name) {
+// Where the counter's word stands in a line that names it (not at the line's start).
+struct CounterWord {
+  std::size_t start = 0;
+  std::size_t length = 0;
+};
+
+bool IsWordChar(char c) {
+  return !IsBlank(c) && c != '/';
+}
+
+std::optional<CounterWord> FindCounterWord(const std::string& line, const std::string& name) {
   const auto at = line.find(name);
-  return at != std::string::npos && at > 0;
-}
-
-long long LeadingNumber(const std::string& text) {
-  long long value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
-}
-
-void ReadValue(const std::string& line, const char* name, long long& value) {
-  const auto at = line.find(name);
-  if (at == std::string::npos || at == 0) return;
-  value = at + kValueOffset < line.size()
-              ? LeadingNumber(TrimBlanks(line.substr(at + kValueOffset)))
-              : 0;
-}
-
-// Every whole number equal to from in the line becomes to; digits inside a name stay.
-std::string ReplaceNumber(const std::string& line, long long from, long long to) {
-  return std::regex_replace(line, std::regex("\\b" + std::to_string(from) + "\\b"),
-                            std::to_string(to));
-}
-
-bool IsIdentifier(const std::string& name) {
-  if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0]))) return false;
-  for (const char c : name) {
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+  if (at == std::string::npos || at == 0) return std::nullopt;
+  CounterWord word{line.find_first_not_of(" \t", at + name.size()), 0};
+  if (word.start == std::string::npos) return CounterWord{line.size(), 0};
+  while (word.start + word.length < line.size() && IsWordChar(line[word.start + word.length])) {
+    ++word.length;
   }
-  return true;
+  return word;
+}
+
+void ReadValue(const std::string& line, const std::string& name, NextValue& value) {
+  const std::optional<CounterWord> word = FindCounterWord(line, name);
+  if (!word) return;
+  value = NextValue{};
+  value.text = line.substr(word->start, word->length);
+  if (value.text.empty()) return;
+  const std::optional<CInteger> number = ParseCInteger(value.text);
+  value.isNumber = number.has_value();
+  if (number) {
+    value.value = number->value;
+    value.form = number->form;
+  }
 }
 
 void AddIfNew(const std::string& name, IdTable& known, std::vector<std::string>& to) {
-  if (!IsIdentifier(name) || known.Contains(name)) return;
+  if (!IsCIdentifier(name) || known.Contains(name)) return;
   known.Add(name);
   to.push_back(name);
 }
@@ -64,13 +62,24 @@ std::string DefinitionLine(const std::string& name, long long value) {
   return "#define " + name + "        " + std::to_string(value);
 }
 
-std::vector<std::string> DefinitionLines(const NewSymbols& symbols, NextValues next) {
-  std::vector<std::string> lines;
-  for (const std::string& name : symbols.resources)
-    lines.push_back(DefinitionLine(name, next.resource++));
-  for (const std::string& name : symbols.commands)
-    lines.push_back(DefinitionLine(name, next.command++));
-  return lines;
+// Values for count new symbols from start up, each one no known symbol uses.
+std::vector<long long> FreeValues(long long start, std::size_t count, const IdTable& known) {
+  std::vector<long long> values;
+  for (long long value = start; values.size() < count; ++value) {
+    if (!known.UsesValue(value)) values.push_back(value);
+  }
+  return values;
+}
+
+// One above the last value given out, as the resource editor's own counters are read.
+long long Advanced(long long start, const std::vector<long long>& given) {
+  return (given.empty() ? start : given.back() + 1) + 1;
+}
+
+void AppendDefinitions(const std::vector<std::string>& names, const std::vector<long long>& values,
+                       std::vector<std::string>& lines) {
+  for (std::size_t i = 0; i < names.size(); ++i)
+    lines.push_back(DefinitionLine(names[i], values[i]));
 }
 
 // The definitions go after the header's last definition, above the empty lines before the marker.
@@ -82,11 +91,14 @@ void InsertBeforeTrailingEmptyLines(std::vector<std::string>& out,
   out.insert(out.begin() + place, lines.begin(), lines.end());
 }
 
-std::string AdvancedLine(std::string line, NextValues read, NextValues next) {
-  if (NamesAfterStart(line, kCommandName)) line = ReplaceNumber(line, read.command, next.command);
-  if (NamesAfterStart(line, kResourceName))
-    line = ReplaceNumber(line, read.resource, next.resource);
-  return line;
+// The counter's word becomes the advanced value when it holds the value read.
+std::string AdvancedCounter(std::string line, const std::string& name, const NextValue& read,
+                            long long advanced) {
+  const std::optional<CounterWord> word = FindCounterWord(line, name);
+  if (!word) return line;
+  const std::optional<CInteger> number = ParseCInteger(line.substr(word->start, word->length));
+  if (!number || number->value != read.value) return line;
+  return line.replace(word->start, word->length, FormatCInteger(advanced, read.form));
 }
 
 bool ReportMissingFile(const std::string& path) {
@@ -94,23 +106,34 @@ bool ReportMissingFile(const std::string& path) {
   return false;
 }
 
+bool IsUsable(const NextValue& value, const char* what, const std::string& headerName, Ui& ui) {
+  if (value.isNumber) return true;
+  ui.Message(MessageKind::Error, std::string("The next ") + what + " value in " + headerName +
+                                     " is not a number: " + value.text);
+  return false;
+}
+
 bool WriteHeader(const std::string& headerPath, const std::string& tempFolder,
-                 const NewSymbols& symbols) {
+                 const NewSymbols& symbols, const IdTable& known, Ui& ui) {
   std::vector<std::string> header;
   TextFormat format;
   if (!ReadTextLines(headerPath, header, &format)) return ReportMissingFile(headerPath);
   const NextValues next = ReadNextValues(header);
-  if (next.command == 0 || next.resource == 0) {
-    DiagnosticLog(FileNameOf(headerPath) +
+  const std::string headerName = FileNameOf(headerPath);
+  if (!IsUsable(next.command, "command", headerName, ui) ||
+      !IsUsable(next.resource, "resource", headerName, ui)) {
+    return false;
+  }
+  if (next.command.value == 0 || next.resource.value == 0) {
+    DiagnosticLog(headerName +
                       " is malformed. Morvane need both _APS_NEXT_COMMAND_VALUE and "
                       "_APS_NEXT_RESOURCE_VALUE defined!",
                   3);
     return false;
   }
-  const std::vector<std::string> written = DefineSymbols(header, symbols, next);
-  const std::string tempName = FileNameOf(headerPath);
-  if (!WriteTempFile(tempFolder, tempName, written, format)) {
-    return ReportMissingFile(JoinPath(tempFolder, tempName));
+  const std::vector<std::string> written = DefineSymbols(header, symbols, next, known);
+  if (!WriteTempFile(tempFolder, headerName, written, format)) {
+    return ReportMissingFile(JoinPath(tempFolder, headerName));
   }
   return true;
 }
@@ -139,11 +162,17 @@ NewSymbols SymbolsToDefine(const std::vector<ButtonEntry>& buttons, const std::s
 }
 
 std::vector<std::string> DefineSymbols(const std::vector<std::string>& header,
-                                       const NewSymbols& symbols, NextValues next) {
-  const std::vector<std::string> definitions = DefinitionLines(symbols, next);
-  // One above the last value given out, as the resource editor's own counters are read.
-  const NextValues advanced{next.command + static_cast<long long>(symbols.commands.size()) + 1,
-                            next.resource + static_cast<long long>(symbols.resources.size()) + 1};
+                                       const NewSymbols& symbols, const NextValues& next,
+                                       const IdTable& known) {
+  const std::vector<long long> resources =
+      FreeValues(next.resource.value, symbols.resources.size(), known);
+  const std::vector<long long> commands =
+      FreeValues(next.command.value, symbols.commands.size(), known);
+  std::vector<std::string> definitions;
+  AppendDefinitions(symbols.resources, resources, definitions);
+  AppendDefinitions(symbols.commands, commands, definitions);
+  const long long resourceAfter = Advanced(next.resource.value, resources);
+  const long long commandAfter = Advanced(next.command.value, commands);
   std::vector<std::string> out;
   bool defined = definitions.empty();
   for (const std::string& line : header) {
@@ -151,7 +180,8 @@ std::vector<std::string> DefineSymbols(const std::vector<std::string>& header,
       InsertBeforeTrailingEmptyLines(out, definitions);
       defined = true;
     }
-    out.push_back(AdvancedLine(line, next, advanced));
+    out.push_back(AdvancedCounter(AdvancedCounter(line, kCommandName, next.command, commandAfter),
+                                  kResourceName, next.resource, resourceAfter));
   }
   if (!defined) {
     if (!out.empty() && !TrimBlanks(out.back()).empty()) out.push_back("");
@@ -164,7 +194,8 @@ bool WriteHeaderSymbols(const std::string& headerPath, const std::string& tempFo
                         const std::vector<ButtonEntry>& buttons, const std::string& newBitmapId,
                         const IdTable& known, Ui& ui) {
   try {
-    return WriteHeader(headerPath, tempFolder, SymbolsToDefine(buttons, newBitmapId, known));
+    return WriteHeader(headerPath, tempFolder, SymbolsToDefine(buttons, newBitmapId, known), known,
+                       ui);
   } catch (const FileError& error) {
     ui.Message(MessageKind::Error, error.what());
     DiagnosticLog("Error in WriteIdsToResource function", 5);

@@ -5,16 +5,24 @@
 
 #include "base/button_entry.h"
 #include "base/ui.h"
+#include "rcread/c_integer.h"
 #include "rcread/id_table.h"
 
 namespace morvane {
 
 inline constexpr char kNextValuesMarker[] = "// Next default values for new objects";
 
-// The two next-value counters the resource editor keeps in a header; 0 when a line is missing.
+// One of the next-value counters the resource editor keeps in a header, as the header writes it.
+struct NextValue {
+  long long value = 0;   // 0 when no line names it or nothing follows the name
+  bool isNumber = true;  // false when what follows the name is no C integer (a sign, a word)
+  IntegerForm form;      // decimal, hex or octal, suffix: the new value is written the same way
+  std::string text;      // the word after the name, for messages
+};
+
 struct NextValues {
-  long long command = 0;
-  long long resource = 0;
+  NextValue command;
+  NextValue resource;
 };
 
 // The counters the header's _APS_NEXT_COMMAND_VALUE and _APS_NEXT_RESOURCE_VALUE lines name; a
@@ -23,8 +31,7 @@ NextValues ReadNextValues(const std::vector<std::string>& header);
 
 // Symbols the toolbar brings that the project does not define, each once: a new toolbar's
 // bitmap identifier (empty for a toolbar the script has), then the commands of new buttons in
-// list order. Names that are no C
-// identifiers (empty, or a plain number) are left alone.
+// list order. Names that are no C identifiers (empty, or a plain number) are left alone.
 struct NewSymbols {
   std::vector<std::string> resources;
   std::vector<std::string> commands;
@@ -32,15 +39,18 @@ struct NewSymbols {
 NewSymbols SymbolsToDefine(const std::vector<ButtonEntry>& buttons, const std::string& newBitmapId,
                            const IdTable& known);
 
-// The header with a definition line per new symbol, resources valued from next.resource and
-// commands from next.command, placed after the definitions above the marker line (at the end
-// of a header without marker), and both next-value lines set one above the last value given out.
+// The header with a definition line per new symbol, resources valued from the resource counter
+// and commands from the command counter, each skipping the values the known symbols use, placed
+// after the definitions above the marker line (at the end of a header without marker); both
+// next-value lines are set one above the last value given out, in the form they had.
 std::vector<std::string> DefineSymbols(const std::vector<std::string>& header,
-                                       const NewSymbols& symbols, NextValues next);
+                                       const NewSymbols& symbols, const NextValues& next,
+                                       const IdTable& known);
 
 // Writes the header, with the symbols the buttons and a new toolbar's bitmap bring defined, as
 // the header's name in the temp folder, in the header's own encoding and line ends. False when a
-// file cannot be opened or a next-value line is missing or zero; file errors are reported.
+// file cannot be opened, a next-value line is missing or zero, or a counter is no number (said
+// to the person); file errors are reported.
 bool WriteHeaderSymbols(const std::string& headerPath, const std::string& tempFolder,
                         const std::vector<ButtonEntry>& buttons, const std::string& newBitmapId,
                         const IdTable& known, Ui& ui);

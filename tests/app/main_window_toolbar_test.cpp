@@ -80,6 +80,23 @@ TEST(MainWindowToolbar, APreviewDragMovesTheEntryAndRefreshesTheList) {
   EXPECT_EQ(fixture.List().topLevelItem(3)->text(1), "ID_K");
 }
 
+TEST(MainWindowToolbar, NewClearsThePreviewSoThatADragOnItFindsNothing) {
+  ScannedWindow fixture;
+  ASSERT_TRUE(fixture.exposed);
+  CMyToolBarCtrl& preview = fixture.Preview();
+  const QPoint start = preview.ButtonRect(0).center();
+  const QPoint to = preview.ButtonRect(3).center() + QPoint(4, 0);
+  fixture.Window().Dispatch(kCommandNew);  // the dialog is cancelled: the editor stays empty
+  EXPECT_FALSE(preview.isVisible());
+  EXPECT_TRUE(fixture.Window().findChild<QLabel*>("control1011")->pixmap().isNull());
+  EXPECT_EQ(fixture.List().topLevelItemCount(), 0);
+  QTest::mousePress(&preview, Qt::LeftButton, {}, start);
+  QTest::mouseMove(&preview, start + QPoint(0, QApplication::startDragDistance() + 1));
+  QTest::mouseMove(&preview, to);
+  QTest::mouseRelease(&preview, Qt::LeftButton, {}, to);
+  EXPECT_EQ(fixture.Commands(), "");
+}
+
 TEST(MainWindowToolbar, AFileDroppedOnTheListBecomesTheLastButton) {
   ScannedWindow fixture;
   const std::string picture =

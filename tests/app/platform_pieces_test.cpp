@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "app/file_filter.h"
 #include "app/link_label.h"
 #include "app/qt_settings_store.h"
+#include "app/qt_ui.h"
 #include "app/up_down_control.h"
 
 namespace morvane::test {
@@ -22,6 +28,21 @@ TEST(FileDialogFilter, ConvertsEachDescriptionAndPattern) {
   };
   for (const auto& [filter, expected] : cases)
     EXPECT_EQ(FileDialogFilter(filter), expected) << filter;
+}
+
+TEST(QtUi, EnterGivesTheDefaultAnswerOfTheQuestion) {
+  for (const bool defaultAnswer : {true, false}) {
+    QtUi ui;
+    QMessageBox::StandardButton offered = QMessageBox::NoButton;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      offered = box->standardButton(box->defaultButton());
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    EXPECT_EQ(ui.AskYesNo("Go?", MessageKind::Question, defaultAnswer), defaultAnswer);
+    EXPECT_EQ(offered, defaultAnswer ? QMessageBox::Yes : QMessageBox::No);
+  }
 }
 
 TEST(LinkLabel, OpensOnlyWebAddresses) {

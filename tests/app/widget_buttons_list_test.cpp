@@ -7,8 +7,12 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
+#include <memory>
 
 #include "app/buttons_list_view.h"
+#include "drag_events.h"
+#include "editing/toolbar_rules.h"
 
 namespace morvane {
 namespace {
@@ -184,6 +188,27 @@ TEST_F(ButtonsListTest, TabCommitsAndOpensTheNextColumnOfTheSameRow) {
   ASSERT_EQ(changed.count(), 2);
   EXPECT_EQ(changed[0], (QVariantList{2, kType, "BUTTON"}));
   EXPECT_EQ(changed[1], (QVariantList{2, kId, "ID_EDIT_COPY"}));
+}
+
+TEST_F(ButtonsListTest, TheIdEditorTakesOnlySymbolsAndNoDroppedFiles) {
+  auto* edit = Open<QLineEdit>(0, kId);
+  ASSERT_NE(edit, nullptr);
+  QTest::keyClick(edit, Qt::Key_9);  // would replace the selected text with a leading digit
+  EXPECT_EQ(edit->text(), "ID_FILE_NEW");
+  EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
+  EXPECT_EQ(QToolTip::text(), kSymbolRuleMessage);
+  QTest::keyClick(edit, Qt::Key_End);
+  QTest::keyClicks(edit, "-X");
+  EXPECT_EQ(edit->text(), "ID_FILE_NEWX");
+  QToolTip::hideText();
+
+  auto files = std::make_unique<QMimeData>();
+  files->setUrls({QUrl::fromLocalFile("/home/me/open.png")});
+  files->setText("file:///home/me/open.png\r\n");
+  for (const QEvent::Type type : {QEvent::DragEnter, QEvent::DragMove, QEvent::Drop}) {
+    EXPECT_FALSE(SendDrag(edit, type, edit->rect().center(), files.get())) << type;
+  }
+  EXPECT_EQ(edit->text(), "ID_FILE_NEWX");
 }
 
 TEST_F(ButtonsListTest, UpAndDownMoveTheEditorBetweenRowsButNotPastTheEnds) {

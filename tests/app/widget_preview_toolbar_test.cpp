@@ -92,6 +92,25 @@ TEST_F(PreviewToolbarTest, ADragReportsTheMoveWhereTheBarWasShown) {
   }
 }
 
+TEST_F(PreviewToolbarTest, ADrawDuringADragEndsTheDragAndAnEmptyPreviewHides) {
+  toolbar.show();
+  QSignalSpy moved(&toolbar, &CMyToolBarCtrl::buttonMoved);
+  const QPoint start = toolbar.ButtonRect(kN).center();
+  QTest::mousePress(&toolbar, Qt::LeftButton, {}, start);
+  QTest::mouseMove(&toolbar, start + QPoint(0, QApplication::startDragDistance() + 1));
+  PreviewState fewer = preview;
+  fewer.buttons.resize(1);
+  toolbar.Draw(fewer, images);
+  toolbar.grab();  // paints with the drag's old button gone
+  QTest::mouseMove(&toolbar, RightHalf(kK));
+  QTest::mouseRelease(&toolbar, Qt::LeftButton, {}, RightHalf(kK));
+  EXPECT_EQ(moved.count(), 0);
+
+  toolbar.Draw(PreviewState{}, images);
+  EXPECT_TRUE(toolbar.isHidden());
+  EXPECT_EQ(toolbar.HitTest(RightHalf(kK)), -1);
+}
+
 TEST_F(PreviewToolbarTest, AClickWithoutMovingReportsNothing) {
   QSignalSpy moved(&toolbar, &CMyToolBarCtrl::buttonMoved);
   QTest::mouseClick(&toolbar, Qt::LeftButton, {}, RightHalf(kK));

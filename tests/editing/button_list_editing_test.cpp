@@ -129,5 +129,39 @@ TEST(ButtonListEditing, MoveEntryMovesAndRefreshes) {
   EXPECT_TRUE(f.editor.m_preview.buttons[1].separator);
 }
 
+TEST(ButtonListEditing, IndicesOutsideTheEntriesChangeNothing) {
+  struct Case {
+    const char* name;
+    int from;
+    int to;
+  };
+  for (const Case& c : {Case{"from past the end", 4, 0}, Case{"to past the end", 0, 4},
+                        Case{"negative", -1, 1}, Case{"both", 9, -3}}) {
+    ListFixture f({"K", "L", "M", "N"});
+    MoveEntry(f.editor, c.from, c.to);
+    EXPECT_EQ(f.Commands(), (Commands{"K", "L", "M", "N"})) << c.name;
+  }
+  ListFixture emptied;
+  MoveEntry(emptied.editor, 1, 0);
+  EXPECT_TRUE(emptied.editor.m_buttons.empty()) << "a preview drawn before New reports a move";
+}
+
+TEST(ButtonListEditing, RowsAheadOfTheEntriesDoNotReachPastThem) {
+  ListFixture f({"K", "L"});
+  f.editor.m_rows.Append(ButtonRow{kButtonKind, "X", "", -1});  // a row no refresh has matched
+  f.editor.m_rows.Select(2);
+  MoveEntryToTop(f.editor);
+  EXPECT_EQ(f.Commands(), (Commands{"K", "L"}));
+  f.editor.m_rows.Select(2);
+  f.ui.answers = {true};
+  EXPECT_TRUE(DeleteSelectedEntry(f.editor));
+  EXPECT_EQ(f.Commands(), (Commands{"K", "L"}));
+  f.editor.m_rows.Append(ButtonRow{kButtonKind, "X", "", -1});
+  f.editor.m_rows.Append(ButtonRow{kButtonKind, "Y", "", -1});
+  f.editor.m_rows.Select(3);
+  InsertNewButton(f.editor);
+  EXPECT_EQ(f.Commands(), (Commands{"K", "L", "IDR_BUTTON_2"}));
+}
+
 }  // namespace
 }  // namespace morvane

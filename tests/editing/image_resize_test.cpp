@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "base/paths.h"
 #include "editor_fixture.h"
 #include "imagekit/bmp_writer.h"
 #include "imagekit/picture_loading.h"
+#include "picture_fixture.h"
 
 namespace morvane {
 namespace {
@@ -56,17 +58,20 @@ struct ImageResize : testing::Test {
   }
 };
 
-TEST_F(ImageResize, CopyGoesToTheTempFolderAsBmpUnderTheSourceName) {
+TEST_F(ImageResize, CopyGoesToTheTempFolderAsBmpNamedAfterTheSource) {
   SetButtonSize(16, 15);
   const std::string source = Source("open.png", Coordinates(32, 32));
   const std::string before = ReadBytes(source);
 
   const auto copy = ResizeImageFile(editor, source);
   ASSERT_TRUE(copy);
-  EXPECT_EQ(*copy, f.temp.File("open.png"));
+  const std::string name = FileNameOf(*copy);
+  EXPECT_EQ(JoinPath(f.temp.Folder(), name), *copy);
+  EXPECT_EQ(name.rfind("open~", 0), 0u) << name;
+  EXPECT_EQ(name.substr(name.size() - 4), ".bmp");
   EXPECT_EQ(ReadBytes(*copy).substr(0, 2), "BM");
   EXPECT_EQ(ReadBytes(source), before);
-  EXPECT_NE(ReadBytes(f.temp.File(".morvane-files")).find("open.png\n"), std::string::npos);
+  EXPECT_NE(ReadBytes(f.temp.File(".morvane-files")).find(name + "\n"), std::string::npos);
 
   const auto resized = imagekit::LoadPicture(*copy);
   ASSERT_TRUE(resized);
@@ -111,12 +116,37 @@ TEST_F(ImageResize, TransparentPixelsTakeTheImportBackground) {
   EXPECT_EQ(resized->PixelColour(1, 0), kRed);
 }
 
+TEST_F(ImageResize, EverySourceHasACopyOfItsOwn) {
+  SetButtonSize(4, 3);
+  TempDir other;
+  const std::string first = Source("open.png", test::MakeStrip(4, 3, {kRed}, kBlue));
+  const std::string second = other.File("open.png");
+  ASSERT_TRUE(imagekit::SaveBmp(test::MakeStrip(4, 3, {kGreen}, kBlue), second));
+  // A per-button file, and a library picture of the same name.
+  const std::string button = f.temp.File("ID_OPEN.bmp");
+  ASSERT_TRUE(imagekit::SaveBmp(test::MakeStrip(4, 3, {kBlue}, kBlue), button));
+  const std::string library = Source("ID_OPEN.bmp", test::MakeStrip(4, 3, {kRed}, kBlue));
+
+  const auto firstCopy = ResizeImageFile(editor, first);
+  const auto secondCopy = ResizeImageFile(editor, second);
+  const auto libraryCopy = ResizeImageFile(editor, library);
+  ASSERT_TRUE(firstCopy && secondCopy && libraryCopy);
+  EXPECT_NE(*firstCopy, *secondCopy);
+  EXPECT_NE(*libraryCopy, button);
+  EXPECT_EQ(imagekit::LoadPicture(*firstCopy)->PixelColour(1, 1), kRed);
+  EXPECT_EQ(imagekit::LoadPicture(*secondCopy)->PixelColour(1, 1), kGreen);
+  EXPECT_EQ(imagekit::LoadPicture(button)->PixelColour(1, 1), kBlue);
+  EXPECT_EQ(ResizeImageFile(editor, first), firstCopy) << "resizing again reuses the copy";
+}
+
 TEST_F(ImageResize, UnreadablePictureGivesNoCopy) {
   SetButtonSize(16, 15);
   const std::string text = sources.Write("notes.bmp", "not a picture");
   EXPECT_FALSE(ResizeImageFile(editor, text));
   EXPECT_FALSE(ResizeImageFile(editor, sources.File("missing.bmp")));
-  EXPECT_FALSE(std::filesystem::exists(f.temp.File("notes.bmp")));
+  for (const auto& file : std::filesystem::directory_iterator(f.temp.Path())) {
+    EXPECT_NE(file.path().extension(), ".bmp") << file.path();
+  }
 }
 
 struct ResizeCommand : ImageResize {
@@ -134,7 +164,8 @@ struct ResizeCommand : ImageResize {
 TEST_F(ResizeCommand, SelectedRowAndItsEntryNameTheCopyUntilTheNextRefresh) {
   editor.m_rows.Select(0);
   ResizeSelectedImage(editor);
-  const std::string copy = f.temp.File("open.png");
+  const std::string copy = editor.m_buttons[0].ImageFile;
+  EXPECT_EQ(FolderOfFile(copy), f.temp.Folder());
   EXPECT_EQ(editor.m_rows.At(0), (ButtonRow{kButtonKind, "ID_OPEN", copy, 0}));
   EXPECT_EQ(editor.m_buttons[0].ImageFile, copy);
   EXPECT_EQ(editor.m_buttons[0].ImageIndex, 0);
@@ -159,7 +190,7 @@ TEST_F(ResizeCommand, NothingWithoutASelectedPictureRow) {
     ResizeSelectedImage(editor);
     EXPECT_EQ(editor.m_buttons, entries);
     EXPECT_EQ(editor.m_rows.All(), rows);
-    EXPECT_FALSE(std::filesystem::exists(f.temp.File("open.png")));
+    EXPECT_TRUE(std::filesystem::is_empty(f.temp.Path()));
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "base/paths.h"
 #include "editing/library_commands.h"
 #include "editing/view_refresh.h"
 #include "editor_fixture.h"
@@ -165,8 +166,9 @@ TEST(ImportDroppedFiles, AutoResizeImportsACopyOfTheButtonSize) {
       SavePicture(MakeStrip(8, 6, {kGreen}, kCorner), f.pictures.File("big.bmp"));
   ImportDroppedFiles(f.editor, {big});
   ASSERT_EQ(f.editor.m_buttons.size(), 5u);
-  EXPECT_EQ(f.editor.m_buttons[4].ImageFile, f.temp.File("big.bmp"));
-  const auto copy = imagekit::LoadPicture(f.temp.File("big.bmp"));
+  const std::string copied = f.editor.m_buttons[4].ImageFile;
+  EXPECT_EQ(FolderOfFile(copied), f.temp.Folder());
+  const auto copy = imagekit::LoadPicture(copied);
   ASSERT_TRUE(copy);
   EXPECT_EQ(copy->Width(), 4);
   EXPECT_EQ(copy->Height(), 3);

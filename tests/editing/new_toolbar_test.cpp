@@ -101,6 +101,80 @@ TEST_F(NewToolbar, StartMakesTheResFolderAndLowerCaseBitmapNames) {
   EXPECT_TRUE(ui.shown.empty());
 }
 
+TEST_F(NewToolbar, ValuesThatNoToolbarCanHaveAreRefusedBeforeAnythingIsMade) {
+  project.Write("app.rc",
+                "IDR_MAINFRAME TOOLBAR 16, 15\r\nBEGIN\r\nEND\r\n"
+                "IDR_Lower toolbar 16, 15\r\nBEGIN\r\nEND\r\n");
+  ASSERT_TRUE(OpenDocument(editor, script));
+  struct Case {
+    const char* name;
+    NewToolbarValues values;
+    std::string message;
+  };
+  const std::string idRule =
+      "\nOnly letters, digits and _ are allowed (1 to 64 of them, not starting with a digit).";
+  const std::string sizeRule =
+      " pixels are not possible: a button is 1 to 256 pixels wide and high.";
+  const Case cases[] = {
+      {"empty ID", {"", "", 16, 15, 0}, "The toolbar ID \"\" is not allowed." + idRule},
+      {"leading digit",
+       {"9TOOLS", "9TOOLS", 16, 15, 0},
+       "The toolbar ID \"9TOOLS\" is not allowed." + idRule},
+      {"path",
+       {"../../x", "../../x", 16, 15, 0},
+       "The toolbar ID \"../../x\" is not allowed." + idRule},
+      {"65 characters",
+       {std::string(65, 'T'), std::string(65, 'T'), 16, 15, 0},
+       "The toolbar ID \"" + std::string(65, 'T') + "\" is not allowed." + idRule},
+      {"no width", {"IDR_TOOLS", "IDR_TOOLS", 0, 15, 0}, "Buttons of 0 x 15" + sizeRule},
+      {"too high", {"IDR_TOOLS", "IDR_TOOLS", 16, 257, 0}, "Buttons of 16 x 257" + sizeRule},
+      {"huge",
+       {"IDR_TOOLS", "IDR_TOOLS", 2000000000, 15, 0},
+       "Buttons of 2000000000 x 15" + sizeRule},
+      {"a toolbar of the script",
+       {"IDR_MAINFRAME", "IDR_MAINFRAME", 16, 15, 0},
+       "The script already has a toolbar IDR_MAINFRAME.\nChoose another ID."},
+      {"in any case of TOOLBAR",
+       {"IDR_Lower", "IDR_Lower", 16, 15, 0},
+       "The script already has a toolbar IDR_Lower.\nChoose another ID."},
+  };
+  for (const Case& c : cases) {
+    ui.shown.clear();
+    EXPECT_FALSE(StartNewToolbar(editor, c.values)) << c.name;
+    EXPECT_EQ(ui.shown, (std::vector<ScriptedUi::Shown>{{MessageKind::Error, c.message}}))
+        << c.name;
+    EXPECT_EQ(editor.m_isNewToolbar, 0) << c.name;
+    EXPECT_FALSE(editor.m_images) << c.name;
+    EXPECT_FALSE(fs::exists(project.File("res"))) << c.name;
+  }
+  EXPECT_TRUE(StartNewToolbar(editor, {std::string(64, 'T'), std::string(64, 'T'), 256, 1, 0}))
+      << "the largest ID and button";
+}
+
+TEST_F(NewToolbar, TheBitmapNeverTakesAFileThatExists) {
+  ASSERT_TRUE(OpenDocument(editor, script));
+  CreateFolder(project.File("res"));
+  const std::string res = project.File("res") + PathSeparator();
+  struct Case {
+    std::vector<std::string> existing;
+    std::string chosen;
+  };
+  const Case cases[] = {
+      {{}, "idr_tools.bmp"},
+      {{"idr_tools.bmp"}, "idr_tools_2.bmp"},
+      {{"IDR_Tools.BMP"}, "idr_tools_2.bmp"},
+      {{"idr_tools_TC.bmp"}, "idr_tools_2.bmp"},
+      {{"idr_tools.bmp", "idr_tools_2_HT.bmp"}, "idr_tools_3.bmp"},
+  };
+  for (const Case& c : cases) {
+    for (const auto& file : fs::directory_iterator(res)) fs::remove(file.path());
+    for (const std::string& name : c.existing) project.Write("res/" + name, "taken");
+    ASSERT_TRUE(StartNewToolbar(editor, ReadNewToolbarFields("IDR_Tools", "16", "15", 0)));
+    EXPECT_EQ(editor.m_bitmapPath, res + c.chosen) << c.chosen;
+    EXPECT_EQ(editor.m_trueColorBitmapPath, res + SplitPath(c.chosen).title + "_TC.bmp");
+  }
+}
+
 TEST_F(NewToolbar, AResFolderThatCannotBeMadeStopsTheNewToolbar) {
   project.Write("res", "a file in the way");
   ASSERT_TRUE(OpenDocument(editor, script));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <utility>
 
 #include "base/text_file.h"
@@ -16,6 +17,7 @@ using test::EditorFixture;
 using test::ReadBytes;
 using test::TempDir;
 
+namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
 const Lines kHeader{"#define IDR_MAINFRAME                   128",
@@ -62,13 +64,54 @@ struct SymbolWriting : testing::Test {
 };
 
 TEST(ReadNextValues, TakesTheNumbersAfterTheNamesAndTheLastLine) {
-  EXPECT_EQ(ReadNextValues(kHeader).command, 32771);
-  EXPECT_EQ(ReadNextValues(kHeader).resource, 129);
+  EXPECT_EQ(ReadNextValues(kHeader).command.value, 32771);
+  EXPECT_EQ(ReadNextValues(kHeader).resource.value, 129);
   const NextValues later =
       ReadNextValues({"#define _APS_NEXT_COMMAND_VALUE\t32771", "_APS_NEXT_RESOURCE_VALUE 5",
                       "#define _APS_NEXT_COMMAND_VALUE 40000 // moved"});
-  EXPECT_EQ(later.command, 40000);
-  EXPECT_EQ(later.resource, 0) << "a name at the start of the line is not read";
+  EXPECT_EQ(later.command.value, 40000);
+  EXPECT_EQ(later.resource.value, 0) << "a name at the start of the line is not read";
+}
+
+TEST(ReadNextValues, ReadsEveryFormOfCIntegerAndTellsWhatIsNone) {
+  struct Case {
+    const char* written;
+    long long value;
+    bool isNumber;
+  };
+  for (const Case& c :
+       {Case{"32774", 32774, true}, Case{"32774L", 32774, true}, Case{"32774u", 32774, true},
+        Case{"32774UL", 32774, true}, Case{"0x8006", 32774, true}, Case{"0X8006l", 32774, true},
+        Case{"0100006", 32774, true}, Case{"0", 0, true}, Case{"-1", 0, false},
+        Case{"ABC", 0, false}, Case{"32774x", 0, false}, Case{"0x", 0, false}, Case{"08", 0, false},
+        Case{"99999999999999999999", 0, false}, Case{"(32774)", 0, false}}) {
+    const NextValue read =
+        ReadNextValues({std::string("#define _APS_NEXT_COMMAND_VALUE  ") + c.written}).command;
+    EXPECT_EQ(read.value, c.value) << c.written;
+    EXPECT_EQ(read.isNumber, c.isNumber) << c.written;
+    EXPECT_EQ(read.text, c.written);
+  }
+}
+
+TEST(DefineSymbols, WritesTheCountersBackInTheFormTheyHad) {
+  struct Case {
+    const char* read;
+    std::size_t newCommands;
+    const char* written;
+  };
+  for (const Case& c :
+       {Case{"32774L", 0, "32775L"}, Case{"0x8006", 0, "0x8007"}, Case{"0x8006", 2, "0x8009"},
+        Case{"0X80FE", 0, "0X80FF"}, Case{"0x800f", 0, "0x8010"}, Case{"0x00FF", 0, "0x0100"},
+        Case{"0100006", 0, "0100007"}, Case{"9ul", 0, "10ul"}, Case{"32771", 1, "32773"}}) {
+    const Lines header{"#define _APS_NEXT_RESOURCE_VALUE 129",
+                       std::string("#define _APS_NEXT_COMMAND_VALUE ") + c.read};
+    NewSymbols symbols;
+    for (std::size_t i = 0; i < c.newCommands; ++i)
+      symbols.commands.push_back("ID_NEW_" + std::to_string(i));
+    const Lines written = DefineSymbols(header, symbols, ReadNextValues(header), IdTable());
+    EXPECT_EQ(written[1], std::string("#define _APS_NEXT_COMMAND_VALUE ") + c.written) << c.read;
+    EXPECT_EQ(written[0], "#define _APS_NEXT_RESOURCE_VALUE 130") << c.read;
+  }
 }
 
 TEST_F(SymbolWriting, GivesNewButtonsTheNextCommandValues) {
@@ -186,9 +229,12 @@ TEST_F(SymbolWriting, AnUnreadableSymbolFileAsksWhetherToAbort) {
 
   f.ui.shown.clear();
   f.ui.answers = {false};
+  f.editor.m_buttons = {NewButton("ID_EXTRA")};
   ASSERT_TRUE(WriteIdsToResource(f.editor, f.editor.m_symbolFilePath));
   EXPECT_EQ(f.ui.shown, asked);
-  EXPECT_EQ(Written()[2], "#define ID_FILE_NEW        32771") << "afxres.h was not in the list";
+  EXPECT_EQ(Written()[2], "#define ID_EXTRA        32771") << "what the file defines is not known";
+  EXPECT_EQ(f.ui.questionDefaults, (std::vector<bool>{false, false}))
+      << "No, go on, is the default";
 }
 
 TEST_F(SymbolWriting, NothingIsWrittenInImageListModeOrWithoutTheHeader) {
@@ -200,6 +246,83 @@ TEST_F(SymbolWriting, NothingIsWrittenInImageListModeOrWithoutTheHeader) {
   EXPECT_FALSE(WriteIdsToResource(f.editor, f.editor.m_symbolFilePath));
   EXPECT_EQ(f.ui.shown.size(), 1u);
   EXPECT_FALSE(std::filesystem::exists(f.temp.File("resource.h")));
+}
+
+TEST_F(SymbolWriting, NewValuesSkipEveryValueADefinitionUses) {
+  const Lines header{"#define ID_CANCEL_EDIT_SRVR 32774",
+                     "#define ID_IN_PARENTHESES (32775)",
+                     "#define IDR_TAKEN 130L",
+                     "",
+                     kNextValuesMarker,
+                     "#define _APS_NEXT_RESOURCE_VALUE 130",
+                     "#define _APS_NEXT_COMMAND_VALUE 32774"};
+  project.Write("resource.h", EncodeText(header, {}));
+  f.data.Write("idfiles.txt", project.Write("extra.h", "#define ID_EXTRA 0x8008\r\n") + "\r\n");
+  f.editor.m_isNewToolbar = 1;
+  f.editor.m_bitmapId = "IDR_TOOLS";
+  f.editor.m_buttons = {NewButton("ID_TOOL_A"), NewButton("ID_TOOL_B")};
+  ASSERT_TRUE(WriteIdsToResource(f.editor, f.editor.m_symbolFilePath));
+  const Lines written = Written();
+  EXPECT_EQ(Lines(written.begin() + 3, written.begin() + 6),
+            (Lines{"#define IDR_TOOLS        131", "#define ID_TOOL_A        32777",
+                   "#define ID_TOOL_B        32778"}));
+  EXPECT_EQ(written.back(), "#define _APS_NEXT_COMMAND_VALUE 32780");
+  EXPECT_EQ(written[written.size() - 2], "#define _APS_NEXT_RESOURCE_VALUE 133");
+}
+
+TEST_F(SymbolWriting, ACounterThatIsNoNumberStopsWithTheHeadersRealName) {
+  struct Case {
+    const char* command;
+    const char* resource;
+    const char* message;
+  };
+  for (const Case& c :
+       {Case{"-1", "129", "The next command value in Resource.h is not a number: -1"},
+        Case{"32771", "12x", "The next resource value in Resource.h is not a number: 12x"}}) {
+    fs::remove(project.File("resource.h"));
+    f.editor.m_symbolFilePath = project.Write(
+        "Resource.h", EncodeText({std::string("#define _APS_NEXT_COMMAND_VALUE ") + c.command,
+                                  std::string("#define _APS_NEXT_RESOURCE_VALUE ") + c.resource},
+                                 {}));
+    f.ui.shown.clear();
+    f.editor.m_buttons = {NewButton("ID_TOOL_A")};
+    EXPECT_FALSE(WriteIdsToResource(f.editor, f.editor.m_symbolFilePath)) << c.message;
+    EXPECT_EQ(f.ui.shown, (std::vector<ScriptedUi::Shown>{{MessageKind::Error, c.message}}));
+    EXPECT_FALSE(fs::exists(f.temp.File("Resource.h")));
+  }
+}
+
+TEST_F(SymbolWriting, TheFrameworksCommandsAreKnownWithoutItsHeader) {
+  fs::remove(f.data.File("afxres.h"));
+  f.editor.m_buttons = {NewButton("ID_FILE_SAVE"),       NewButton("ID_EDIT_PASTE"),
+                        NewButton("ID_VIEW_TOOLBAR"),    NewButton("ID_WINDOW_NEW"),
+                        NewButton("ID_HELP_INDEX"),      NewButton("ID_APP_ABOUT"),
+                        NewButton("ID_FILE_MRU_FILE16"), NewButton("ID_TOOL_A")};
+  ASSERT_TRUE(WriteIdsToResource(f.editor, f.editor.m_symbolFilePath));
+  EXPECT_TRUE(f.ui.shown.empty()) << "the default entry, missing, is skipped silently";
+  const Lines written = Written();
+  EXPECT_EQ(Lines(written.begin() + 2, written.begin() + 4),
+            (Lines{"#define ID_TOOL_A        32771", ""}));
+}
+
+TEST_F(SymbolWriting, AListedAfxresWinsOverTheBuiltInCommands) {
+  const std::string afxres = project.Write("AFXRES.H", "#define ID_FILE_NEW 0xE100\r\n");
+  f.data.Write("idfiles.txt", afxres + "\r\n");
+  f.editor.m_buttons = {NewButton("ID_FILE_NEW"), NewButton("ID_EDIT_COPY")};
+  ASSERT_TRUE(WriteIdsToResource(f.editor, f.editor.m_symbolFilePath));
+  EXPECT_EQ(Written()[2], "#define ID_EDIT_COPY        32771");
+  EXPECT_EQ(Written()[3], "");
+}
+
+TEST_F(SymbolWriting, AListedFileThatIsMissingStillAsks) {
+  const std::string listed = f.data.File("afxres.h");
+  f.data.Write("idfiles.txt", listed + "\r\n");
+  fs::remove(listed);
+  ASSERT_TRUE(WriteIdsToResource(f.editor, f.editor.m_symbolFilePath));
+  ASSERT_EQ(f.ui.shown.size(), 2u);
+  EXPECT_EQ(f.ui.shown[1].text,
+            "Can't open " + listed + " file for IDs parsing.\nDo you want to abort?");
+  EXPECT_EQ(f.ui.questionDefaults, std::vector<bool>{false});
 }
 
 TEST(GetIdFileList, ReadsTheListOrFallsBackToAfxres) {

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "base/paths.h"
+#include "editing/button_list_editing.h"
+#include "editing/new_toolbar.h"
 #include "editing/scan_command.h"
+#include "editing/script_opening.h"
 #include "editor_fixture.h"
 #include "imagekit/picture_loading.h"
 #include "picture_fixture.h"
@@ -112,6 +116,45 @@ TEST(LoadToolbarBitmap, SurplusButtonsGetTheFirstCellAndSharedCommandsKeepTheirO
   EXPECT_TRUE(IsExistingFile(buttons[2].ImageFile));
 }
 
+TEST(LoadToolbarBitmap, ACommandLikeADuplicatesFileNameGetsAFileOfItsOwn) {
+  Project project("BUTTON ID_A\r\nBUTTON ID_A\r\nBUTTON ID_A~1\r\n");
+  project.Strip("tools.bmp", {kRed, kGreen, kBlue});
+  EditorFixture f;
+  ASSERT_TRUE(LoadToolbarBitmap(f.editor, project.script, "IDR_TOOLS"));
+  const auto& buttons = f.editor.m_buttons;
+  ASSERT_EQ(buttons.size(), 3u);
+  EXPECT_NE(buttons[1].ImageFile, buttons[2].ImageFile);
+  EXPECT_EQ(FileColour(buttons[1].ImageFile, 1, 1), kGreen);
+  EXPECT_EQ(FileColour(buttons[2].ImageFile, 1, 1), kBlue);
+}
+
+TEST(LoadToolbarBitmap, AButtonSizeNoToolbarCanHaveIsRefusedBeforeAnythingIsMade) {
+  struct Case {
+    const char* size;
+    const char* message;
+  };
+  for (const Case& c :
+       {Case{"2000000000, 15", "Buttons of 2000000000 x 15"},
+        Case{"20000, 20000", "Buttons of 20000 x 20000"}, Case{"-4, 3", "Buttons of -4 x 3"},
+        Case{"16, 0", "Buttons of 16 x 0"}, Case{"16, 257", "Buttons of 16 x 257"}}) {
+    TempDir dir;
+    const std::string script =
+        dir.Write("app.rc", std::string("IDR_TOOLS BITMAP \"tools.bmp\"\r\nIDR_TOOLS TOOLBAR ") +
+                                c.size + "\r\nBEGIN\r\n    BUTTON ID_A\r\nEND\r\n");
+    SavePicture(MakeStrip(4, 3, {kRed}, kCorner), dir.File("tools.bmp"));
+    EditorFixture f;
+    EXPECT_FALSE(LoadToolbarBitmap(f.editor, script, "IDR_TOOLS")) << c.size;
+    EXPECT_EQ(f.ui.shown, (std::vector<ScriptedUi::Shown>{
+                              {MessageKind::Error,
+                               std::string(c.message) +
+                                   " pixels are not possible: a button is 1 to 256 pixels wide and "
+                                   "high.\nAborting."}}))
+        << c.size;
+    EXPECT_FALSE(f.editor.m_images) << c.size;
+    EXPECT_TRUE(std::filesystem::is_empty(f.temp.Path())) << c.size;
+  }
+}
+
 TEST(LoadToolbarBitmap, TheMaskColourFollowsTheCheckBoxes) {
   Project project("BUTTON ID_A\r\n");
   project.Strip("tools.bmp", {kRed});
@@ -160,6 +203,47 @@ TEST(ScanToolbar, FillsTheRowsAndThePreview) {
       << "a button's own file keeps the strip's transparent colour, not its corner pixel";
   EXPECT_EQ(f.editor.m_preview.strip.PixelColour(0, 0), f.editor.m_window.outputBackground);
   EXPECT_EQ(f.editor.m_window.rxText, "4");
+}
+
+TEST(ScanToolbar, AFailedScanLeavesNoToolbarAndNoViewOfTheOldOne) {
+  Project project;
+  project.Strip("tools.bmp", {kRed, kGreen});
+  EditorFixture f;
+  f.editor.m_scriptPath = project.script;
+  f.editor.m_window.toolbarIdText = "IDR_TOOLS";
+  ASSERT_TRUE(ScanToolbar(f.editor));
+  std::filesystem::remove(project.dir.File("res/tools.bmp"));
+  EXPECT_FALSE(ScanToolbar(f.editor));
+  EXPECT_TRUE(f.editor.m_buttons.empty()) << "parsed, but without pictures";
+  EXPECT_EQ(f.editor.m_rows.Count(), 0);
+  EXPECT_EQ(f.editor.m_preview.visible, false);
+  EXPECT_TRUE(f.editor.m_preview.buttons.empty());
+  EXPECT_EQ(f.editor.m_preview.strip.Width(), 0);
+  EXPECT_EQ(f.editor.m_currentToolbar, "") << "Generate has no block to replace";
+}
+
+TEST(ResetToolbarState, NewAndOpenClearThePreviewWithTheList) {
+  Project project;
+  project.Strip("tools.bmp", {kRed, kGreen});
+  using Action = std::function<bool(Editor&)>;
+  const Action open = [&](Editor& editor) { return OpenDocument(editor, project.script); };
+  for (const Action& action : {open, Action(BeginNewToolbar)}) {
+    EditorFixture f;
+    f.editor.m_scriptPath = project.script;
+    f.editor.m_window.toolbarIdText = "IDR_TOOLS";
+    ASSERT_TRUE(ScanToolbar(f.editor));
+    ASSERT_TRUE(f.editor.m_preview.visible);
+    ASSERT_TRUE(action(f.editor));
+    EXPECT_FALSE(f.editor.m_preview.visible);
+    EXPECT_TRUE(f.editor.m_preview.buttons.empty());
+    EXPECT_EQ(f.editor.m_preview.strip.Width(), 0);
+    EXPECT_EQ(f.editor.m_rows.Count(), 0);
+    EXPECT_EQ(f.editor.m_currentToolbar, "");
+    f.ui.shown.clear();
+    MoveEntry(f.editor, 0, 2);  // what a drag on the old preview would ask
+    EXPECT_TRUE(f.editor.m_buttons.empty());
+    EXPECT_TRUE(f.ui.shown.empty()) << "nothing to move, nothing to refresh";
+  }
 }
 
 TEST(ScanToolbar, FailsWithAWarningAndAsksFirstForANewToolbar) {

@@ -84,7 +84,10 @@ TEST(ImportImageFile, NamesTheNewButtonAfterTheFile) {
   };
   for (const Case& c :
        {Case{"my icon.small.bmp", "ID_BUTTON_MY_ICON"}, Case{"save", "ID_BUTTON_SAVE"},
-        Case{" Open File.bmp", "ID_BUTTON__OPEN_FILE"}}) {
+        Case{" Open File.bmp", "ID_BUTTON__OPEN_FILE"}, Case{"my-icon.png", "ID_BUTTON_MY_ICON"},
+        Case{"caf\xC3\xA9 (2).bmp", "ID_BUTTON_CAF____2_"},
+        Case{"an icon named at such length that the symbol would not fit.bmp",
+             "ID_BUTTON_AN_ICON_NAMED_AT_SUCH_LENGTH_THAT_THE_SYMBOL_WOULD_NOT"}}) {
     const std::string path = f.Picture(c.file, {kRed});
     ButtonEntry entry;
     const int picture = ImportImageFile(f.editor, path, &entry, 0);
@@ -129,6 +132,33 @@ TEST(CellEdits, TypeAndIdCellsChangeTheirEntries) {
 
   EXPECT_FALSE(CellChanged(f.editor, 0, 2, "/y.bmp"));
   EXPECT_FALSE(CellChanged(f.editor, 5, 1, "ID_X"));
+}
+
+TEST(CellEdits, AnIdThatIsNoSymbolIsRefusedAndTheCellGetsTheSymbolBack) {
+  EditorFixture f;
+  f.editor.m_buttons = {ButtonEntry::Button("ID_A")};
+  f.editor.m_rows.Append(ButtonRow{kButtonKind, "ID_A", "", -1});
+  for (const std::string& text :
+       {std::string(""), std::string("   "), std::string("9LIVES"), std::string("ID-A"),
+        std::string("file:///home/me/open.png\r\n"), std::string(65, 'A')}) {
+    f.editor.m_rows.At(0).id = text;  // what the list view shows after the edit
+    EXPECT_FALSE(CellChanged(f.editor, 0, 1, text)) << text;
+    EXPECT_EQ(f.editor.m_buttons[0], ButtonEntry::Button("ID_A")) << text;
+    EXPECT_EQ(f.editor.m_rows.At(0).id, "ID_A") << text;
+  }
+  EXPECT_TRUE(CellChanged(f.editor, 0, 1, std::string(64, 'A')));
+}
+
+TEST(CellEdits, TheIdEditorHoldsWhatTypingCanStillMakeASymbol) {
+  struct Case {
+    std::string text;
+    bool accepted;
+  };
+  for (const Case& c : {Case{"", true}, Case{" ", true}, Case{"ID", true}, Case{"ID X", true},
+                        Case{"_9", true}, Case{"9", false}, Case{"ID-", false}, Case{"ID.X", false},
+                        Case{std::string(65, 'A'), false}}) {
+    EXPECT_EQ(AcceptsSymbolText(c.text), c.accepted) << c.text;
+  }
 }
 
 TEST(ListColumns, WidthsComeInWholeHundredths) {

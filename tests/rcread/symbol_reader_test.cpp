@@ -32,6 +32,26 @@ TEST(ReadSymbolNames, TakesTheNameOfEachDefinitionWithAValue) {
   EXPECT_FALSE(table.Contains("ID_FILE"));
 }
 
+TEST(ReadSymbolNames, KeepsTheValuesThatArePlainNumbers) {
+  TempDir dir;
+  const std::string header = dir.Write("Resource.h",
+                                       "#define ID_FILE_NEW 0xE100\r\n"
+                                       "#define ID_A (32774)\r\n"
+                                       "#define ID_B 32775L // comment\r\n"
+                                       "#define ID_C\t040000\r\n"
+                                       "#define ID_D ID_A\r\n"
+                                       "#define ID_E (ID_A + 1)\r\n"
+                                       "#define _APS_NEXT_COMMAND_VALUE 32776\r\n");
+  IdTable table;
+  ScriptedUi ui;
+  ASSERT_TRUE(ReadSymbolNames(header, table, ui));
+  for (const long long used : {0xE100LL, 32774LL, 32775LL, 040000LL}) {
+    EXPECT_TRUE(table.UsesValue(used)) << used;
+  }
+  EXPECT_FALSE(table.UsesValue(32776)) << "the next free value is not a used one";
+  EXPECT_FALSE(table.UsesValue(1));
+}
+
 TEST(ReadSymbolNames, ReportsAMissingFileOrAFolder) {
   TempDir dir;
   for (const std::string& path : {dir.File("resource.h"), dir.Folder()}) {

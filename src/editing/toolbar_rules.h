@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace morvane {
+
+// What a command symbol or toolbar ID may be, as the balloon and the messages say it.
+inline constexpr char kSymbolRuleMessage[] =
+    "Only letters, digits and _ are allowed (1 to 64 of them, not starting with a digit)";
+
+// A button is 1 to 256 pixels each way: larger ones are no toolbar any program draws, and their
+// strips would take more memory than a picture may.
+inline constexpr int kMaxButtonSide = 256;
+
+// Nothing for a button size within the limits, else the message that says so.
+std::optional<std::string> ButtonSizeProblem(int width, int height);
+
+}  // namespace morvane
