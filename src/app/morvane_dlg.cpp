@@ -57,9 +57,9 @@ void CMorvaneDlg::OnInitDialog() {
     CDlgOptions options(m_editor, this);
     RunModal(options);
   }
-  if (IsAutoCheckDue(m_editor.m_settings, std::chrono::system_clock::now(),
-                     kAutoCheckIntervalDays)) {
-    OnCheckForUpdates();
+  if (!m_updateUrl.empty() && IsAutoCheckDue(m_editor.m_settings, std::chrono::system_clock::now(),
+                                             kAutoCheckIntervalDays)) {
+    RunUpdateCheck();
   }
   CreateLibraryWindow();
   DrawState();

@@ -4,8 +4,10 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "app/menu_layout.h"
+#include "build_settings.h"
 #include "editing/editor.h"
 
 class QAction;
@@ -47,6 +49,8 @@ class CMorvaneDlg : public QDialog {
   void Dispatch(int number);
 
   Editor& GetEditor() { return m_editor; }
+  // The update file the checks ask; empty (the build's default) means no check at all.
+  void SetUpdateUrl(std::string url) { m_updateUrl = std::move(url); }
 
  protected:
   // Every modal dialog of the window runs through here.
@@ -98,6 +102,7 @@ class CMorvaneDlg : public QDialog {
   void OnBitmapOpened();
   void OnNew();
   void OnCheckForUpdates();
+  void RunUpdateCheck();
   void CreateLibraryWindow();
   void OnShowLibraryWindow();
   void OnRecentFile(int slot);
@@ -109,6 +114,7 @@ class CMorvaneDlg : public QDialog {
   void OnUseColor();
 
   Editor m_editor;
+  std::string m_updateUrl = build::UpdateFileUrl;
   std::map<int, Handler> m_commands;
 
   QMenuBar* m_menuMain = nullptr;

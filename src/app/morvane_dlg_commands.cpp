@@ -90,7 +90,15 @@ void CMorvaneDlg::OnAbout() {
 }
 
 void CMorvaneDlg::OnCheckForUpdates() {
-  CDlgChkUpdates check(build::UpdateFileUrl, this);
+  if (m_updateUrl.empty()) {
+    m_editor.m_ui.Message(MessageKind::Information, kNoUpdateAddressMessage);
+    return;
+  }
+  RunUpdateCheck();
+}
+
+void CMorvaneDlg::RunUpdateCheck() {
+  CDlgChkUpdates check(m_updateUrl, this);
   RunModal(check);
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QTest>
 
+#include "app/about_dlg.h"
 #include "app/command_ids.h"
 #include "app/link_label.h"
 #include "build_settings.h"
@@ -41,6 +44,21 @@ TEST(HelpAndAbout, AboutLinksToHomePageAndForum) {
       {"<a href=\"#\">Support Forum</a>", build::SupportForumUrl},
   };
   EXPECT_EQ(links, expected);
+}
+
+TEST(HelpAndAbout, LinksWithoutAnAddressAreHidden) {
+  CAboutDlg about(nullptr, "https://home.example/", "");
+  about.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+  EXPECT_TRUE(about.findChild<LinkLabel*>("control1031")->isVisible());
+  EXPECT_FALSE(about.findChild<LinkLabel*>("control1046")->isVisible());
+}
+
+TEST(HelpAndAbout, AboutNamesTheLicence) {
+  CAboutDlg about;
+  QStringList texts;
+  for (const QLabel* label : about.findChildren<QLabel*>()) texts << label->text();
+  EXPECT_TRUE(texts.join("\n").contains("MIT License")) << texts.join("\n").toStdString();
 }
 
 }  // namespace
