@@ -172,7 +172,7 @@ QWidget* CMorvaneDlg::BuildToolbarOutputArea() {
   m_spinContrast = Sized(Numbered(new UpDownControl(group), kControlContrast), 11, 14);
   m_spinContrast->SetBuddy(contrastLabel);
   auto* contrast = new QHBoxLayout;
-  contrast->addWidget(new QLabel("constrast:", group));
+  contrast->addWidget(new QLabel("contrast:", group));
   contrast->addWidget(contrastLabel);
   contrast->addWidget(m_spinContrast);
   auto* layout = new QGridLayout(group);

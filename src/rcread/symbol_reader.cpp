@@ -25,7 +25,7 @@ std::string DefinedName(const std::string& line) {
 bool ReadSymbolNames(const std::string& path, IdTable& table, Ui& ui) {
   if (!IsExistingFile(path)) {
     ui.Message(MessageKind::Error,
-               "Can't find " + path + ".\nMorvane need this file to parse IDs.");
+               "Can't find " + path + ".\nMorvane needs this file to parse IDs.");
     return false;
   }
   TextReader reader;

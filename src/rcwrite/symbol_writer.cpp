@@ -101,7 +101,7 @@ bool WriteHeader(const Editor& editor, const std::string& headerPath, const IdTa
   const NextValues next = ReadNextValues(header);
   if (next.command == 0 || next.resource == 0) {
     DiagnosticLog(editor.m_symbolFileName +
-                      " is malformed. Morvane need both _APS_NEXT_COMMAND_VALUE and "
+                      " is malformed. Morvane needs both _APS_NEXT_COMMAND_VALUE and "
                       "_APS_NEXT_RESOURCE_VALUE defined!",
                   3);
     return false;

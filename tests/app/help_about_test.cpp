@@ -5,6 +5,8 @@
 #include <QTest>
 
 #include "app/about_dlg.h"
+#include "app/accelerator_table.h"
+#include "app/dlg_help.h"
 #include "app/command_ids.h"
 #include "app/link_label.h"
 #include "build_settings.h"
@@ -27,6 +29,20 @@ TEST(HelpAndAbout, HelpShowsTheShortcutsReadOnly) {
   EXPECT_TRUE(readOnly);
   EXPECT_TRUE(text.startsWith("Morvane accelerators list:\n F1\t\tHelp: open this window\n"));
   EXPECT_TRUE(text.endsWith("hold CTRL key \n to replace image in button."));
+}
+
+// Every key the help names is one the main window answers to.
+TEST(HelpAndAbout, HelpNamesOnlyKeysTheWindowHas) {
+  QList<QKeySequence> bound;
+  for (const Accelerator& accelerator : Accelerators()) bound << accelerator.key;
+  int named = 0;
+  for (const QString& line : QString(kHelpText).split("\r\n")) {
+    if (!line.contains("\t\t")) continue;
+    const QString key = line.section("\t\t", 0, 0).trimmed();
+    EXPECT_TRUE(bound.contains(QKeySequence::fromString(key))) << key.toStdString();
+    ++named;
+  }
+  EXPECT_GT(named, 0);
 }
 
 TEST(HelpAndAbout, AboutLinksToHomePageAndForum) {

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
 #include "app/file_filter.h"
 #include "app/link_label.h"
 #include "app/qt_settings_store.h"
+#include "app/qt_ui.h"
 #include "app/up_down_control.h"
 
 namespace morvane::test {
@@ -55,6 +58,26 @@ TEST(QtSettingsStore, KeepsTypedValuesAcrossInstancesWithSectionsMatchedWithoutC
   EXPECT_EQ(store.GetString("config", "gone", "absent"), "absent");
   EXPECT_EQ(store.GetInt("config", "tempFolder", 4), 4);
   EXPECT_EQ(store.GetInt("config", "version", 0), 0);
+}
+
+TEST(QtUi, MessageBoxesWithoutATitleOfTheirOwnSayMorvane) {
+  struct Case {
+    std::string title;
+    QString shown;
+  };
+  const Case cases[] = {{"", "Morvane"}, {"Error", "Error"}};
+  for (const Case& c : cases) {
+    QtUi ui;
+    QString shown;
+    QTimer::singleShot(0, [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (!box) return;
+      shown = box->windowTitle();
+      box->close();
+    });
+    ui.Message(MessageKind::Warning, "text", c.title);
+    EXPECT_EQ(shown, c.shown);
+  }
 }
 
 TEST(UpDownControl, StepsWithinItsRangeAndShowsTheValueInItsBuddy) {
