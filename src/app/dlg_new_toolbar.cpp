@@ -41,7 +41,12 @@ void CDlgNewToolbar::BuildControls() {
   m_editId->setMinimumWidth(DialogUnits(*this, 130, 0).width());
   m_editRx = SizeEdit(NewToolbarField::Width, 1035, this);
   m_editRy = SizeEdit(NewToolbarField::Height, 1036, this);
+  idLabel->setBuddy(m_editId);
+  m_editId->setAccessibleName("Toolbar ID");
+  m_editRx->setAccessibleName("Button width (rx)");
+  m_editRy->setAccessibleName("Button height (ry)");
   m_comboDialect = Numbered(new QComboBox(this), 1037);
+  m_comboDialect->setAccessibleName("Script dialect");
   for (const char* name : kDialectNames) m_comboDialect->addItem(name);
   m_comboDialect->setMinimumWidth(DialogUnits(*this, 64, 0).width());
   auto* ok = Button("OK", 1, this);

@@ -5,11 +5,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 #include <utility>
 
 #include "app/colour_button.h"
 #include "app/dlg_options.h"
 #include "app/up_down_control.h"
+#include "app/window_geometry.h"
 #include "editing/startup.h"
 #include "update/update_schedule.h"
 
@@ -63,11 +65,17 @@ void CMorvaneDlg::OnInitDialog() {
   }
   CreateLibraryWindow();
   DrawState();
+  RestoreWindowGeometry(*this, m_editor.m_settings);
 }
 
-int CMorvaneDlg::DoModal() {
+int CMorvaneDlg::DoModal(const std::string& path, const std::string& toolbarId) {
   OnInitDialog();
-  return exec();
+  if (!path.empty()) {
+    QTimer::singleShot(0, this, [this, path, toolbarId] { OpenStartFile(path, toolbarId); });
+  }
+  const int result = exec();
+  SaveWindowGeometry(*this, m_editor.m_settings);
+  return result;
 }
 
 int CMorvaneDlg::RunModal(QDialog& dialog) {

@@ -10,6 +10,7 @@
 #include "app/morvane_dlg.h"
 #include "app/my_toolbar_ctrl.h"
 #include "app/qt_picture.h"
+#include "app/sideways_scroller.h"
 #include "bitmaps/output_path_choice.h"
 #include "bitmaps/strip_saving.h"
 #include "editing/button_list_editing.h"
@@ -77,11 +78,13 @@ void CMorvaneDlg::DrawViews() {
   m_listButtons->DrawRows(m_editor.m_rows, m_editor.m_images);
   m_listLibrary->DrawRows(m_editor.m_libraryRows, m_editor.m_libraryImages);
   if (m_editor.m_preview.visible) m_previewToolbar->Draw(m_editor.m_preview, m_editor.m_images);
+  m_previewScroller->ContentChanged();
   DrawDropHighlights();
   const QImage strip = ToQImage(m_editor.m_preview.strip);
   m_bitmapPreview->setPixmap(QPixmap::fromImage(strip));
   m_bitmapPreview->setFixedSize(strip.isNull() ? m_bitmapPreview->minimumSize()
                                                : strip.size() + QSize(2, 2));
+  m_bitmapPreviewScroller->ContentChanged();
 }
 
 }  // namespace morvane

@@ -196,12 +196,15 @@ TEST_P(ConfirmedDialog, HandsOverWhatWasTyped) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, ConfirmedDialog,
-    ::testing::Values(
-        ConfirmedCase{
-            "Typed", "IDR_MAINFRAME", "24", "\b0", 0, {"IDR_MAINFRAME", "IDR_MAINFRAME", 24, 10, 0}},
-        ConfirmedCase{"OlderDialect", "T", "8", "", 1, {"T", "T", 8, 16, 1}},
-        ConfirmedCase{"LastDialectKept", "T", "8", "", 2, {"T", "T", 8, 16, 1}},
-        ConfirmedCase{"EmptySizes", "T", "", "\b\b", 0, {"T", "T", 0, 0, 0}}),
+    ::testing::Values(ConfirmedCase{"Typed",
+                                    "IDR_MAINFRAME",
+                                    "24",
+                                    "\b0",
+                                    0,
+                                    {"IDR_MAINFRAME", "IDR_MAINFRAME", 24, 10, 0}},
+                      ConfirmedCase{"OlderDialect", "T", "8", "", 1, {"T", "T", 8, 16, 1}},
+                      ConfirmedCase{"LastDialectKept", "T", "8", "", 2, {"T", "T", 8, 16, 1}},
+                      ConfirmedCase{"EmptySizes", "T", "", "\b\b", 0, {"T", "T", 0, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NewToolbarDialogTest, OkWithoutAnIdentifierSaysWhatIsAllowedAndStaysOpen) {

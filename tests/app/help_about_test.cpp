@@ -6,8 +6,8 @@
 
 #include "app/about_dlg.h"
 #include "app/accelerator_table.h"
-#include "app/dlg_help.h"
 #include "app/command_ids.h"
+#include "app/dlg_help.h"
 #include "app/link_label.h"
 #include "build_settings.h"
 #include "window_fixture.h"
