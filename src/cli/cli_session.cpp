@@ -33,6 +33,7 @@ Session::Session(const Arguments& args, std::ostream& err)
   m_editor.m_libraryFolder = m_editor.m_tempFolder;
   m_editor.m_replaceOriginal = args.noReplace ? 0 : 1;
   m_editor.m_autoResize = args.autoResize ? 1 : 0;
+  m_editor.m_askToResize = false;
   WindowState& window = m_editor.m_window;
   window.trueColour = !args.noTrueColour;
   window.grayed = args.grayed;
