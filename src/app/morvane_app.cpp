@@ -2,6 +2,7 @@
 
 #include "app/command_line.h"
 #include "app/morvane_dlg.h"
+#include "app/program_icon.h"
 #include "app/qt_settings_store.h"
 #include "app/qt_ui.h"
 #include "base/data_folder.h"
@@ -11,7 +12,10 @@
 
 namespace morvane {
 
-CMorvaneApp::CMorvaneApp(int& argc, char** argv) : QApplication(argc, argv) {}
+CMorvaneApp::CMorvaneApp(int& argc, char** argv) : QApplication(argc, argv) {
+  setWindowIcon(ProgramIcon());
+  setDesktopFileName("morvane");  // the desktop entry installed with the program
+}
 
 int CMorvaneApp::InitInstance() {
   const CommandLine start = ParseCommandLine(arguments());

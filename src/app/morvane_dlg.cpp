@@ -4,12 +4,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTimer>
 #include <utility>
 
 #include "app/colour_button.h"
 #include "app/dlg_options.h"
+#include "app/program_icon.h"
 #include "app/up_down_control.h"
 #include "app/window_geometry.h"
 #include "editing/startup.h"
@@ -40,7 +40,7 @@ void SetText(QLineEdit& edit, const std::string& text) {
 CMorvaneDlg::CMorvaneDlg(Ui& ui, SettingsStore& settings, RecentFileList& recentFiles,
                          std::string dataFolder, QWidget* parent)
     : QDialog(parent), m_editor(ui, settings, recentFiles, std::move(dataFolder)) {
-  setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+  setWindowIcon(ProgramIcon());
   setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint);
   BuildMenus();
   BuildMainToolbar();

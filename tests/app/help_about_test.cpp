@@ -9,6 +9,7 @@
 #include "app/command_ids.h"
 #include "app/dlg_help.h"
 #include "app/link_label.h"
+#include "app/program_icon.h"
 #include "build_settings.h"
 #include "window_fixture.h"
 
@@ -60,6 +61,20 @@ TEST(HelpAndAbout, AboutLinksToHomePageAndForum) {
       {"<a href=\"#\">Support Forum</a>", build::SupportForumUrl},
   };
   EXPECT_EQ(links, expected);
+}
+
+TEST(ProgramIcon, TheWindowsShowTheProgramsOwnIconAtEverySize) {
+  WindowFixture fixture;
+  const QIcon icon = fixture.Window().windowIcon();
+  QList<QSize> sizes;
+  for (const int side : kProgramIconSizes) sizes << QSize(side, side);
+  EXPECT_EQ(icon.availableSizes(), sizes);
+  for (const QSize& size : sizes) {
+    const QImage drawn = icon.pixmap(size).toImage();
+    ASSERT_EQ(drawn.size(), size);
+    EXPECT_EQ(qAlpha(drawn.pixel(0, 0)), 0) << "rounded corner, size " << size.width();
+    EXPECT_EQ(qAlpha(drawn.pixel(size.width() / 2, size.height() / 2)), 255) << size.width();
+  }
 }
 
 TEST(HelpAndAbout, LinksWithoutAnAddressAreHidden) {
