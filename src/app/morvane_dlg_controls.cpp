@@ -31,7 +31,7 @@ namespace morvane {
 
 namespace {
 
-// The spacing of the dialog this window was, as a least size: texts and fonts may need more.
+// A least size in dialog units; the widget's text may ask for more.
 template <typename Widget>
 Widget* Sized(Widget* widget, int width, int height) {
   widget->setMinimumSize(DialogUnits(*widget, width, height));
