@@ -13,22 +13,28 @@ namespace morvane {
 namespace {
 
 QString ProductText() {
-  return QString("Morvane %1  \"Driftwood\"\n\nby Selvik Morvane").arg(build::ProgramVersion);
+  return QString(
+             "Morvane %1  \"Driftwood\"\n\nby Selvik Morvane\n\n"
+             "Copyright 2026 Selvik Morvane developers.\nReleased under the MIT License.")
+      .arg(build::ProgramVersion);
 }
 
 }  // namespace
 
-CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+CAboutDlg::CAboutDlg(QWidget* parent, const QString& homePage, const QString& forumPage)
+    : QDialog(parent) {
   setWindowTitle("About Morvane");
   auto* product = new QLabel(ProductText(), this);
   product->setAlignment(Qt::AlignCenter);
-  auto* home = new LinkLabel(build::HomePageUrl, this);
+  auto* home = new LinkLabel(homePage, this);
   Numbered(home, 1031);
-  home->SetAddress(build::HomePageUrl);
+  home->SetAddress(homePage);
+  home->setAccessibleName("Home page");
   auto* forum = new LinkLabel({}, this);
   Numbered(forum, 1046);
-  forum->SetAddress(build::SupportForumUrl);
+  forum->SetAddress(forumPage);
   forum->SetText("Support Forum");
+  forum->setAccessibleName("Support Forum");
   auto* ok = new QPushButton("OK", this);
   Numbered(ok, 1);
   ok->setDefault(true);

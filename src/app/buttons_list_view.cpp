@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <algorithm>
 
 #include "app/qt_picture.h"
@@ -55,6 +56,12 @@ ButtonsListView::ButtonsListView(QWidget* parent) : ReportListView(parent), m_ce
 void ButtonsListView::SetUpColumns() {
   const auto widths = ButtonColumnWidths(width());
   for (int column = 0; column < kColumnCount; ++column) setColumnWidth(column, widths[column]);
+}
+
+// The columns keep their shares of the width as the window is resized.
+void ButtonsListView::resizeEvent(QResizeEvent* event) {
+  ReportListView::resizeEvent(event);
+  if (event->size().width() != event->oldSize().width()) SetUpColumns();
 }
 
 void ButtonsListView::DrawRows(const ButtonRows& rows,

@@ -18,7 +18,7 @@ class ButtonsListView : public ReportListView {
  public:
   explicit ButtonsListView(QWidget* parent = nullptr);
 
-  // Sizes the three columns from the list's present width; done once, when it has its size.
+  // Sizes the three columns from the list's present width; again whenever the width changes.
   void SetUpColumns();
   // Shows the rows, the Image cells with their pictures from images, and the selected row. An
   // open cell editor is committed first, or discarded when its row is gone.
@@ -45,6 +45,7 @@ class ButtonsListView : public ReportListView {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;

@@ -21,6 +21,7 @@ CDlgHelp::CDlgHelp(QWidget* parent) : QDialog(parent) {
   auto* text = new QPlainTextEdit(this);
   Numbered(text, 1034);
   text->setReadOnly(true);
+  text->setAccessibleName("Keyboard shortcuts");
   text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   text->setLineWrapMode(QPlainTextEdit::NoWrap);
   text->setTabStopDistance(DialogUnits(*this, kTabStop, 0).width());

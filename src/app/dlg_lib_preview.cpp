@@ -71,14 +71,12 @@ void CDlgLibPreview::LayOut() {
   layout->addLayout(options);
 }
 
-void CDlgLibPreview::ShowBeside(QWidget& mainWindow, const QWidget& libraryList) {
+void CDlgLibPreview::ShowBeside(const QWidget& mainWindow) {
   show();  // first, so that its frame, and with it its height, is known
   raise();
-  const QRect main = mainWindow.frameGeometry();
-  const LibraryWindowPlacement place = PlaceLibraryWindow(
-      ToWindowRect(main), libraryList.mapToGlobal(QPoint(0, 0)).x(), ToWindowRect(frameGeometry()));
-  mainWindow.resize(mainWindow.width() - (main.width() - place.main.width), mainWindow.height());
-  move(place.library.left, place.library.top);
+  const WindowRect place =
+      PlaceLibraryWindow(ToWindowRect(mainWindow.frameGeometry()), ToWindowRect(frameGeometry()));
+  move(place.left, place.top);
 }
 
 void CDlgLibPreview::showEvent(QShowEvent* event) {

@@ -22,9 +22,8 @@ class CDlgLibPreview : public QDialog {
   // The folder is the setting "imgLib", by default "imgLib" in the program file's folder.
   explicit CDlgLibPreview(const SettingsStore& store, QWidget* parent = nullptr);
 
-  // Cuts mainWindow back to end just before libraryList, stands against its right edge,
-  // centred on it, and shows itself.
-  void ShowBeside(QWidget& mainWindow, const QWidget& libraryList);
+  // Stands against mainWindow's right edge, centred on it, and shows itself.
+  void ShowBeside(const QWidget& mainWindow);
 
   // The list, for wiring list drags over it.
   LibraryBrowserView& List() const { return *m_list; }

@@ -1,75 +1,19 @@
 #include "app/dlg_new_toolbar.h"
 
-#include <QBuffer>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
-#include <QToolTip>
-#include <QValidator>
 
 #include "app/control_names.h"
 #include "app/dialog_units.h"
+#include "app/filtering_edit.h"
 
 namespace morvane {
 
 namespace {
 
-// Lets a field hold only the text the core accepts for it.
-class FieldValidator : public QValidator {
- public:
-  FieldValidator(NewToolbarField field, QObject* parent) : QValidator(parent), m_field(field) {}
-
-  State validate(QString& input, int& /*position*/) const override {
-    return AcceptsFieldText(m_field, input.toStdString()) ? Acceptable : Invalid;
-  }
-
- private:
-  NewToolbarField m_field;
-};
-
-// Tool tips show rich text only, so the icon travels inside the text.
-QString InformationIconHtml(const QWidget& widget) {
-  const int side = widget.style()->pixelMetric(QStyle::PM_SmallIconSize);
-  const QPixmap icon = widget.style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(side);
-  QByteArray png;
-  QBuffer buffer(&png);
-  icon.save(&buffer, "PNG");
-  return QString("<img src=\"data:image/png;base64,%1\">").arg(QString::fromLatin1(png.toBase64()));
-}
-
-// Icon beside title and message, the message kept on one line.
-constexpr char kBalloonHtml[] =
-    "<table><tr><td>%1</td><td style=\"white-space:nowrap\"><b>%2</b><br>%3</td></tr></table>";
-
-QString BalloonText(const QWidget& field, const char* message) {
-  return QString(kBalloonHtml)
-      .arg(InformationIconHtml(field), QString(kDataFormatTitle).toHtmlEscaped(),
-           QString(message).toHtmlEscaped());
-}
-
-// An edit box that refuses a keystroke or paste leaving text its field may not hold, and then
-// says why in a balloon under itself. Tool tips hide themselves when the focus moves.
-class FilteringEdit : public QLineEdit {
- public:
-  FilteringEdit(NewToolbarField field, QWidget* parent)
-      : QLineEdit(parent), m_message(RuleOf(field).message) {
-    setValidator(new FieldValidator(field, this));
-    connect(this, &QLineEdit::inputRejected, this, &FilteringEdit::ShowBalloon);
-    connect(this, &QLineEdit::textEdited, this, [] { QToolTip::hideText(); });
-  }
-
- private:
-  void ShowBalloon() {
-    QToolTip::showText(mapToGlobal(rect().bottomLeft()), BalloonText(*this, m_message), this);
-  }
-
-  const char* m_message;
-};
-
-QLineEdit* SizeEdit(NewToolbarField field, int number, QWidget* parent) {
+FilteringEdit* SizeEdit(NewToolbarField field, int number, QWidget* parent) {
   auto* edit = Numbered(new FilteringEdit(field, parent), number);
   edit->setFixedWidth(DialogUnits(*parent, 21, 0).width());
   edit->setText(kInitialSizeText);
@@ -97,7 +41,12 @@ void CDlgNewToolbar::BuildControls() {
   m_editId->setMinimumWidth(DialogUnits(*this, 130, 0).width());
   m_editRx = SizeEdit(NewToolbarField::Width, 1035, this);
   m_editRy = SizeEdit(NewToolbarField::Height, 1036, this);
+  idLabel->setBuddy(m_editId);
+  m_editId->setAccessibleName("Toolbar ID");
+  m_editRx->setAccessibleName("Button width (rx)");
+  m_editRy->setAccessibleName("Button height (ry)");
   m_comboDialect = Numbered(new QComboBox(this), 1037);
+  m_comboDialect->setAccessibleName("Script dialect");
   for (const char* name : kDialectNames) m_comboDialect->addItem(name);
   m_comboDialect->setMinimumWidth(DialogUnits(*this, 64, 0).width());
   auto* ok = Button("OK", 1, this);
@@ -124,6 +73,7 @@ void CDlgNewToolbar::BuildControls() {
 }
 
 void CDlgNewToolbar::OnOK() {
+  if (!m_editId->Confirm()) return;
   m_values = ReadNewToolbarFields(m_editId->text().toStdString(), m_editRx->text().toStdString(),
                                   m_editRy->text().toStdString(), m_comboDialect->currentIndex());
   accept();

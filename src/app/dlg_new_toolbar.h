@@ -5,9 +5,10 @@
 #include "editing/new_toolbar.h"
 
 class QComboBox;
-class QLineEdit;
 
 namespace morvane {
+
+class FilteringEdit;
 
 // Asks for a new toolbar's identifier, button size and script dialect.
 class CDlgNewToolbar : public QDialog {
@@ -23,9 +24,9 @@ class CDlgNewToolbar : public QDialog {
   void BuildControls();
   void OnOK();
 
-  QLineEdit* m_editId = nullptr;
-  QLineEdit* m_editRx = nullptr;
-  QLineEdit* m_editRy = nullptr;
+  FilteringEdit* m_editId = nullptr;
+  FilteringEdit* m_editRx = nullptr;
+  FilteringEdit* m_editRy = nullptr;
   QComboBox* m_comboDialect = nullptr;
   NewToolbarValues m_values;
 };

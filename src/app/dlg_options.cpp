@@ -41,15 +41,21 @@ void CDlgOptions::BuildControls() {
   m_spinRecentSize = Numbered(new UpDownControl(this), 1040);
   m_spinRecentSize->setFixedSize(DialogUnits(*this, 9, 14));
   m_spinRecentSize->SetBuddy(recentSize);
+  m_spinRecentSize->SetAccessibleNames("MRU list size");
+  m_editTempFolder->setAccessibleName("Temp folder");
+  m_editLibraryFolder->setAccessibleName("Image library");
   m_listIdFiles = Numbered(new QTreeWidget(this), 1032);
   m_listIdFiles->setHeaderLabels({"file"});
   m_listIdFiles->setRootIsDecorated(false);
   m_listIdFiles->setMinimumSize(DialogUnits(*this, 172, 50));
+  m_listIdFiles->setAccessibleName("additional files to parse for IDs");
   m_buttonCancel = Button("Cancel", 1023, this);
   auto* apply = Button("Apply", 1022, this);
   apply->setDefault(true);
   auto* chooseTemp = Button("...", 1026, this);
   auto* chooseLibrary = Button("...", 1029, this);
+  chooseTemp->setAccessibleName("Select temp folder");
+  chooseLibrary->setAccessibleName("Select image library folder");
   auto* add = Button("ADD", 1030, this);
   auto* remove = Button("DEL", 1031, this);
 

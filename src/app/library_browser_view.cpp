@@ -73,6 +73,8 @@ LibraryBrowserView::LibraryBrowserView(QWidget* parent)
     SetUpCommon(*view, m_items, m_dropRow);
     addWidget(view);
   }
+  m_iconView->setAccessibleName("Library pictures");
+  m_reportView->setAccessibleName("Library pictures");
   m_iconView->setViewMode(QListView::IconMode);
   m_iconView->setMovement(QListView::Static);
   m_iconView->setResizeMode(QListView::Adjust);

@@ -1,6 +1,7 @@
 #include "app/library_list_view.h"
 
 #include <QHeaderView>
+#include <QResizeEvent>
 
 #include "app/qt_picture.h"
 #include "editing/list_columns.h"
@@ -15,6 +16,11 @@ LibraryListView::LibraryListView(QWidget* parent) : ReportListView(parent) {
 
 void LibraryListView::SetUpColumn() {
   setColumnWidth(0, LibraryColumnWidth(width()));
+}
+
+void LibraryListView::resizeEvent(QResizeEvent* event) {
+  ReportListView::resizeEvent(event);
+  if (event->size().width() != event->oldSize().width()) SetUpColumn();
 }
 
 void LibraryListView::DrawRows(const LibraryRows& rows, const imagekit::ImageList& thumbnails) {

@@ -14,12 +14,15 @@ class LibraryListView : public ReportListView {
  public:
   explicit LibraryListView(QWidget* parent = nullptr);
 
-  // Sizes the one column from the list's present width; done once, when it has its size.
+  // Sizes the one column from the list's present width; again whenever the width changes.
   void SetUpColumn();
   void DrawRows(const LibraryRows& rows, const imagekit::ImageList& thumbnails);
 
  signals:
   void headerClicked();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
 };
 
 }  // namespace morvane

@@ -16,11 +16,13 @@ LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(parent), m_t
   setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
   connect(this, &QLabel::linkActivated, this, [this] { Open(); });
   Show();
+  hide();  // until it has an address
 }
 
 void LinkLabel::SetAddress(const QString& address) {
   m_address = address;
   setToolTip(address);
+  setVisible(!address.isEmpty());
 }
 
 void LinkLabel::SetText(const QString& text) {

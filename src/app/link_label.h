@@ -8,7 +8,8 @@ namespace morvane {
 // Whether an address is one the program opens: http and https only.
 bool IsWebAddress(const QString& address);
 
-// A label showing underlined text that opens its address, shown as its tool tip.
+// A label showing underlined text that opens its address, shown as its tool tip. A link without
+// an address is hidden.
 class LinkLabel : public QLabel {
   Q_OBJECT
 

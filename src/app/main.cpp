@@ -1,6 +1,13 @@
+#include <QCoreApplication>
+
+#include "app/command_line.h"
 #include "app/morvane_app.h"
 
 int main(int argc, char** argv) {
+  if (morvane::AsksOnlyForText(argc, argv)) {
+    const QCoreApplication app(argc, argv);
+    return morvane::PrintCommandLineText(morvane::ParseCommandLine(QCoreApplication::arguments()));
+  }
   morvane::CMorvaneApp app(argc, argv);
   return app.InitInstance();
 }

@@ -1,6 +1,8 @@
 #include "app/morvane_app.h"
 
+#include "app/command_line.h"
 #include "app/morvane_dlg.h"
+#include "app/program_icon.h"
 #include "app/qt_settings_store.h"
 #include "app/qt_ui.h"
 #include "base/data_folder.h"
@@ -10,9 +12,14 @@
 
 namespace morvane {
 
-CMorvaneApp::CMorvaneApp(int& argc, char** argv) : QApplication(argc, argv) {}
+CMorvaneApp::CMorvaneApp(int& argc, char** argv) : QApplication(argc, argv) {
+  setWindowIcon(ProgramIcon());
+  setDesktopFileName("morvane");  // the desktop entry installed with the program
+}
 
 int CMorvaneApp::InitInstance() {
+  const CommandLine start = ParseCommandLine(arguments());
+  if (start.exitCode) return PrintCommandLineText(start);
   QtSettingsStore store;
   RecentFileList recentFiles(
       store.GetInt(settings::kConfig, settings::kRecentListSize, settings::kDefaultRecentListSize));
@@ -22,7 +29,7 @@ int CMorvaneApp::InitInstance() {
   // The window carries the keyboard shortcuts of its commands.
   CMorvaneDlg window(ui, store, recentFiles, DataFolder());
   ui.SetOwner(&window);
-  window.DoModal();
+  window.DoModal(start.path, start.toolbarId);
   recentFiles.Save(store);
   return 0;
 }

@@ -4,12 +4,14 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
+#include <QTimer>
 #include <utility>
 
 #include "app/colour_button.h"
 #include "app/dlg_options.h"
+#include "app/program_icon.h"
 #include "app/up_down_control.h"
+#include "app/window_geometry.h"
 #include "editing/startup.h"
 #include "update/update_schedule.h"
 
@@ -38,7 +40,7 @@ void SetText(QLineEdit& edit, const std::string& text) {
 CMorvaneDlg::CMorvaneDlg(Ui& ui, SettingsStore& settings, RecentFileList& recentFiles,
                          std::string dataFolder, QWidget* parent)
     : QDialog(parent), m_editor(ui, settings, recentFiles, std::move(dataFolder)) {
-  setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+  setWindowIcon(ProgramIcon());
   setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint);
   BuildMenus();
   BuildMainToolbar();
@@ -57,17 +59,23 @@ void CMorvaneDlg::OnInitDialog() {
     CDlgOptions options(m_editor, this);
     RunModal(options);
   }
-  if (IsAutoCheckDue(m_editor.m_settings, std::chrono::system_clock::now(),
-                     kAutoCheckIntervalDays)) {
-    OnCheckForUpdates();
+  if (!m_updateUrl.empty() && IsAutoCheckDue(m_editor.m_settings, std::chrono::system_clock::now(),
+                                             kAutoCheckIntervalDays)) {
+    RunUpdateCheck();
   }
   CreateLibraryWindow();
   DrawState();
+  RestoreWindowGeometry(*this, m_editor.m_settings);
 }
 
-int CMorvaneDlg::DoModal() {
+int CMorvaneDlg::DoModal(const std::string& path, const std::string& toolbarId) {
   OnInitDialog();
-  return exec();
+  if (!path.empty()) {
+    QTimer::singleShot(0, this, [this, path, toolbarId] { OpenStartFile(path, toolbarId); });
+  }
+  const int result = exec();
+  SaveWindowGeometry(*this, m_editor.m_settings);
+  return result;
 }
 
 int CMorvaneDlg::RunModal(QDialog& dialog) {

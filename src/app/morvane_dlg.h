@@ -4,8 +4,10 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "app/menu_layout.h"
+#include "build_settings.h"
 #include "editing/editor.h"
 
 class QAction;
@@ -27,6 +29,7 @@ class CMyToolBarCtrl;
 class ColourButton;
 class LibraryListView;
 class ReportListView;
+class SidewaysScroller;
 class UpDownControl;
 
 // The main window: draws the editor's state and sends what the person does, as command and
@@ -38,15 +41,22 @@ class CMorvaneDlg : public QDialog {
   CMorvaneDlg(Ui& ui, SettingsStore& settings, RecentFileList& recentFiles, std::string dataFolder,
               QWidget* parent = nullptr);
 
-  // The set-up that runs before the window shows: recent files, settings, the first run.
+  // The set-up that runs before the window shows: recent files, settings, the first run, the
+  // size and place of the last run.
   void OnInitDialog();
-  // OnInitDialog, then the window runs until Exit, Escape or the close box.
-  int DoModal();
+  // OnInitDialog, then the window runs until Exit, Escape or the close box, opening the file
+  // given (when one is) once it shows; its size and place are kept for the next run.
+  int DoModal(const std::string& path = {}, const std::string& toolbarId = {});
+  // The file named on the command line, opened as Open opens a chosen one; a toolbar ID given
+  // with a script is then scanned.
+  void OpenStartFile(const std::string& path, const std::string& toolbarId);
 
   // Runs the handler of a command or control number; numbers without one do nothing.
   void Dispatch(int number);
 
   Editor& GetEditor() { return m_editor; }
+  // The update file the checks ask; empty (the build's default) means no check at all.
+  void SetUpdateUrl(std::string url) { m_updateUrl = std::move(url); }
 
  protected:
   // Every modal dialog of the window runs through here.
@@ -63,11 +73,14 @@ class CMorvaneDlg : public QDialog {
   QWidget* BuildToolbarOutputArea();
   void AddLibraryArea(QGridLayout& body);
   QPushButton* CommandButton(const QString& text, int number);
+  // A "..." button that chooses a file; the name says which.
+  QPushButton* Browse(int number, const QString& name);
 
   void BuildMenus();
   QAction* CommandAction(const MenuEntry& entry, QObject* parent);
   void FillMenu(QMenu& menu, const std::vector<MenuEntry>& entries);
   void BuildMainToolbar();
+  QString MenuItemText(int command) const;
   void InstallAccelerators();
   void RebuildRecentFileMenu();
   void ShowContextMenu(const QPoint& globalPosition);
@@ -95,9 +108,12 @@ class CMorvaneDlg : public QDialog {
   void OnCopyToClipboard();
   void DrawViews();
   void OnOpen();
+  // Open with the file given, or a chosen one when none is; true when a script was opened.
+  bool OpenFile(const std::string& path);
   void OnBitmapOpened();
   void OnNew();
   void OnCheckForUpdates();
+  void RunUpdateCheck();
   void CreateLibraryWindow();
   void OnShowLibraryWindow();
   void OnRecentFile(int slot);
@@ -109,6 +125,7 @@ class CMorvaneDlg : public QDialog {
   void OnUseColor();
 
   Editor m_editor;
+  std::string m_updateUrl = build::UpdateFileUrl;
   std::map<int, Handler> m_commands;
 
   QMenuBar* m_menuMain = nullptr;
@@ -118,6 +135,8 @@ class CMorvaneDlg : public QDialog {
   QLineEdit* m_editRx = nullptr;
   QLineEdit* m_editRy = nullptr;
   QLabel* m_bitmapPreview = nullptr;
+  SidewaysScroller* m_bitmapPreviewScroller = nullptr;
+  SidewaysScroller* m_previewScroller = nullptr;
   QCheckBox* m_checkTrueColor = nullptr;
   QCheckBox* m_checkGrayed = nullptr;
   QCheckBox* m_checkHot = nullptr;

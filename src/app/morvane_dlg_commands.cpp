@@ -40,11 +40,23 @@ std::map<int, CMorvaneDlg::Handler> CMorvaneDlg::CommandTable() {
 }
 
 void CMorvaneDlg::OnOpen() {
-  const OpenOutcome outcome = OpenCommand(m_editor);
-  if (outcome == OpenOutcome::Cancelled) return;
+  OpenFile({});
+}
+
+bool CMorvaneDlg::OpenFile(const std::string& path) {
+  const OpenOutcome outcome = OpenCommand(m_editor, path);
+  if (outcome == OpenOutcome::Cancelled) return false;
   RebuildRecentFileMenu();
   DrawState();
   if (outcome == OpenOutcome::BitmapOpened) OnBitmapOpened();
+  return outcome == OpenOutcome::ScriptOpened;
+}
+
+void CMorvaneDlg::OpenStartFile(const std::string& path, const std::string& toolbarId) {
+  if (!OpenFile(path) || toolbarId.empty()) return;
+  m_editor.m_window.toolbarIdText = toolbarId;
+  DrawState();
+  Dispatch(kControlScan);
 }
 
 // The opened bitmap becomes a new toolbar cut into cells of the size the dialog gives.
@@ -90,17 +102,20 @@ void CMorvaneDlg::OnAbout() {
 }
 
 void CMorvaneDlg::OnCheckForUpdates() {
-  CDlgChkUpdates check(build::UpdateFileUrl, this);
+  if (m_updateUrl.empty()) {
+    m_editor.m_ui.Message(MessageKind::Information, kNoUpdateAddressMessage);
+    return;
+  }
+  RunUpdateCheck();
+}
+
+void CMorvaneDlg::RunUpdateCheck() {
+  CDlgChkUpdates check(m_updateUrl, this);
   RunModal(check);
 }
 
-// The library window takes the place of the window's own library list, which the window's edge
-// then cuts off; the window keeps that size.
 void CMorvaneDlg::OnShowLibraryWindow() {
-  layout()->setEnabled(false);  // the controls keep their places; the edge cuts them off
-  setMinimumSize(0, 0);
-  m_libraryDialog->ShowBeside(*this, *m_listLibrary);
-  setFixedSize(size());
+  m_libraryDialog->ShowBeside(*this);
 }
 
 void CMorvaneDlg::OnDeleteKey() {

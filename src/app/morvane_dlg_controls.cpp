@@ -9,8 +9,12 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <tuple>
+#include <vector>
 
 #include "app/buttons_list_view.h"
 #include "app/colour_button.h"
@@ -20,19 +24,37 @@
 #include "app/library_list_view.h"
 #include "app/morvane_dlg.h"
 #include "app/my_toolbar_ctrl.h"
+#include "app/sideways_scroller.h"
 #include "app/up_down_control.h"
 
 namespace morvane {
 
 namespace {
 
+// A least size in dialog units; the widget's text may ask for more.
 template <typename Widget>
 Widget* Sized(Widget* widget, int width, int height) {
-  widget->setFixedSize(DialogUnits(*widget, width, height));
+  widget->setMinimumSize(DialogUnits(*widget, width, height));
   return widget;
 }
 
+// A small button as wide as its text needs, at least the given dialog units.
+QPushButton* Narrow(QPushButton* button, int width, int height) {
+  const QSize least = DialogUnits(*button, width, height);
+  const int textWidth = button->fontMetrics().horizontalAdvance(button->text()) +
+                        2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin);
+  button->setFixedSize(std::max(least.width(), textWidth),
+                       std::max(least.height(), button->sizeHint().height()));
+  return button;
+}
+
 }  // namespace
+
+QPushButton* CMorvaneDlg::Browse(int number, const QString& name) {
+  QPushButton* button = Narrow(CommandButton("...", number), 13, 13);
+  button->setAccessibleName(name);
+  return button;
+}
 
 QPushButton* CMorvaneDlg::CommandButton(const QString& text, int number) {
   auto* button = Numbered(new QPushButton(text, this), number);
@@ -41,10 +63,12 @@ QPushButton* CMorvaneDlg::CommandButton(const QString& text, int number) {
   return button;
 }
 
+// The buttons list and the library list take the room the window gains, the list three parts
+// of the width to the library's one; the previews take the width they need up to all there is.
 void CMorvaneDlg::BuildControls() {
   auto* body = new QGridLayout;
   body->addWidget(BuildPreviewArea(), 0, 0);
-  body->addWidget(Sized(CommandButton("Refresh", kControlRefresh), 30, 14), 0, 1,
+  body->addWidget(Narrow(CommandButton("Refresh", kControlRefresh), 30, 14), 0, 1,
                   Qt::AlignTop | Qt::AlignHCenter);
   AddButtonListArea(*body);
   body->addWidget(BuildToolbarIdArea(), 2, 0, 1, 2);
@@ -52,43 +76,49 @@ void CMorvaneDlg::BuildControls() {
   body->addWidget(BuildToolbarOutputArea(), 4, 0, 1, 2);
   AddLibraryArea(*body);
   body->setRowStretch(1, 1);
+  body->setColumnStretch(0, 3);
+  body->setColumnStretch(2, 1);
 
   auto* layout = new QVBoxLayout(this);
   layout->setMenuBar(m_menuMain);
   layout->addWidget(m_mainToolbar);
-  layout->addLayout(body);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->addLayout(body, 1);
 }
 
 QWidget* CMorvaneDlg::BuildPreviewArea() {
   auto* group = new QGroupBox("Toolbar preview ", this);
-  auto* previewPlace = Numbered(new QLabel(group), kControlPreviewPlace);
-  previewPlace->setFixedSize(DialogUnits(*this, 295, 26));
-  QSizePolicy keepPlace = previewPlace->sizePolicy();
-  keepPlace.setRetainSizeWhenHidden(true);
-  previewPlace->setSizePolicy(keepPlace);
-  previewPlace->hide();
   m_previewToolbar = new CMyToolBarCtrl(group);
-  m_previewToolbar->setFixedSize(previewPlace->size());
-  auto* layout = new QGridLayout(group);
-  layout->addWidget(previewPlace, 0, 0);
-  layout->addWidget(m_previewToolbar, 0, 0);
+  m_previewToolbar->setAccessibleName("Toolbar preview");
+  m_previewScroller =
+      Numbered(new SidewaysScroller(m_previewToolbar, DialogUnits(*this, 0, 26).height(), group),
+               kControlPreviewPlace);
+  auto* layout = new QVBoxLayout(group);
+  layout->addWidget(m_previewScroller);
   return group;
 }
 
 void CMorvaneDlg::AddButtonListArea(QGridLayout& body) {
   m_listButtons = Numbered(new ButtonsListView(this), kControlButtonList);
-  m_listButtons->setFixedSize(DialogUnits(*this, 305, 126));
+  m_listButtons->setAccessibleName("Buttons");
+  m_listButtons->setMinimumSize(DialogUnits(*this, 305, 50));
+  m_listButtons->resize(DialogUnits(*this, 305, 126));
   m_listButtons->SetUpColumns();
   auto* moves = new QVBoxLayout;
   moves->addStretch();
-  for (const auto& [text, number] :
-       {std::pair{"TOP", kControlTop}, std::pair{"UP", kControlUp}, std::pair{"DWN", kControlDown},
-        std::pair{"BTM", kControlBottom}}) {
-    moves->addWidget(Sized(CommandButton(text, number), 22, 14));
+  std::vector<QPushButton*> buttons;
+  for (const auto& [text, number, name] :
+       {std::tuple{"TOP", kControlTop, "Move to the top"}, std::tuple{"UP", kControlUp, "Move up"},
+        std::tuple{"DWN", kControlDown, "Move down"},
+        std::tuple{"BTM", kControlBottom, "Move to the bottom"}}) {
+    buttons.push_back(Narrow(CommandButton(text, number), 22, 14));
+    buttons.back()->setAccessibleName(name);
+    moves->addWidget(buttons.back());
   }
   moves->addStretch();
-  body.addWidget(m_listButtons, 1, 0, Qt::AlignLeft);
+  const auto widest = std::max_element(buttons.begin(), buttons.end(),
+                                       [](auto* a, auto* b) { return a->width() < b->width(); });
+  for (QPushButton* button : buttons) button->setFixedWidth((*widest)->width());
+  body.addWidget(m_listButtons, 1, 0);
   body.addLayout(moves, 1, 1, Qt::AlignHCenter);
 }
 
@@ -101,10 +131,16 @@ QWidget* CMorvaneDlg::BuildToolbarIdArea() {
   completer->setCaseSensitivity(Qt::CaseInsensitive);
   completer->setFilterMode(Qt::MatchStartsWith);
   m_comboToolbarId->setCompleter(completer);
-  m_comboToolbarId->setFixedWidth(DialogUnits(*this, 147, 0).width());
-  m_editRx = Sized(Numbered(new QLineEdit(area), kControlRx), 18, 12);
-  m_editRy = Sized(Numbered(new QLineEdit(area), kControlRy), 18, 12);
-  m_buttonScan = Sized(CommandButton("Scan", kControlScan), 34, 14);
+  m_comboToolbarId->setMinimumWidth(DialogUnits(*this, 147, 0).width());
+  m_comboToolbarId->setAccessibleName("Toolbar ID");
+  m_comboToolbarId->lineEdit()->setAccessibleName("Toolbar ID");
+  m_editRx = Numbered(new QLineEdit(area), kControlRx);
+  m_editRy = Numbered(new QLineEdit(area), kControlRy);
+  for (QLineEdit* edit : {m_editRx, m_editRy})
+    edit->setFixedWidth(DialogUnits(*this, 18, 0).width());
+  m_editRx->setAccessibleName("Button width");
+  m_editRy->setAccessibleName("Button height");
+  m_buttonScan = Narrow(CommandButton("Scan", kControlScan), 34, 14);
   auto* sizeRow = new QHBoxLayout;
   sizeRow->addWidget(new QLabel("rx", area));
   sizeRow->addWidget(m_editRx);
@@ -121,6 +157,7 @@ QWidget* CMorvaneDlg::BuildToolbarIdArea() {
   m_checkUseColor = Numbered(new QCheckBox("Use this color", background), kControlUseColor);
   m_colorImportBack = Numbered(new ColourButton(background), kControlImportBack);
   m_colorImportBack->setFixedSize(DialogUnits(*this, 34, 14));
+  m_colorImportBack->setAccessibleName("Background color of imported pictures");
   connect(m_checkUseCorner, &QCheckBox::clicked, this, [this] { Dispatch(kControlUseCorner); });
   connect(m_checkUseColor, &QCheckBox::clicked, this, [this] { Dispatch(kControlUseColor); });
   auto* backgroundLayout = new QGridLayout(background);
@@ -140,24 +177,32 @@ QWidget* CMorvaneDlg::BuildBitmapOutputArea() {
   auto* group = new QGroupBox("Bitmap output", this);
   m_colorOutputBack = Numbered(new ColourButton(group), kControlOutputBack);
   m_colorOutputBack->setFixedSize(DialogUnits(*this, 50, 14));
+  m_colorOutputBack->setAccessibleName("Background color of the bitmap");
   m_comboDepth = Numbered(new QComboBox(group), kControlDepth);
   m_comboDepth->addItems({"16", "256", "True Color"});
-  m_comboDepth->setFixedWidth(DialogUnits(*this, 77, 0).width());
+  m_comboDepth->setMinimumWidth(DialogUnits(*this, 77, 0).width());
+  m_comboDepth->setAccessibleName("Color Depth");
   m_bitmapPreview = Numbered(new QLabel(group), kControlBitmapPreview);
   m_bitmapPreview->setMinimumSize(DialogUnits(*this, 15, 13));
   m_bitmapPreview->setFrameShape(QFrame::StyledPanel);
+  m_bitmapPreview->setAccessibleName("Bitmap preview");
+  m_bitmapPreviewScroller =
+      new SidewaysScroller(m_bitmapPreview, m_bitmapPreview->minimumHeight(), group);
   m_editBitmapFile = Numbered(new QLineEdit(group), kControlBitmapFile);
+  m_editBitmapFile->setAccessibleName("Bitmap file name");
   auto* layout = new QGridLayout(group);
   layout->addWidget(new QLabel("Background color", group), 0, 0);
   layout->addWidget(m_colorOutputBack, 0, 1, Qt::AlignLeft);
-  layout->addWidget(new QLabel("Color Depth", group), 0, 2, Qt::AlignRight);
+  auto* depthLabel = new QLabel("Color Depth", group);
+  depthLabel->setBuddy(m_comboDepth);
+  layout->addWidget(depthLabel, 0, 2, Qt::AlignRight);
   layout->addWidget(m_comboDepth, 0, 3, 1, 2);
   layout->addWidget(new QLabel("Bitmap preview", group), 1, 0);
-  layout->addWidget(m_bitmapPreview, 1, 1, 1, 3, Qt::AlignLeft);
+  layout->addWidget(m_bitmapPreviewScroller, 1, 1, 1, 2);
+  layout->addWidget(Sized(CommandButton("Save", kControlSave), 50, 14), 1, 3, 1, 2, Qt::AlignRight);
   layout->addWidget(new QLabel("File name", group), 2, 0);
   layout->addWidget(m_editBitmapFile, 2, 1, 1, 3);
-  layout->addWidget(Sized(CommandButton("...", kControlBitmapFileBrowse), 13, 14), 2, 4);
-  layout->addWidget(Sized(CommandButton("Save", kControlSave), 50, 14), 3, 3, 1, 2, Qt::AlignRight);
+  layout->addWidget(Browse(kControlBitmapFileBrowse, "Choose the bitmap file"), 2, 4);
   layout->setColumnStretch(2, 1);
   return group;
 }
@@ -169,20 +214,22 @@ QWidget* CMorvaneDlg::BuildToolbarOutputArea() {
   m_checkHot = Numbered(new QCheckBox("Generate hot bitmap", group), kControlHot);
   m_checkGrayed = Numbered(new QCheckBox("Generate grayed bitmap", group), kControlGrayed);
   auto* contrastLabel = Numbered(new QLabel("75", group), kControlContrastLabel);
-  m_spinContrast = Sized(Numbered(new UpDownControl(group), kControlContrast), 11, 14);
+  m_spinContrast = Numbered(new UpDownControl(group), kControlContrast);
+  m_spinContrast->setFixedSize(DialogUnits(*this, 11, 14));
   m_spinContrast->SetBuddy(contrastLabel);
+  m_spinContrast->SetAccessibleNames("contrast");
   auto* contrast = new QHBoxLayout;
-  contrast->addWidget(new QLabel("constrast:", group));
+  contrast->addWidget(new QLabel("contrast:", group));
   contrast->addWidget(contrastLabel);
   contrast->addWidget(m_spinContrast);
   auto* layout = new QGridLayout(group);
   layout->addWidget(m_checkTrueColor, 0, 0);
-  layout->addWidget(Sized(CommandButton("...", kControlTrueColorBrowse), 13, 13), 0, 1);
+  layout->addWidget(Browse(kControlTrueColorBrowse, "Choose the true color bitmap file"), 0, 1);
   layout->addWidget(m_checkHot, 1, 0);
-  layout->addWidget(Sized(CommandButton("...", kControlHotBrowse), 13, 13), 1, 1);
+  layout->addWidget(Browse(kControlHotBrowse, "Choose the hot bitmap file"), 1, 1);
   layout->addLayout(contrast, 1, 2, Qt::AlignLeft);
   layout->addWidget(m_checkGrayed, 2, 0);
-  layout->addWidget(Sized(CommandButton("...", kControlGrayedBrowse), 13, 13), 2, 1);
+  layout->addWidget(Browse(kControlGrayedBrowse, "Choose the grayed bitmap file"), 2, 1);
   layout->addWidget(Sized(CommandButton("Generate", kControlGenerate), 50, 14), 1, 3,
                     Qt::AlignRight);
   layout->setColumnStretch(2, 1);
@@ -196,7 +243,9 @@ void CMorvaneDlg::AddLibraryArea(QGridLayout& body) {
   test->setEnabled(false);
   test->hide();
   m_listLibrary = Numbered(new LibraryListView(this), kControlLibraryList);
-  m_listLibrary->setFixedWidth(DialogUnits(*this, 94, 0).width());
+  m_listLibrary->setAccessibleName("Image library");
+  m_listLibrary->setMinimumWidth(DialogUnits(*this, 94, 0).width());
+  m_listLibrary->resize(DialogUnits(*this, 94, 333));
   m_listLibrary->SetUpColumn();
   auto* header = new QVBoxLayout;
   header->addStretch();

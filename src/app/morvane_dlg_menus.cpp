@@ -81,7 +81,16 @@ void CMorvaneDlg::BuildMainToolbar() {
     action->setToolTip(QString::fromStdString(ToolTipText(command)));
     connect(action, &QAction::triggered, this, [this, command] { Dispatch(command); });
     m_mainToolbar->addAction(action);
+    m_mainToolbar->widgetForAction(action)->setAccessibleName(MenuItemText(command));
   }
+}
+
+// What the menus call a command, without its mnemonic; also a toolbar button's spoken name.
+QString CMorvaneDlg::MenuItemText(int command) const {
+  for (const QAction* action : m_menuMain->findChildren<QAction*>()) {
+    if (action->data().toInt() == command) return QString(action->text()).remove('&');
+  }
+  return {};
 }
 
 // A key goes to the menu item of its command, so that the menu shows it, else to an action of

@@ -11,6 +11,7 @@
 #include "app/my_toolbar_ctrl.h"
 #include "app/qt_picture.h"
 #include "editing/bitmap_save_command.h"
+#include "app/sideways_scroller.h"
 #include "editing/button_list_editing.h"
 #include "editing/image_resize.h"
 #include "editing/library_commands.h"
@@ -78,11 +79,13 @@ void CMorvaneDlg::DrawViews() {
   m_listButtons->DrawRows(m_editor.m_rows, m_editor.m_images);
   m_listLibrary->DrawRows(m_editor.m_libraryRows, m_editor.m_libraryImages);
   m_previewToolbar->Draw(m_editor.m_preview, m_editor.m_images);  // hides a cleared preview
+  m_previewScroller->ContentChanged();
   DrawDropHighlights();
   const QImage strip = ToQImage(m_editor.m_preview.strip);
   m_bitmapPreview->setPixmap(QPixmap::fromImage(strip));
   m_bitmapPreview->setFixedSize(strip.isNull() ? m_bitmapPreview->minimumSize()
                                                : strip.size() + QSize(2, 2));
+  m_bitmapPreviewScroller->ContentChanged();
 }
 
 }  // namespace morvane

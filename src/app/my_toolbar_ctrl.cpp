@@ -53,7 +53,14 @@ void CMyToolBarCtrl::Draw(const PreviewState& preview,
     corner.rx() += width;
   }
   setVisible(preview.visible);
+  updateGeometry();
   update();
+}
+
+QSize CMyToolBarCtrl::sizeHint() const {
+  QRect taken;
+  for (const Button& button : m_buttons) taken |= button.rect;
+  return taken.isEmpty() ? QSize(0, 0) : QSize(taken.right() + 1, taken.bottom() + 1 + kOrigin.y());
 }
 
 int CMyToolBarCtrl::HitTest(const QPoint& position) const {

@@ -30,6 +30,10 @@ class CMyToolBarCtrl : public QWidget {
   // A button's rectangle; an empty one for an index outside the toolbar.
   QRect ButtonRect(int index) const;
 
+  // What the buttons take; nothing before the first Draw.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
  signals:
   // A drag ended with the button at from landing at to.
   void buttonMoved(int from, int to);

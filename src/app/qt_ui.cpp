@@ -28,7 +28,7 @@ QMessageBox::Icon IconOf(MessageKind kind) {
 }
 
 QString TitleOr(const std::string& title) {
-  return title.empty() ? QApplication::applicationName() : QString::fromStdString(title);
+  return title.empty() ? QString(kMessageTitle) : QString::fromStdString(title);
 }
 
 // A wildcard initial name only repeats the filter; a real name is proposed.

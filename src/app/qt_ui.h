@@ -7,6 +7,9 @@
 
 namespace morvane {
 
+// The title of every message box that core gives none.
+inline constexpr char kMessageTitle[] = "Morvane";
+
 // Message boxes and file choosers owned by the active modal window, else by the given owner.
 class QtUi : public Ui {
  public:

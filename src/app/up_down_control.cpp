@@ -31,6 +31,12 @@ UpDownControl::UpDownControl(QWidget* parent) : QWidget(parent) {
   connect(down, &QToolButton::clicked, this, [this] { Step(-1); });
 }
 
+void UpDownControl::SetAccessibleNames(const QString& name) {
+  setAccessibleName(name);
+  findChild<QToolButton*>("up")->setAccessibleName("Increase " + name);
+  findChild<QToolButton*>("down")->setAccessibleName("Decrease " + name);
+}
+
 void UpDownControl::SetBuddy(QLabel* buddy) {
   m_buddy = buddy;
   ShowValue();

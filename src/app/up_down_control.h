@@ -14,6 +14,8 @@ class UpDownControl : public QWidget {
   explicit UpDownControl(QWidget* parent = nullptr);
 
   void SetBuddy(QLabel* buddy);
+  // What a screen reader calls the control and its two arrows.
+  void SetAccessibleNames(const QString& name);
   void SetRange(int minimum, int maximum);
   void SetValue(int value);
   int Value() const { return m_value; }

@@ -1,15 +1,8 @@
 #include "base/identifier.h"
 
-#include <algorithm>
-
 namespace morvane {
 
 namespace {
-
-// Plain ASCII on purpose: the locale must not let other letters through.
-bool IsLetter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
@@ -17,19 +10,26 @@ bool IsDigit(char c) {
 
 }  // namespace
 
+// ASCII only: the locale must not widen what a resource compiler reads.
+bool IsIdentifierCharacter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || IsDigit(c) || c == '_';
+}
+
 bool IsCIdentifier(std::string_view text) {
   if (text.empty() || text.size() > kMaxIdentifierLength || IsDigit(text.front())) return false;
   for (const char c : text) {
-    if (!IsLetter(c) && !IsDigit(c)) return false;
+    if (!IsIdentifierCharacter(c)) return false;
   }
   return true;
 }
 
 std::string MakeCIdentifier(std::string_view text) {
   std::string identifier;
-  if (text.empty() || IsDigit(text.front())) identifier = "_";
-  for (const char c : text) identifier += IsLetter(c) || IsDigit(c) ? c : '_';
-  identifier.resize(std::min(identifier.size(), kMaxIdentifierLength));
+  if (text.empty() || IsDigit(text.front())) identifier += '_';
+  for (const char c : text) {
+    if (identifier.size() == kMaxIdentifierLength) break;
+    identifier += IsIdentifierCharacter(c) ? c : '_';
+  }
   return identifier;
 }
 

@@ -6,14 +6,20 @@
 
 namespace morvane {
 
-// Toolbar IDs and command symbols end up as C macro names in the project's header.
+// The longest identifier the program writes or accepts: resource compilers and C compilers all
+// take this many significant characters.
 inline constexpr std::size_t kMaxIdentifierLength = 64;
 
-// Letters, digits and "_", not starting with a digit, 1 to 64 characters.
+// An ASCII letter, digit or '_'.
+bool IsIdentifierCharacter(char c);
+
+// Whether text is a C identifier of 1 to kMaxIdentifierLength characters: ASCII letters, digits
+// and '_', not starting with a digit.
 bool IsCIdentifier(std::string_view text);
 
-// The text made into such an identifier: every other character becomes "_", a leading digit gets
-// a "_" before it, the result is cut to 64 characters; an empty text gives "_".
+// The nearest identifier to any text (a file name, say): every other character becomes '_', a
+// leading digit gets a '_' before it, the result is cut to kMaxIdentifierLength, and empty text
+// gives "_".
 std::string MakeCIdentifier(std::string_view text);
 
 }  // namespace morvane

@@ -14,6 +14,8 @@ inline constexpr char kReplaceOriginal[] = "replaceof";
 inline constexpr char kRecentListSize[] = "mrusize";
 inline constexpr char kVersion[] = "version";
 inline constexpr char kAutoCheckDays[] = "AutoChkDays";
+// The main window's size and place when it last closed, as the window kit writes them.
+inline constexpr char kWindowGeometry[] = "windowGeometry";
 
 inline constexpr int kDefaultAutoResize = 0;
 inline constexpr int kDefaultReplaceOriginal = 1;

@@ -113,11 +113,14 @@ class PrintedUpdateDisplay : public UpdateDisplay {
   std::ostream& m_out;
 };
 
-int CheckUpdate(const Arguments& args, std::ostream& out, Session&) {
+int CheckUpdate(const Arguments& args, std::ostream& out, Session& session) {
+  const std::string url = args.url.empty() ? build::UpdateFileUrl : args.url;
+  if (url.empty()) {
+    session.ui().Message(MessageKind::Error, kNoUpdateAddressMessage);
+    return kFailed;
+  }
   PrintedUpdateDisplay display(out);
-  const bool usable =
-      args.url.empty() ? CheckForUpdate(display) : CheckForUpdate(display, args.url);
-  return usable ? kDone : kFailed;
+  return CheckForUpdate(display, url) ? kDone : kFailed;
 }
 
 using Command = std::function<int(const Arguments&, std::ostream&, Session&)>;

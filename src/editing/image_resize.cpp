@@ -58,6 +58,34 @@ std::optional<std::string> ResizeImageFile(Editor& editor, const std::string& pa
   return copy;
 }
 
+namespace {
+
+std::string SizeText(int width, int height) {
+  return std::to_string(width) + " x " + std::to_string(height);
+}
+
+}  // namespace
+
+std::string OfferResize(Editor& editor, const std::string& path) {
+  if (editor.m_autoResize == 1) return path;
+  const std::optional<imagekit::Picture> picture = imagekit::LoadPicture(path);
+  if (!picture ||
+      (picture->Width() <= editor.m_buttonWidth && picture->Height() <= editor.m_buttonHeight)) {
+    return path;
+  }
+  const std::string sizes =
+      FileNameOf(path) + " (" + SizeText(picture->Width(), picture->Height()) +
+      ") is larger than the button (" + SizeText(editor.m_buttonWidth, editor.m_buttonHeight) + ")";
+  if (!editor.m_askToResize) {
+    editor.m_ui.Message(MessageKind::Warning, sizes + ": only its top left part is used.");
+    return path;
+  }
+  if (!editor.m_ui.AskYesNo(sizes + ".\nResize it to the button? No uses its top left part.")) {
+    return path;
+  }
+  return ResizeImageFile(editor, path).value_or(path);
+}
+
 void ResizeSelectedImage(Editor& editor) {
   const int row = editor.m_rows.Selected();
   if (row < 0) return;

@@ -14,6 +14,13 @@ namespace morvane {
 // or the copy cannot be written.
 std::optional<std::string> ResizeImageFile(Editor& editor, const std::string& path);
 
+// A picture the person brings in for a button (a drop, a library picture, the Image cell's
+// chooser). When it is larger than the button and auto-resize is off, the window asks whether to
+// resize it; the command line, which asks nothing (Editor::m_askToResize), says that only its top
+// left part is used. Returns the resized copy when it is to be resized and the copy was written,
+// else the path itself. With auto-resize on nothing is asked: the import resizes every picture.
+std::string OfferResize(Editor& editor, const std::string& path);
+
 // The Resize command: resizes the picture named in the selected row's Image cell and points the
 // cell and its entry at the copy. The views show the change at the next refresh.
 void ResizeSelectedImage(Editor& editor);

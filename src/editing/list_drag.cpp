@@ -2,7 +2,9 @@
 
 #include "base/paths.h"
 #include "editing/button_list_editing.h"
+#include "editing/image_resize.h"
 #include "editing/view_refresh.h"
+#include "imagekit/picture_file_types.h"
 
 namespace morvane {
 
@@ -115,10 +117,11 @@ void DropOnList(Editor& editor, ListControl source, ListControl target, bool ctr
 
 void ChooseImageFile(Editor& editor, int row) {
   if (row < 0 || row >= static_cast<int>(editor.m_buttons.size())) return;
-  const auto chosen = editor.m_ui.ChooseOpenFile(kImageFileFilter, "*.bmp");
+  const auto chosen = editor.m_ui.ChooseOpenFile(imagekit::PictureFileFilter(), "");
   if (!chosen) return;
-  if (editor.m_rows.IsRow(row)) editor.m_rows.At(row).image = *chosen;
-  editor.m_buttons[row].ImageFile = *chosen;
+  const std::string picture = OfferResize(editor, *chosen);
+  if (editor.m_rows.IsRow(row)) editor.m_rows.At(row).image = picture;
+  editor.m_buttons[row].ImageFile = picture;
   RefreshViews(editor);
 }
 

@@ -10,9 +10,6 @@
 namespace morvane {
 
 inline constexpr char kNewToolbarFirstMessage[] = "You must create a new toolbar first.";
-inline constexpr char kImageFileFilter[] =
-    "Bitmap File (*.bmp)|*.bmp|Gif File (*.gif)|*.gif|Jpg File (*.jpg)|*.jpg|Tiff File "
-    "(*.tiff)|*.tiff|All Files (*.*)|*.*||";
 
 // Files dropped anywhere on the main window: each readable picture file becomes a new button at
 // the end. No refresh.
@@ -35,7 +32,8 @@ void EndDrag(Editor& editor, ListControl target, bool ctrlHeld);
 // What a drag from source dropped on target does, with the drop item as the row dropped on.
 void DropOnList(Editor& editor, ListControl source, ListControl target, bool ctrlHeld);
 
-// The "..." of a row's Image cell: a chosen picture file becomes the entry's picture.
+// The "..." of a row's Image cell: a picture file chosen among every format the kit reads becomes
+// the entry's picture, resized to the button when the person wants (see OfferResize).
 void ChooseImageFile(Editor& editor, int row);
 
 }  // namespace morvane

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <regex>
 #include <sstream>
 
 #include "base/file_error.h"
@@ -24,15 +23,21 @@ namespace morvane {
 
 namespace {
 
-constexpr FieldRule kIdentifierRule{"[A-Za-z0-9_]{1,10}", "Special characters not allowed"};
-constexpr FieldRule kSizeRule{"[0-9]{1,2}", "Only numbers [1-99]"};
+constexpr std::size_t kMaxSizeDigits = 2;
 constexpr char kScriptFilter[] = "Resource File (*.rc)|*.rc||";
+
+bool IsDigit(char c) {
+  return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+bool IsSizeText(const std::string& text) {
+  return text.size() <= kMaxSizeDigits && std::all_of(text.begin(), text.end(), IsDigit);
+}
 
 // The fields hold two digits; pasted text is cut at nine so that the value fits.
 int LeadingDigits(const std::string& text) {
   int value = 0;
-  for (std::size_t i = 0;
-       i < text.size() && i < 9 && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+  for (std::size_t i = 0; i < text.size() && i < 9 && IsDigit(text[i]); ++i) {
     value = value * 10 + (text[i] - '0');
   }
   return value;
@@ -110,14 +115,25 @@ void AddCellButtons(Editor& editor, imagekit::Rgb maskColour) {
 
 }  // namespace
 
-const FieldRule& RuleOf(NewToolbarField field) {
-  return field == NewToolbarField::Identifier ? kIdentifierRule : kSizeRule;
+// Every non-empty beginning of an identifier or a size is itself one, so a text that typing
+// could still complete is the empty one or a whole one.
+bool AcceptsFieldText(NewToolbarField field, const std::string& text) {
+  return text.empty() || CompletesField(field, text);
 }
 
-// Every non-empty beginning of a match of these patterns is itself a match, so a text that
-// typing could still complete is the empty one or a match.
-bool AcceptsFieldText(NewToolbarField field, const std::string& text) {
-  return text.empty() || std::regex_match(text, std::regex(RuleOf(field).pattern));
+// An empty size is taken as 0.
+bool CompletesField(NewToolbarField field, const std::string& text) {
+  return field == NewToolbarField::Identifier ? IsCIdentifier(text) : IsSizeText(text);
+}
+
+std::string RefusalMessage(NewToolbarField field, const std::string& refused) {
+  if (field != NewToolbarField::Identifier) return kOnlyNumbersMessage;
+  if (refused.empty()) return kIdentifierMissingMessage;
+  if (!std::all_of(refused.begin(), refused.end(), IsIdentifierCharacter)) {
+    return kIdentifierCharactersMessage;
+  }
+  if (IsDigit(refused.front())) return kIdentifierStartMessage;
+  return kIdentifierLengthMessage;
 }
 
 NewToolbarValues ReadNewToolbarFields(const std::string& identifierText,

@@ -8,23 +8,28 @@
 
 namespace morvane {
 
-// The New Toolbar dialog's fields accept only text their pattern matches, or a beginning of such
-// text; a refused keystroke shows the field's message in a balloon under kDataFormatTitle.
+// The New Toolbar dialog's fields accept only text their rule allows, or a beginning of such
+// text; a refused keystroke shows what the field allows in a balloon under kDataFormatTitle. The
+// identifier is a C identifier (base/identifier.h), the sizes one or two digits.
 enum class NewToolbarField { Identifier, Width, Height };
 
-struct FieldRule {
-  const char* pattern;
-  const char* message;
-};
-
 inline constexpr char kDataFormatTitle[] = "Data Format";
+inline constexpr char kOnlyNumbersMessage[] = "Only numbers [1-99]";
+inline constexpr char kIdentifierCharactersMessage[] = "Only letters, digits and _ are allowed";
+inline constexpr char kIdentifierStartMessage[] = "The first character must be a letter or _";
+inline constexpr char kIdentifierLengthMessage[] = "At most 64 characters are allowed";
+inline constexpr char kIdentifierMissingMessage[] =
+    "Type an identifier: 1 to 64 letters, digits and _";
 inline constexpr char kInitialSizeText[] = "16";
 // The dialect list, index = m_scriptDialect.
 inline constexpr std::array<const char*, 2> kDialectNames{"VC 20XX", "VC6"};
 
-const FieldRule& RuleOf(NewToolbarField field);
 // Whether the field may hold the text a keystroke would leave in it.
 bool AcceptsFieldText(NewToolbarField field, const std::string& text);
+// Whether OK may take the field's text: the identifier must be a whole one, not empty.
+bool CompletesField(NewToolbarField field, const std::string& text);
+// What the field allows, worded for the text it refused while typing or on OK.
+std::string RefusalMessage(NewToolbarField field, const std::string& refused);
 
 // What the dialog hands over on OK.
 struct NewToolbarValues {
@@ -35,8 +40,9 @@ struct NewToolbarValues {
   int dialect = 0;
 };
 
-// The OK rule: sizes are the fields' leading digits (0 without any); the bitmap identifier is the
-// toolbar identifier. The values are checked when the toolbar is started.
+// What OK hands over once CompletesField holds for every field: sizes are the fields' leading
+// digits (0 without any); the bitmap identifier is the toolbar identifier. The values are checked
+// when the toolbar is started.
 NewToolbarValues ReadNewToolbarFields(const std::string& identifierText,
                                       const std::string& widthText, const std::string& heightText,
                                       int dialectIndex);

@@ -53,8 +53,8 @@ bool OpenDocument(Editor& editor, std::string path) {
   return true;
 }
 
-OpenOutcome OpenCommand(Editor& editor) {
-  if (!OpenDocument(editor, "")) return OpenOutcome::Cancelled;
+OpenOutcome OpenCommand(Editor& editor, const std::string& path) {
+  if (!OpenDocument(editor, path)) return OpenOutcome::Cancelled;
   WindowState& window = editor.m_window;
   if (editor.m_openMode == 0) {
     window.rxText = std::to_string(editor.m_buttonWidth);

@@ -14,9 +14,10 @@ bool OpenDocument(Editor& editor, std::string path);
 
 enum class OpenOutcome { Cancelled, ScriptOpened, BitmapOpened };
 
-// The Open command: OpenDocument with a chosen file, then the size fields and Scan button as the
-// mode wants them. After BitmapOpened the caller shows the New Toolbar dialog.
-OpenOutcome OpenCommand(Editor& editor);
+// The Open command: OpenDocument with the given file (a chosen one when none is), then the size
+// fields and Scan button as the mode wants them. After BitmapOpened the caller shows the New
+// Toolbar dialog.
+OpenOutcome OpenCommand(Editor& editor, const std::string& path = {});
 
 // A recent-file command: reopens the script of that slot.
 void OpenRecentFile(Editor& editor, int slot);

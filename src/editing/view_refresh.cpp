@@ -60,7 +60,7 @@ bool RefreshViews(Editor& editor) {
 
 int ImportImageFile(Editor& editor, const std::string& path, ButtonEntry* entry, int row) {
   if (!editor.m_images || path.empty()) return -1;
-  std::string source = path;
+  std::string source = entry ? OfferResize(editor, path) : path;
   if (editor.m_autoResize == 1) {
     if (const auto resized = ResizeImageFile(editor, path)) source = *resized;
   }

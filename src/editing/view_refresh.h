@@ -11,7 +11,8 @@ namespace morvane {
 bool RefreshViews(Editor& editor);
 
 // Loads a picture file into the image list and inserts its row at row (-1 appends). With an
-// entry, fills it as a new button for that picture. Returns the picture's index, -1 when nothing
+// entry, fills it as a new button for that picture, offering first to resize a picture larger
+// than the button (OfferResize). Returns the picture's index, -1 when nothing
 // was imported.
 int ImportImageFile(Editor& editor, const std::string& path, ButtonEntry* entry, int row);
 

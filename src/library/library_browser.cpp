@@ -135,14 +135,11 @@ Picture FolderPicture(int width, int height) {
   return picture;
 }
 
-LibraryWindowPlacement PlaceLibraryWindow(const WindowRect& main, int libraryListLeft,
-                                          const WindowRect& library) {
-  WindowRect newMain = main;
-  newMain.width = libraryListLeft - 2 - main.left;
-  WindowRect newLibrary = library;
-  newLibrary.left = newMain.Right();
-  newLibrary.top = main.top + main.height / 2 - library.height / 2;
-  return LibraryWindowPlacement{newMain, newLibrary};
+WindowRect PlaceLibraryWindow(const WindowRect& main, const WindowRect& library) {
+  WindowRect placed = library;
+  placed.left = main.Right();
+  placed.top = main.top + main.height / 2 - library.height / 2;
+  return placed;
 }
 
 }  // namespace morvane

@@ -64,15 +64,8 @@ struct WindowRect {
   friend bool operator==(const WindowRect&, const WindowRect&) = default;
 };
 
-struct LibraryWindowPlacement {
-  WindowRect main;
-  WindowRect library;
-};
-
-// Showing the library window: the main window is cut back to end 2 pixels before its library
-// list, and the library window, keeping its size, stands against its right edge, centred
-// vertically on it.
-LibraryWindowPlacement PlaceLibraryWindow(const WindowRect& main, int libraryListLeft,
-                                          const WindowRect& library);
+// Showing the library window: keeping its size, it stands against the main window's right edge,
+// centred vertically on it. The main window keeps its size.
+WindowRect PlaceLibraryWindow(const WindowRect& main, const WindowRect& library);
 
 }  // namespace morvane

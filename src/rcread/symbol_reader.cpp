@@ -54,7 +54,7 @@ void AddDefinedNames(const std::vector<std::string>& lines, IdTable& table) {
 bool ReadSymbolNames(const std::string& path, IdTable& table, Ui& ui) {
   if (!IsExistingFile(path)) {
     ui.Message(MessageKind::Error,
-               "Can't find " + path + ".\nMorvane need this file to parse IDs.");
+               "Can't find " + path + ".\nMorvane needs this file to parse IDs.");
     return false;
   }
   TextReader reader;

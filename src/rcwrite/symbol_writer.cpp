@@ -126,7 +126,7 @@ bool WriteHeader(const std::string& headerPath, const std::string& tempFolder,
   }
   if (next.command.value == 0 || next.resource.value == 0) {
     DiagnosticLog(headerName +
-                      " is malformed. Morvane need both _APS_NEXT_COMMAND_VALUE and "
+                      " is malformed. Morvane needs both _APS_NEXT_COMMAND_VALUE and "
                       "_APS_NEXT_RESOURCE_VALUE defined!",
                   3);
     return false;

@@ -9,6 +9,9 @@
 
 namespace morvane {
 
+// What the update check says when the program was built without an update file address.
+inline constexpr char kNoUpdateAddressMessage[] = "No update address is configured.";
+
 enum class UpdateOutcome { NewVersion, NoUpdate, Error };
 
 struct UpdateCheckResult {

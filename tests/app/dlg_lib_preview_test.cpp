@@ -172,11 +172,10 @@ TEST(LibraryWindow, ReportsListDragsOverItsItemsOnly) {
   EXPECT_TRUE(dropped.at(0).at(0).toBool());
 }
 
-// A main window with a list near its right edge, and the library window docked to it.
+// A main window with the library window docked to it.
 struct DockedFixture {
   DockedFixture() {
     main.setGeometry(100, 100, 600, 400);
-    list.setGeometry(450, 10, 140, 380);
     main.show();
     DockToRightEdge(main, fixture.Window());
   }
@@ -188,15 +187,15 @@ struct DockedFixture {
 
   LibraryFixture fixture;
   QWidget main;
-  QWidget list{&main};
 };
 
-TEST(LibraryWindow, ShowsBesideTheCutMainWindowAndFollowsItsMoves) {
+TEST(LibraryWindow, ShowsBesideTheMainWindowAndFollowsItsMoves) {
   DockedFixture docked;
   CDlgLibPreview& library = docked.fixture.Window();
-  docked.fixture.Window().ShowBeside(docked.main, docked.list);
+  const QSize mainSize = docked.main.size();
+  docked.fixture.Window().ShowBeside(docked.main);
   EXPECT_TRUE(library.isVisible());
-  EXPECT_EQ(docked.MainRight(), docked.list.mapToGlobal(QPoint(0, 0)).x() - 2);
+  EXPECT_EQ(docked.main.size(), mainSize);
   const QRect main = docked.main.frameGeometry();
   const int top = main.y() + main.height() / 2 - library.frameGeometry().height() / 2;
   EXPECT_TRUE(docked.LibraryAt(docked.MainRight(), top));

@@ -34,7 +34,9 @@ constexpr int kDialect = 1037;
 constexpr int kOK = 1;
 constexpr int kCancel = 2;
 
-constexpr char kSpecialCharacters[] = "Special characters not allowed";
+constexpr char kSpecialCharacters[] = "Only letters, digits and _ are allowed";
+constexpr char kLeadingDigit[] = "The first character must be a letter or _";
+constexpr char kTooLong[] = "At most 64 characters are allowed";
 constexpr char kOnlyNumbers[] = "Only numbers [1-99]";
 
 QWidget* ToolTipWindow() {
@@ -92,6 +94,12 @@ TEST_F(NewToolbarDialogTest, OpensWithSixteenBySixteenAndTheCurrentDialect) {
   EXPECT_EQ(dialog.Values(), NewToolbarValues{});
 }
 
+constexpr char kSixtyFourCharacters[] =
+    "IDR_TOOLBAR_WITH_A_VERY_LONG_NAME_THAT_IS_STILL_A_VALID_SYMBOL_1";
+constexpr char kSixtyFiveCharacters[] =
+    "IDR_TOOLBAR_WITH_A_VERY_LONG_NAME_THAT_IS_STILL_A_VALID_SYMBOL_12";
+static_assert(sizeof(kSixtyFourCharacters) == 65);
+
 struct RefusedCase {
   const char* name;
   int field;
@@ -123,8 +131,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RefusedCase{"ThirdDigitOfRx", kRx, "5", "16", kOnlyNumbers},
                       RefusedCase{"LetterInRy", kRy, "\bx", "1", kOnlyNumbers},
                       RefusedCase{"Hyphen", kId, "AB-", "AB", kSpecialCharacters},
-                      RefusedCase{"EleventhCharacter", kId, "ID_TOOLBAR1", "ID_TOOLBAR",
-                                  kSpecialCharacters}),
+                      RefusedCase{"LeadingDigit", kId, "2", "", kLeadingDigit},
+                      RefusedCase{"SixtyFifthCharacter", kId, kSixtyFiveCharacters,
+                                  kSixtyFourCharacters, kTooLong}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NewToolbarDialogTest, BalloonStaysUntilAnAcceptedKeystroke) {
@@ -187,12 +196,29 @@ TEST_P(ConfirmedDialog, HandsOverWhatWasTyped) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, ConfirmedDialog,
-    ::testing::Values(
-        ConfirmedCase{"Typed", "IDR_MAIN", "24", "\b0", 0, {"IDR_MAIN", "IDR_MAIN", 24, 10, 0}},
-        ConfirmedCase{"OlderDialect", "T", "8", "", 1, {"T", "T", 8, 16, 1}},
-        ConfirmedCase{"LastDialectKept", "T", "8", "", 2, {"T", "T", 8, 16, 1}},
-        ConfirmedCase{"EmptyFields", "", "", "\b\b", 0, {"", "", 0, 0, 0}}),
+    ::testing::Values(ConfirmedCase{"Typed",
+                                    "IDR_MAINFRAME",
+                                    "24",
+                                    "\b0",
+                                    0,
+                                    {"IDR_MAINFRAME", "IDR_MAINFRAME", 24, 10, 0}},
+                      ConfirmedCase{"OlderDialect", "T", "8", "", 1, {"T", "T", 8, 16, 1}},
+                      ConfirmedCase{"LastDialectKept", "T", "8", "", 2, {"T", "T", 8, 16, 1}},
+                      ConfirmedCase{"EmptySizes", "T", "", "\b\b", 0, {"T", "T", 0, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NewToolbarDialogTest, OkWithoutAnIdentifierSaysWhatIsAllowedAndStaysOpen) {
+  ASSERT_TRUE(active);
+  QTest::keyClick(Field(kRx), Qt::Key_Tab);
+  Click(kOK);
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(dialog.Values(), NewToolbarValues{});
+  EXPECT_TRUE(Field(kId)->hasFocus());
+  EXPECT_TRUE(BalloonUnder(kId).contains("Type an identifier: 1 to 64 letters, digits and _"));
+  Type(kId, "T");
+  Click(kOK);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
 
 TEST_F(NewToolbarDialogTest, EnterInAFieldConfirms) {
   ASSERT_TRUE(active);

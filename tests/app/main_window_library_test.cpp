@@ -17,7 +17,7 @@ QDialog* LibraryWindow(QWidget& main) {
   return nullptr;
 }
 
-TEST(MainWindowLibrary, OpensInPlaceOfTheLibraryListAndFollowsTheWindow) {
+TEST(MainWindowLibrary, OpensBesideTheWindowAndFollowsIt) {
   WindowFixture fixture;
   TestWindow& window = fixture.Window();
   window.OnInitDialog();
@@ -27,14 +27,15 @@ TEST(MainWindowLibrary, OpensInPlaceOfTheLibraryListAndFollowsTheWindow) {
   ASSERT_NE(library, nullptr);
   EXPECT_FALSE(library->isVisible()) << "made hidden at start-up";
 
-  const QWidget* list = window.findChild<QWidget*>("control1008");
-  const int listLeft = list->mapToGlobal(QPoint(0, 0)).x();
-  const int wideWidth = window.width();
+  const QSize size = window.size();
   window.Dispatch(kControlTest);
   QApplication::processEvents();
   EXPECT_TRUE(library->isVisible());
-  EXPECT_LT(window.width(), wideWidth);
-  EXPECT_EQ(window.frameGeometry().right() + 1, listLeft - 2) << "the window ends before its list";
+  EXPECT_EQ(window.size(), size) << "the window keeps its size";
+  EXPECT_EQ(library->frameGeometry().left(), window.frameGeometry().right() + 1);
+  window.resize(size + QSize(50, 40));
+  QApplication::processEvents();
+  EXPECT_EQ(window.size(), size + QSize(50, 40)) << "and can still be resized";
   EXPECT_EQ(library->frameGeometry().left(), window.frameGeometry().right() + 1);
 
   window.move(window.pos() + QPoint(40, 25));

@@ -57,6 +57,34 @@ TEST(MainWindowStart, ADueUpdateCheckRunsAfterTheFirstRunOptions) {
       << "the check's date is stored";
 }
 
+TEST(MainWindowStart, WithoutAnUpdateAddressTheDueCheckNeverRuns) {
+  WindowFixture fixture(true, true);
+  fixture.updateUrl = "";
+  fixture.Window().OnInitDialog();
+  EXPECT_TRUE(fixture.Window().dialogsRun.empty());
+  EXPECT_EQ(fixture.store.GetString(kAutoCheckSection, settings::kAutoCheckDays, "none"), "none")
+      << "no date of a check that did not run";
+}
+
+TEST(MainWindowUpdates, CheckForUpdatesAsksTheServerOnlyWithAnAddress) {
+  struct Case {
+    std::string url;
+    std::vector<QString> dialogs;
+    std::vector<ScriptedUi::Shown> shown;
+  };
+  const Case cases[] = {
+      {"http://127.0.0.1:9/update.ini", {"morvane::CDlgChkUpdates"}, {}},
+      {"", {}, {{MessageKind::Information, "No update address is configured."}}},
+  };
+  for (const Case& c : cases) {
+    WindowFixture fixture;
+    fixture.updateUrl = c.url;
+    fixture.Window().Dispatch(kCommandCheckForUpdates);
+    EXPECT_EQ(fixture.Window().dialogsRun, c.dialogs) << c.url;
+    EXPECT_EQ(fixture.ui.shown, c.shown) << c.url;
+  }
+}
+
 TEST(MainWindowOptions, ApplyWritesTheFieldsIntoSettingsAndEditor) {
   WindowFixture fixture;
   TestWindow& window = fixture.Window();

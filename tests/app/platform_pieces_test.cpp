@@ -78,6 +78,26 @@ TEST(QtSettingsStore, KeepsTypedValuesAcrossInstancesWithSectionsMatchedWithoutC
   EXPECT_EQ(store.GetInt("config", "version", 0), 0);
 }
 
+TEST(QtUi, MessageBoxesWithoutATitleOfTheirOwnSayMorvane) {
+  struct Case {
+    std::string title;
+    QString shown;
+  };
+  const Case cases[] = {{"", "Morvane"}, {"Error", "Error"}};
+  for (const Case& c : cases) {
+    QtUi ui;
+    QString shown;
+    QTimer::singleShot(0, [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (!box) return;
+      shown = box->windowTitle();
+      box->close();
+    });
+    ui.Message(MessageKind::Warning, "text", c.title);
+    EXPECT_EQ(shown, c.shown);
+  }
+}
+
 TEST(UpDownControl, StepsWithinItsRangeAndShowsTheValueInItsBuddy) {
   QLabel buddy;
   UpDownControl upDown;

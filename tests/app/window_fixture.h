@@ -44,9 +44,15 @@ struct WindowFixture {
   }
 
   TestWindow& Window() {
-    if (!window) window = std::make_unique<TestWindow>(ui, store, recent, data.Folder());
+    if (!window) {
+      window = std::make_unique<TestWindow>(ui, store, recent, data.Folder());
+      window->SetUpdateUrl(updateUrl);
+    }
     return *window;
   }
+
+  // Nobody answers there; the tests never run the update dialog's request.
+  std::string updateUrl = "http://127.0.0.1:9/update.ini";
 
   TempDir data;
   ScriptedUi ui;

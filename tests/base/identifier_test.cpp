@@ -2,36 +2,57 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace morvane {
 namespace {
 
-TEST(Identifier, IsCIdentifierAcceptsOnlyShortCNames) {
-  const std::string longest(64, 'A');
+const std::string k64(64, 'A');
+
+TEST(IsCIdentifier, AcceptsLettersDigitsAndUnderscoreNotLeadingDigitUpTo64) {
   struct Case {
+    const char* name;
     std::string text;
-    bool identifier;
+    bool accepted;
   };
-  for (const Case& c :
-       {Case{"ID_FILE_NEW", true}, Case{"_x9", true}, Case{"a", true}, Case{longest, true},
-        Case{longest + "B", false}, Case{"", false}, Case{"9LIVES", false},
-        Case{"ID_BUTTON_MY-ICON", false}, Case{"ID X", false}, Case{"../../x", false},
-        Case{"file:///a.png", false}, Case{"ID\n", false}, Case{"\xC3\xA9T\xC3\xA9", false}}) {
-    EXPECT_EQ(IsCIdentifier(c.text), c.identifier) << c.text;
-  }
+  const Case cases[] = {
+      {"usual symbol", "IDR_MAINFRAME", true},
+      {"one letter", "T", true},
+      {"underscore alone", "_", true},
+      {"digits after the first", "IDR_TOOLBAR2", true},
+      {"lower case", "idr_tools", true},
+      {"64 characters", k64, true},
+      {"empty", "", false},
+      {"65 characters", k64 + "B", false},
+      {"leading digit", "2TOOLS", false},
+      {"hyphen", "IDR-MAIN", false},
+      {"blank", "IDR MAIN", false},
+      {"dot", "tools.bmp", false},
+      {"non-ASCII letter", "ID_\xC3\xA9t\xC3\xA9", false},
+      {"dollar", "ID$", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsCIdentifier(c.text), c.accepted) << c.name;
 }
 
-TEST(Identifier, MakeCIdentifierGivesAnIdentifierCloseToTheText) {
+TEST(MakeCIdentifier, TurnsAnyTextIntoAValidIdentifier) {
   struct Case {
+    const char* name;
     std::string text;
-    std::string made;
+    std::string identifier;
   };
-  for (const Case& c : {Case{"ID_OK", "ID_OK"}, Case{"ID_BUTTON_MY-ICON", "ID_BUTTON_MY_ICON"},
-                        Case{"3D VIEW", "_3D_VIEW"}, Case{"", "_"}, Case{"..", "__"},
-                        Case{std::string(70, 'x'), std::string(64, 'x')},
-                        Case{"9" + std::string(70, 'x'), "_9" + std::string(62, 'x')}}) {
+  const Case cases[] = {
+      {"already valid", "IDR_MAINFRAME", "IDR_MAINFRAME"},
+      {"file name", "my icon.small.png", "my_icon_small_png"},
+      {"leading digit", "16x16", "_16x16"},
+      {"empty", "", "_"},
+      {"each byte of a non-ASCII letter", "\xC3\xA9", "__"},
+      {"cut to 64", k64 + "TAIL", k64},
+      {"cut to 64 after the prefix", "1" + k64, "_1" + std::string(62, 'A')},
+  };
+  for (const Case& c : cases) {
     const std::string made = MakeCIdentifier(c.text);
-    EXPECT_EQ(made, c.made) << c.text;
-    EXPECT_TRUE(IsCIdentifier(made)) << c.text;
+    EXPECT_EQ(made, c.identifier) << c.name;
+    EXPECT_TRUE(IsCIdentifier(made)) << c.name;
   }
 }
 

@@ -117,6 +117,27 @@ TEST(CliGenerate, EveryEditKindEndsInACompilingProject) {
       " SEPARATOR BUTTON " + pic + " BUTTON 32772 BUTTON 32771 BUTTON 32773 BUTTON " + add + " ");
 }
 
+TEST(CliGenerate, SaysWhenAPictureIsCutToTheButton) {
+  const std::string warning =
+      "warning: big.bmp (32 x 30) is larger than the button (16 x 15): only its top left part is "
+      "used.\n";
+  const std::pair<std::vector<std::string>, bool> cases[] = {
+      {{"--add"}, true},
+      {{"--auto-resize", "--add"}, false},
+  };
+  for (const auto& [options, warned] : cases) {
+    CliProject project;
+    const std::string big = test::SavePicture(test::MakeStrip(32, 30, {test::kBlue}, test::kCorner),
+                                              project.dir.File("big.bmp"));
+    std::vector<std::string> words{"generate", project.script, "IDR_MAINFRAME"};
+    words.insert(words.end(), options.begin(), options.end());
+    words.push_back(big);
+    const auto run = RunTool(words);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find(warning) != std::string::npos, warned) << run.err;
+  }
+}
+
 TEST(CliGenerate, ANewToolbarIsInsertedBesideTheLoadedOne) {
   CliProject project;
   const std::string picture = test::SavePicture(

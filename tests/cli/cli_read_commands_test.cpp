@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/paths.h"
+#include "build_settings.h"
 #include "cli_project.h"
 #include "imagekit/picture_loading.h"
 
@@ -64,6 +65,14 @@ TEST(CliSave, WritesTheStripAtTheChosenDepth) {
     EXPECT_EQ(strip->BitsPerPixel(), bits);
     EXPECT_EQ(strip->Width(), 48);
   }
+}
+
+TEST(CliCheckUpdate, WithoutAnAddressSaysSoAndFails) {
+  if (!std::string(build::UpdateFileUrl).empty()) GTEST_SKIP() << "built with an update address";
+  const auto run = RunTool({"check-update"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "error: No update address is configured.\n");
+  EXPECT_EQ(run.out, "");
 }
 
 TEST(CliUsage, BadCommandLinesExitWithTwo) {

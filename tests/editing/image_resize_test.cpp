@@ -14,6 +14,7 @@ namespace {
 using imagekit::Picture;
 using imagekit::Rgb;
 using test::EditorFixture;
+using test::IsTempCopyOf;
 using test::ReadBytes;
 using test::TempDir;
 
@@ -146,6 +147,80 @@ TEST_F(ImageResize, UnreadablePictureGivesNoCopy) {
   EXPECT_FALSE(ResizeImageFile(editor, sources.File("missing.bmp")));
   for (const auto& file : std::filesystem::directory_iterator(f.temp.Path())) {
     EXPECT_NE(file.path().extension(), ".bmp") << file.path();
+  }
+}
+
+// A picture larger than the 4 x 3 button is resized only when the person agrees; the command
+// line asks nothing and says the picture is cut.
+TEST_F(ImageResize, OfferResizeAsksOnlyAboutPicturesLargerThanTheButton) {
+  struct Case {
+    const char* name;
+    int width;
+    int height;
+    int autoResize;
+    bool ask;
+    bool answer;
+    std::vector<ScriptedUi::Shown> shown;
+    bool resized;
+  };
+  const std::string question =
+      "big.bmp (8 x 6) is larger than the button (4 x 3).\n"
+      "Resize it to the button? No uses its top left part.";
+  const Case cases[] = {
+      {"larger, resized", 8, 6, 0, true, true, {{MessageKind::Question, question}}, true},
+      {"larger, kept", 8, 6, 0, true, false, {{MessageKind::Question, question}}, false},
+      {"wider only",
+       8,
+       3,
+       0,
+       true,
+       true,
+       {{MessageKind::Question,
+         "big.bmp (8 x 3) is larger than the button (4 x 3).\n"
+         "Resize it to the button? No uses its top left part."}},
+       true},
+      {"taller only",
+       4,
+       6,
+       0,
+       true,
+       true,
+       {{MessageKind::Question,
+         "big.bmp (4 x 6) is larger than the button (4 x 3).\n"
+         "Resize it to the button? No uses its top left part."}},
+       true},
+      {"button size", 4, 3, 0, true, true, {}, false},
+      {"smaller", 2, 2, 0, true, true, {}, false},
+      {"auto-resize on: the import resizes it", 8, 6, 1, true, true, {}, false},
+      {"command line",
+       8,
+       6,
+       0,
+       false,
+       true,
+       {{MessageKind::Warning,
+         "big.bmp (8 x 6) is larger than the button (4 x 3): only its top left part is used."}},
+       false},
+  };
+  for (const Case& c : cases) {
+    EditorFixture fixture;
+    Editor& e = fixture.editor;
+    e.m_buttonWidth = 4;
+    e.m_buttonHeight = 3;
+    e.m_autoResize = c.autoResize;
+    e.m_askToResize = c.ask;
+    fixture.ui.answers = {c.answer};
+    const std::string source = Source("big.bmp", Coordinates(c.width, c.height));
+    const std::string chosen = OfferResize(e, source);
+    EXPECT_EQ(fixture.ui.shown, c.shown) << c.name;
+    if (c.resized) {
+      EXPECT_TRUE(IsTempCopyOf(chosen, fixture.temp.Folder(), "big")) << c.name << ": " << chosen;
+    } else {
+      EXPECT_EQ(chosen, source) << c.name;
+    }
+    const auto picture = imagekit::LoadPicture(chosen);
+    ASSERT_TRUE(picture) << c.name;
+    EXPECT_EQ(picture->Width(), c.resized ? 4 : c.width) << c.name;
   }
 }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "base/paths.h"
 #include "editing/library_commands.h"
@@ -15,6 +17,7 @@ namespace morvane {
 namespace {
 
 using imagekit::Rgb;
+using test::IsTempCopyOf;
 using test::kBlue;
 using test::kCorner;
 using test::kGreen;
@@ -172,6 +175,39 @@ TEST(ImportDroppedFiles, AutoResizeImportsACopyOfTheButtonSize) {
   ASSERT_TRUE(copy);
   EXPECT_EQ(copy->Width(), 4);
   EXPECT_EQ(copy->Height(), 3);
+}
+
+// Each way a picture comes in for a button offers to resize one larger than the button.
+TEST(OfferResize, EveryWayInAsksAboutALargePicture) {
+  const std::vector<std::pair<const char*, std::function<void(DragFixture&, const std::string&)>>>
+      ways{
+          {"dropped file",
+           [](DragFixture& f, const std::string& big) { ImportDroppedFiles(f.editor, {big}); }},
+          {"library picture",
+           [](DragFixture& f, const std::string& big) {
+             std::filesystem::copy_file(big, f.library.File("big.bmp"));
+             RefreshLibraryList(f.editor, f.editor.m_libraryFolder);
+             f.Drop(ListControl::Library, 0, ListControl::Buttons, 0, false);
+           }},
+          {"Image cell chooser",
+           [](DragFixture& f, const std::string& big) {
+             f.ui.choices = {big};
+             ChooseImageFile(f.editor, 0);
+           }},
+      };
+  for (const auto& [way, bringIn] : ways) {
+    DragFixture f;
+    const std::string big =
+        SavePicture(MakeStrip(8, 6, {kGreen}, kCorner), f.pictures.File("big.bmp"));
+    f.ui.answers = {true};
+    bringIn(f, big);
+    ASSERT_EQ(f.ui.shown.size(), 1u) << way;
+    EXPECT_EQ(f.ui.shown[0].kind, MessageKind::Question) << way;
+    const auto named =
+        std::find_if(f.editor.m_buttons.begin(), f.editor.m_buttons.end(),
+                     [&](const ButtonEntry& e) { return IsTempCopyOf(e.ImageFile, f.temp.Folder(), "big"); });
+    EXPECT_NE(named, f.editor.m_buttons.end()) << way << ": the entry names the resized copy";
+  }
 }
 
 TEST(ChooseImageFile, AChosenFileBecomesTheEntrysPicture) {

@@ -22,7 +22,7 @@ using test::MakeStrip;
 using test::SavePicture;
 using test::TempDir;
 
-TEST(NewToolbarFields, AcceptOnlyWhatTheirPatternsCanStillMatch) {
+TEST(NewToolbarFields, AcceptOnlyWhatTypingCanStillComplete) {
   struct Case {
     NewToolbarField field;
     std::string text;
@@ -31,7 +31,10 @@ TEST(NewToolbarFields, AcceptOnlyWhatTheirPatternsCanStillMatch) {
   const Case cases[] = {
       {NewToolbarField::Identifier, "", true},
       {NewToolbarField::Identifier, "IDR_Tools9", true},
-      {NewToolbarField::Identifier, "IDR_TOOLS10", false},
+      {NewToolbarField::Identifier, "IDR_MAINFRAME", true},
+      {NewToolbarField::Identifier, std::string(64, 'T'), true},
+      {NewToolbarField::Identifier, std::string(65, 'T'), false},
+      {NewToolbarField::Identifier, "9TOOLS", false},
       {NewToolbarField::Identifier, "IDR-TOOLS", false},
       {NewToolbarField::Identifier, "IDR TOOLS", false},
       {NewToolbarField::Width, "0", true},
@@ -41,9 +44,31 @@ TEST(NewToolbarFields, AcceptOnlyWhatTheirPatternsCanStillMatch) {
       {NewToolbarField::Height, "", true},
   };
   for (const Case& c : cases) EXPECT_EQ(AcceptsFieldText(c.field, c.text), c.accepted) << c.text;
-  EXPECT_STREQ(RuleOf(NewToolbarField::Identifier).message, "Special characters not allowed");
-  EXPECT_STREQ(RuleOf(NewToolbarField::Width).message, "Only numbers [1-99]");
-  EXPECT_STREQ(RuleOf(NewToolbarField::Height).message, "Only numbers [1-99]");
+}
+
+TEST(NewToolbarFields, OkNeedsAWholeIdentifierButTakesEmptySizes) {
+  EXPECT_FALSE(CompletesField(NewToolbarField::Identifier, ""));
+  EXPECT_TRUE(CompletesField(NewToolbarField::Identifier, "T"));
+  EXPECT_TRUE(CompletesField(NewToolbarField::Width, ""));
+  EXPECT_FALSE(CompletesField(NewToolbarField::Height, "100"));
+}
+
+TEST(NewToolbarFields, EachRefusalSaysWhatIsAllowed) {
+  struct Case {
+    NewToolbarField field;
+    std::string refused;
+    const char* message;
+  };
+  const Case cases[] = {
+      {NewToolbarField::Identifier, "IDR-", "Only letters, digits and _ are allowed"},
+      {NewToolbarField::Identifier, "1IDR-", "Only letters, digits and _ are allowed"},
+      {NewToolbarField::Identifier, "2D", "The first character must be a letter or _"},
+      {NewToolbarField::Identifier, std::string(65, 'T'), "At most 64 characters are allowed"},
+      {NewToolbarField::Identifier, "", "Type an identifier: 1 to 64 letters, digits and _"},
+      {NewToolbarField::Width, "160", "Only numbers [1-99]"},
+      {NewToolbarField::Height, "x", "Only numbers [1-99]"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RefusalMessage(c.field, c.refused), c.message) << c.refused;
 }
 
 TEST(NewToolbarFields, OkTakesLeadingDigitsAndAcceptsEmptyFields) {

@@ -197,7 +197,7 @@ TEST_F(SymbolWriting, AMissingNextValueLineIsMalformed) {
     EXPECT_FALSE(WriteIdsToResource(f.editor, f.editor.m_symbolFilePath));
     EXPECT_EQ(diagnostics.logged,
               (std::vector<std::pair<std::string, int>>{
-                  {"resource.h is malformed. Morvane need both _APS_NEXT_COMMAND_VALUE and "
+                  {"resource.h is malformed. Morvane needs both _APS_NEXT_COMMAND_VALUE and "
                    "_APS_NEXT_RESOURCE_VALUE defined!",
                    3}}));
   }
@@ -219,7 +219,7 @@ TEST_F(SymbolWriting, AnUnreadableSymbolFileAsksWhetherToAbort) {
   f.data.Write("idfiles.txt", missing + "\r\n");
   f.editor.m_buttons = {NewButton("ID_FILE_NEW")};
   const std::vector<ScriptedUi::Shown> asked{
-      {MessageKind::Error, "Can't find " + missing + ".\nMorvane need this file to parse IDs."},
+      {MessageKind::Error, "Can't find " + missing + ".\nMorvane needs this file to parse IDs."},
       {MessageKind::Question,
        "Can't open " + missing + " file for IDs parsing.\nDo you want to abort?"}};
 

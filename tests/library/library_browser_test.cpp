@@ -179,11 +179,9 @@ TEST(ChooseIconSize, MapsTheComboAndFallsBackTo32) {
   }
 }
 
-TEST(PlaceLibraryWindow, CutsTheMainWindowAndCentresTheLibraryBesideIt) {
-  const LibraryWindowPlacement placement =
-      PlaceLibraryWindow({100, 50, 800, 601}, 780, {0, 0, 500, 400});
-  EXPECT_EQ(placement.main, (WindowRect{100, 50, 678, 601}));
-  EXPECT_EQ(placement.library, (WindowRect{778, 150, 500, 400}));
+TEST(PlaceLibraryWindow, CentresTheLibraryBesideTheMainWindow) {
+  EXPECT_EQ(PlaceLibraryWindow({100, 50, 800, 601}, {0, 0, 500, 400}),
+            (WindowRect{900, 150, 500, 400}));
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST(ReadSymbolNames, ReportsAMissingFileOrAFolder) {
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0], (ScriptedUi::Shown{
                                MessageKind::Error,
-                               "Can't find " + path + ".\nMorvane need this file to parse IDs."}));
+                               "Can't find " + path + ".\nMorvane needs this file to parse IDs."}));
     EXPECT_TRUE(table.Names().empty());
   }
 }

@@ -76,7 +76,7 @@ TEST(FindToolbarIds, AMissingSymbolFileIsReportedAndListsNothing) {
   EXPECT_TRUE(ids.empty());
   ASSERT_EQ(ui.shown.size(), 1u);
   EXPECT_EQ(ui.shown[0].text,
-            "Can't find " + dir.File("resource.h") + ".\nMorvane need this file to parse IDs.");
+            "Can't find " + dir.File("resource.h") + ".\nMorvane needs this file to parse IDs.");
 }
 
 }  // namespace

@@ -39,4 +39,14 @@ inline std::string ReadBytes(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// A copy the program made of a picture titled `title` in the temp folder: "<title>~<tag>.bmp",
+// the tag keeping copies of same-named pictures from different folders apart.
+inline bool IsTempCopyOf(const std::string& path, const std::string& tempFolder,
+                         const std::string& title) {
+  const std::filesystem::path file(path);
+  const std::string name = file.filename().string();
+  return (file.parent_path() / "").string() == tempFolder && name.rfind(title + "~", 0) == 0 &&
+         file.extension() == ".bmp";
+}
+
 }  // namespace morvane::test
