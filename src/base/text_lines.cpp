@@ -60,6 +60,19 @@ std::string LineEndBefore(const std::string& bytes, const TextLines& text, std::
 
 }  // namespace
 
+std::vector<std::string> ApplyLineEdits(const std::vector<std::string>& lines,
+                                        const std::vector<LineEdit>& edits) {
+  std::vector<std::string> out;
+  std::size_t copied = 0;
+  for (const LineEdit& edit : edits) {
+    out.insert(out.end(), lines.begin() + copied, lines.begin() + edit.first);
+    out.insert(out.end(), edit.lines.begin(), edit.lines.end());
+    copied = edit.first + edit.count;
+  }
+  out.insert(out.end(), lines.begin() + copied, lines.end());
+  return out;
+}
+
 TextLines SplitText(const std::string& bytes) {
   TextLines text;
   TextFormat& format = text.format;

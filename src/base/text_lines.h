@@ -35,6 +35,10 @@ struct LineEdit {
   std::vector<std::string> lines;
 };
 
+// The lines with the edits made, as SpliceLines makes them in the file.
+std::vector<std::string> ApplyLineEdits(const std::vector<std::string>& lines,
+                                        const std::vector<LineEdit>& edits);
+
 // The file's bytes with the edits made; edits are in file order and do not overlap. Only the
 // replaced lines' bytes change. New lines are encoded as the file is and end as the line they
 // follow ends (as the file's first line end, or CR LF, when no line precedes them); a file whose

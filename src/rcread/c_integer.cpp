@@ -58,10 +58,11 @@ std::string FormatCInteger(long long value, const IntegerForm& form) {
     for (char& c : digits) c = static_cast<char>(c >= 'a' && c <= 'f' ? c - 'a' + 'A' : c);
   }
   if (digits.size() < form.digits) digits.insert(0, form.digits - digits.size(), '0');
-  std::string prefix;
-  if (form.base == 16) prefix = form.upperPrefix ? "0X" : "0x";
-  if (form.base == 8) prefix = "0";
-  return prefix + digits + form.suffix;
+  // Appended in place: GCC 12 at -O3 raises false -Wrestrict alarms on prefix + digits.
+  std::string text = form.base == 16 ? (form.upperPrefix ? "0X" : "0x") : form.base == 8 ? "0" : "";
+  text.append(digits);
+  text.append(form.suffix);
+  return text;
 }
 
 }  // namespace morvane

@@ -1,5 +1,6 @@
 #include "rcwrite/symbol_writer.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "base/file_error.h"
@@ -7,6 +8,7 @@
 #include "base/paths.h"
 #include "base/strings.h"
 #include "base/text_file.h"
+#include "base/text_lines.h"
 #include "rcwrite/diagnostic_log.h"
 #include "rcwrite/temp_output.h"
 
@@ -82,13 +84,22 @@ void AppendDefinitions(const std::vector<std::string>& names, const std::vector<
     lines.push_back(DefinitionLine(names[i], values[i]));
 }
 
-// The definitions go after the header's last definition, above the empty lines before the marker.
-void InsertBeforeTrailingEmptyLines(std::vector<std::string>& out,
-                                    const std::vector<std::string>& lines) {
-  std::size_t place = out.size();
-  while (place > 0 && TrimBlanks(out[place - 1]).empty()) --place;
-  if (place == out.size()) out.push_back("");
-  out.insert(out.begin() + place, lines.begin(), lines.end());
+// Where the definitions go: after the header's last definition, above the empty lines before the
+// marker (with an empty line of their own when there is none), or at the end of a header without
+// marker, after an empty line.
+LineEdit DefinitionsEdit(const std::vector<std::string>& header,
+                         std::vector<std::string> definitions) {
+  const auto marker = std::find(header.begin(), header.end(), kNextValuesMarker);
+  std::size_t place = marker - header.begin();
+  if (marker == header.end()) {
+    if (!header.empty() && !TrimBlanks(header.back()).empty())
+      definitions.insert(definitions.begin(), "");
+    return {place, 0, definitions};
+  }
+  const std::size_t markerAt = place;
+  while (place > 0 && TrimBlanks(header[place - 1]).empty()) --place;
+  if (place == markerAt) definitions.push_back("");
+  return {place, 0, definitions};
 }
 
 // The counter's word becomes the advanced value when it holds the value read.
@@ -115,9 +126,10 @@ bool IsUsable(const NextValue& value, const char* what, const std::string& heade
 
 bool WriteHeader(const std::string& headerPath, const std::string& tempFolder,
                  const NewSymbols& symbols, const IdTable& known, Ui& ui) {
-  std::vector<std::string> header;
-  TextFormat format;
-  if (!ReadTextLines(headerPath, header, &format)) return ReportMissingFile(headerPath);
+  std::string bytes;
+  if (!ReadFileBytes(headerPath, bytes)) return ReportMissingFile(headerPath);
+  const TextLines text = SplitText(bytes);
+  const std::vector<std::string>& header = text.lines;
   const NextValues next = ReadNextValues(header);
   const std::string headerName = FileNameOf(headerPath);
   if (!IsUsable(next.command, "command", headerName, ui) ||
@@ -131,8 +143,8 @@ bool WriteHeader(const std::string& headerPath, const std::string& tempFolder,
                   3);
     return false;
   }
-  const std::vector<std::string> written = DefineSymbols(header, symbols, next, known);
-  if (!WriteTempFile(tempFolder, headerName, written, format)) {
+  const std::string written = SpliceLines(bytes, text, SymbolEdits(header, symbols, next, known));
+  if (!WriteTempBytes(tempFolder, headerName, written)) {
     return ReportMissingFile(JoinPath(tempFolder, headerName));
   }
   return true;
@@ -161,9 +173,8 @@ NewSymbols SymbolsToDefine(const std::vector<ButtonEntry>& buttons, const std::s
   return symbols;
 }
 
-std::vector<std::string> DefineSymbols(const std::vector<std::string>& header,
-                                       const NewSymbols& symbols, const NextValues& next,
-                                       const IdTable& known) {
+std::vector<LineEdit> SymbolEdits(const std::vector<std::string>& header, const NewSymbols& symbols,
+                                  const NextValues& next, const IdTable& known) {
   const std::vector<long long> resources =
       FreeValues(next.resource.value, symbols.resources.size(), known);
   const std::vector<long long> commands =
@@ -173,21 +184,24 @@ std::vector<std::string> DefineSymbols(const std::vector<std::string>& header,
   AppendDefinitions(symbols.commands, commands, definitions);
   const long long resourceAfter = Advanced(next.resource.value, resources);
   const long long commandAfter = Advanced(next.command.value, commands);
-  std::vector<std::string> out;
-  bool defined = definitions.empty();
-  for (const std::string& line : header) {
-    if (line == kNextValuesMarker && !defined) {
-      InsertBeforeTrailingEmptyLines(out, definitions);
-      defined = true;
-    }
-    out.push_back(AdvancedCounter(AdvancedCounter(line, kCommandName, next.command, commandAfter),
-                                  kResourceName, next.resource, resourceAfter));
+  std::vector<LineEdit> edits;
+  if (!definitions.empty()) edits.push_back(DefinitionsEdit(header, std::move(definitions)));
+  for (std::size_t i = 0; i < header.size(); ++i) {
+    const std::string& line = header[i];
+    const std::string advanced =
+        AdvancedCounter(AdvancedCounter(line, kCommandName, next.command, commandAfter),
+                        kResourceName, next.resource, resourceAfter);
+    if (advanced != line) edits.push_back({i, 1, {advanced}});
   }
-  if (!defined) {
-    if (!out.empty() && !TrimBlanks(out.back()).empty()) out.push_back("");
-    out.insert(out.end(), definitions.begin(), definitions.end());
-  }
-  return out;
+  std::stable_sort(edits.begin(), edits.end(),
+                   [](const LineEdit& a, const LineEdit& b) { return a.first < b.first; });
+  return edits;
+}
+
+std::vector<std::string> DefineSymbols(const std::vector<std::string>& header,
+                                       const NewSymbols& symbols, const NextValues& next,
+                                       const IdTable& known) {
+  return ApplyLineEdits(header, SymbolEdits(header, symbols, next, known));
 }
 
 bool WriteHeaderSymbols(const std::string& headerPath, const std::string& tempFolder,

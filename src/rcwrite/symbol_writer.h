@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/button_entry.h"
+#include "base/text_lines.h"
 #include "base/ui.h"
 #include "rcread/c_integer.h"
 #include "rcread/id_table.h"
@@ -43,6 +44,10 @@ NewSymbols SymbolsToDefine(const std::vector<ButtonEntry>& buttons, const std::s
 // and commands from the command counter, each skipping the values the known symbols use, placed
 // after the definitions above the marker line (at the end of a header without marker); both
 // next-value lines are set one above the last value given out, in the form they had.
+// The line edits that make the header's definitions and counters as DefineSymbols says, in line
+// order: every other line of the header stays as it is.
+std::vector<LineEdit> SymbolEdits(const std::vector<std::string>& header, const NewSymbols& symbols,
+                                  const NextValues& next, const IdTable& known);
 std::vector<std::string> DefineSymbols(const std::vector<std::string>& header,
                                        const NewSymbols& symbols, const NextValues& next,
                                        const IdTable& known);

@@ -188,6 +188,47 @@ TEST_F(SymbolWriting, KeepsTheHeadersEncodingAndLineEnds) {
   EXPECT_EQ(written.lineEnd, utf16.lineEnd);
 }
 
+TEST_F(SymbolWriting, ChangeOnlyTheirLinesAndKeepEveryOtherByte) {
+  struct Case {
+    const char* what;
+    std::string before;  // the header up to the place of the new definition
+    std::string middle;  // from there to the counters
+    std::string counters;
+    std::string after;
+    std::string defined;      // what goes in at the place
+    std::string newCounters;  // what the counters become
+  };
+  const auto utf16 = [](const std::string& text) {
+    return EncodeText({text}, {TextEncoding::Utf16LeBom, LineEnd::Lf, false}).substr(2);
+  };
+  const std::string counters =
+      "#define _APS_NEXT_RESOURCE_VALUE 129\r\n"
+      "#define _APS_NEXT_COMMAND_VALUE 32771\r\n";
+  const std::string advanced =
+      "#define _APS_NEXT_RESOURCE_VALUE 130\r\n"
+      "#define _APS_NEXT_COMMAND_VALUE 32773\r\n";
+  const Case cases[] = {
+      {"a CR LF header keeps its LF lines, its 8-bit bytes and its open last line",
+       "#define IDR_MAINFRAME 128\r\n// caf\xE9\n#define ID_X 5\r\n",
+       "\r\n// Next default values for new objects\r\n#ifdef APSTUDIO_INVOKED\n",
+       "#define _APS_NEXT_RESOURCE_VALUE 129\n#define _APS_NEXT_COMMAND_VALUE 32771\n", "#endif",
+       "#define ID_TOOL_A        32771\r\n",
+       "#define _APS_NEXT_RESOURCE_VALUE 130\n#define _APS_NEXT_COMMAND_VALUE 32773\n"},
+      {"a UTF-16 header keeps a lone surrogate and an odd final byte",
+       "\xFF\xFE" + utf16("// ") + std::string("\x00\xD8", 2) + utf16("\r\n"),
+       utf16("\r\n// Next default values for new objects\r\n"), utf16(counters),
+       utf16("// end\r\n") + "\x41", utf16("#define ID_TOOL_A        32771\r\n"), utf16(advanced)},
+  };
+  f.editor.m_buttons = {NewButton("ID_TOOL_A")};
+  for (const Case& c : cases) {
+    project.Write("resource.h", c.before + c.middle + c.counters + c.after);
+    ASSERT_TRUE(WriteIdsToResource(f.editor, f.editor.m_symbolFilePath)) << c.what;
+    EXPECT_EQ(ReadBytes(f.temp.File("resource.h")),
+              c.before + c.defined + c.middle + c.newCounters + c.after)
+        << c.what;
+  }
+}
+
 TEST_F(SymbolWriting, AMissingNextValueLineIsMalformed) {
   for (const Lines& header :
        {Lines{"#define _APS_NEXT_COMMAND_VALUE 32771"},
