@@ -30,6 +30,9 @@ const std::map<std::string, std::string> kUsage{
      "           --mask-color RRGGBB, --auto-resize, --temp DIR, --id-file FILE, --yes,\n"
      "           --allow-outside (write a strip the script places outside its folder)\n"
      "  IDs and symbols are C identifiers of 1 to 64 characters; buttons are 1 to 256 pixels.\n"},
+    {"check",
+     "morvane-cli check SCRIPT [--toolbar ID]... [--id-file FILE]... [--format text|json]\n"
+     "  Checks the toolbars, their strips and symbols; writes nothing. Exit status 1 on errors.\n"},
     {"check-update",
      "morvane-cli check-update [--url URL]\n  Asks the update server for a newer version.\n"},
 };
@@ -138,6 +141,7 @@ bool ReadOption(const std::string& word, WordReader& in, Arguments& args) {
       {"--size", [&] { ReadSize(in.Value(word), args); }},
       {"--dialect", [&] { args.dialect = in.Value(word); }},
       {"--format", [&] { args.format = in.Value(word); }},
+      {"--toolbar", [&] { args.toolbarIds.push_back(in.Value(word)); }},
       {"--depth", [&] { args.depth = Number(in.Value(word), "--depth"); }},
       {"--url", [&] { args.url = in.Value(word); }},
   };
@@ -147,8 +151,16 @@ bool ReadOption(const std::string& word, WordReader& in, Arguments& args) {
   return true;
 }
 
+void CheckFormat(Arguments& args) {
+  const bool check = args.command == "check";
+  if (args.format.empty()) args.format = check ? "text" : "bmp";
+  if (check && args.format != "text" && args.format != "json")
+    throw UsageError("--format is text or json");
+  if (!check && args.format != "bmp" && args.format != "png")
+    throw UsageError("--format is bmp or png");
+}
+
 void CheckChoices(const Arguments& args) {
-  if (args.format != "bmp" && args.format != "png") throw UsageError("--format is bmp or png");
   if (args.depth != 16 && args.depth != 256 && args.depth != 24)
     throw UsageError("--depth is 16, 256 or 24");
   if (args.dialect != "vc20xx" && args.dialect != "vc6")
@@ -160,7 +172,7 @@ void CheckChoices(const Arguments& args) {
 
 void CheckPositional(const Arguments& args) {
   static const std::map<std::string, std::size_t> kCounts{
-      {"toolbars", 1}, {"show", 2}, {"export", 3}, {"save", 3}, {"check-update", 0}};
+      {"toolbars", 1}, {"show", 2}, {"export", 3}, {"save", 3}, {"check-update", 0}, {"check", 1}};
   std::size_t wanted = 0;
   if (args.command == "generate") {
     wanted = args.newId.empty() ? 2 : 1;
@@ -192,6 +204,7 @@ Arguments ParseArguments(const std::vector<std::string>& words) {
     }
   }
   if (args.help || args.command == "--help") return args;
+  CheckFormat(args);
   CheckChoices(args);
   CheckPositional(args);
   return args;

@@ -46,8 +46,9 @@ struct Arguments {
   int newWidth = 0;
   int newHeight = 0;
   std::string dialect = "vc20xx";
-  // export, save, check-update
-  std::string format = "bmp";
+  // export, save, check-update, check
+  std::string format;  // export: bmp (the default) or png; check: text (the default) or json
+  std::vector<std::string> toolbarIds;
   int depth = 16;
   std::string url;
 };

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "base/paths.h"
+#include "cli/cli_check.h"
 #include "cli/cli_edits.h"
 #include "cli/cli_session.h"
 #include "cli/fault_hook.h"
@@ -132,9 +133,20 @@ const std::map<std::string, Command>& Commands() {
   return commands;
 }
 
+// Commands that read the project without an editor, and so make no temp folder.
+using PlainCommand = std::function<int(const Arguments&, std::ostream&, std::ostream&)>;
+
+const std::map<std::string, PlainCommand>& PlainCommands() {
+  static const std::map<std::string, PlainCommand> commands{{"check", CheckCommand}};
+  return commands;
+}
+
 }  // namespace
 
 int RunCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
+  if (const auto plain = PlainCommands().find(args.command); plain != PlainCommands().end()) {
+    return plain->second(args, out, err);
+  }
   const auto it = Commands().find(args.command);
   if (it == Commands().end()) {
     err << UsageText(args.command);

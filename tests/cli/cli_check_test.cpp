@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <optional>
+
+#include "cli_project.h"
+#include "lint_project.h"
+
+namespace morvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+using test::kLintHeader;
+using test::LintProject;
+using test::Replaced;
+using test::RunTool;
+using test::StripBytes;
+using test::TempDir;
+
+// An environment variable set for one test.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const std::string& value) : m_name(name) {
+    if (const char* old = std::getenv(name)) m_old = old;
+    setenv(name, value.c_str(), 1);
+  }
+  ~ScopedVariable() {
+    if (m_old) {
+      setenv(m_name, m_old->c_str(), 1);
+    } else {
+      unsetenv(m_name);
+    }
+  }
+
+ private:
+  const char* m_name;
+  std::optional<std::string> m_old;
+};
+
+// The symbol file list of the data folder is left out unless a test gives one.
+struct CheckRun : ::testing::Test {
+  TempDir data;
+  ScopedVariable dataHome{"XDG_DATA_HOME", data.Folder()};
+};
+
+const std::string kBlueDefine = "#define ID_EDIT_BLUE 32772\n";
+
+struct StatusCase {
+  const char* name;
+  test::ProjectFiles files;
+  std::vector<std::string> options;
+  int status;
+};
+
+TEST_F(CheckRun, ExitsWithOneOnErrorsAndTwoOnUsageErrors) {
+  for (const StatusCase& c : std::vector<StatusCase>{
+           {"sound", {}, {}, 0},
+           {"warnings only", {{"res/toolbar.bmp", StripBytes(48, 15)}}, {}, 0},
+           {"an error", {{"res/toolbar.bmp", StripBytes(16, 15)}}, {}, 1},
+           {"an error in a toolbar not checked",
+            {{"app.rc", test::kLintScript + "IDR_OTHER TOOLBAR 16, 15\nBEGIN\nEND\n"}},
+            {"--toolbar", "IDR_MAINFRAME"},
+            0},
+           {"a symbol the --id-file defines",
+            {{"resource.h", Replaced(kLintHeader, kBlueDefine, "")}, {"afx.h", kBlueDefine}},
+            {"--id-file", "afx.h"},
+            0},
+           {"no format given to --format", {}, {"--format"}, 2},
+           {"an unknown format", {}, {"--format", "xml"}, 2},
+           {"a second script", {}, {"other.rc"}, 2},
+       }) {
+    LintProject project(c.files);
+    std::vector<std::string> words{"check", project.script};
+    for (const std::string& option : c.options) {
+      words.push_back(option.ends_with(".h") ? project.dir.File(option) : option);
+    }
+    EXPECT_EQ(RunTool(words).status, c.status) << c.name;
+  }
+  EXPECT_EQ(RunTool({"check"}).status, 2);
+}
+
+TEST_F(CheckRun, PrintsOneFindingALineAsCompilersDo) {
+  LintProject project({{"res/toolbar.bmp", StripBytes(16, 15)},
+                       {"resource.h", Replaced(kLintHeader, kBlueDefine, "")}});
+  const auto run = RunTool({"check", project.script});
+  EXPECT_EQ(run.out,
+            project.script +
+                ":2: error: the strip \"res\\\\toolbar.bmp\" of IDR_MAINFRAME holds 1 cell of 16 "
+                "pixels for 2 buttons (fix: add the missing pictures to the strip, or remove "
+                "buttons) [strip-cells]\n" +
+                project.script +
+                ":7: error: the button symbol ID_EDIT_BLUE of IDR_MAINFRAME is defined by no "
+                "header (fix: define ID_EDIT_BLUE in resource.h, or name the header that does) "
+                "[symbol-undefined]\n");
+  EXPECT_EQ(run.err, "");
+}
+
+TEST_F(CheckRun, GivesTheFindingsAsJson) {
+  LintProject project({{"res/toolbar.bmp", StripBytes(48, 15)}});
+  const auto run = RunTool({"check", project.script, "--format", "json"});
+  EXPECT_EQ(run.status, 0);
+  const std::string file = Replaced(project.script, "\\", "\\\\");
+  EXPECT_EQ(run.out,
+            "[\n  {\"file\": \"" + file +
+                "\", \"line\": 2, \"severity\": \"warning\", \"code\": \"strip-extra-cells\", "
+                "\"text\": \"the strip \\\"res\\\\\\\\toolbar.bmp\\\" of IDR_MAINFRAME holds 3 "
+                "cells of 16 pixels for 2 buttons; no button draws the last 1 cell\", \"fix\": "
+                "\"remove the unused cells, or add buttons for them\"}\n]\n");
+  EXPECT_EQ(RunTool({"check", LintProject().script, "--format", "json"}).out, "[]\n");
+}
+
+TEST_F(CheckRun, ReadsTheDataFoldersSymbolFilesWithoutIdFile) {
+  LintProject project({{"resource.h", Replaced(kLintHeader, kBlueDefine, "")}});
+  const std::string defines = data.Write("afx.h", kBlueDefine);
+  fs::create_directories(data.Path() / "morvane");
+  // A listed file that is not there, as the default afxres.h often is not, is passed over.
+  data.Write("morvane/idfiles.txt", data.File("absent.h") + "\n" + defines + "\n");
+  EXPECT_EQ(RunTool({"check", project.script}).status, 0);
+  EXPECT_EQ(RunTool({"check", project.script, "--id-file", data.File("absent.h")}).status, 1);
+}
+
+std::map<std::string, std::string> Contents(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    files[entry.path().string()] = entry.is_regular_file() ? test::ReadBytes(entry.path()) : "";
+  }
+  return files;
+}
+
+TEST_F(CheckRun, WritesNothingNotEvenTempFiles) {
+  LintProject project({{"res/toolbar.bmp", StripBytes(16, 15)}});
+  const TempDir temp;
+  const ScopedVariable tmp("TMPDIR", temp.Folder());
+  const auto before = Contents(project.dir.Path());
+  EXPECT_EQ(RunTool({"check", project.script, "--format", "json"}).status, 1);
+  EXPECT_EQ(Contents(project.dir.Path()), before);
+  EXPECT_TRUE(fs::is_empty(temp.Path()));
+}
+
+}  // namespace
+}  // namespace morvane
