@@ -97,8 +97,10 @@ void SkipWith(benchmark::State& state, const std::string& what, const Run& run) 
   state.SkipWithError(text.c_str());
 }
 
+// Open and Scan: the script read, its toolbars listed, the toolbar parsed and its strip cut.
 void Scan(benchmark::State& state) {
-  const fs::path project = TheProjects().Template(0, static_cast<int>(state.range(0)));
+  const fs::path project =
+      TheProjects().Template(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   for (auto _ : state) {
     state.PauseTiming();
     auto run = std::make_unique<Run>();
@@ -138,12 +140,12 @@ void Generate(benchmark::State& state) {
   }
 }
 
-// 2,000 buttons of 16 pixels are the widest strip pictures may be today.
 BENCHMARK(Scan)
-    ->ArgName("buttons")
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Arg(10000)
+    ->ArgNames({"lines", "buttons"})
+    ->Args({0, 1000})
+    ->Args({0, 2000})
+    ->Args({0, 10000})
+    ->Args({200000, 16})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(Generate)
