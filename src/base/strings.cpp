@@ -5,10 +5,6 @@
 
 namespace morvane {
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
-}
-
 std::string TrimBlanks(const std::string& text) {
   const auto first = text.find_first_not_of(" \t");
   if (first == std::string::npos) return "";

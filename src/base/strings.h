@@ -5,7 +5,10 @@
 namespace morvane {
 
 // Blanks are spaces and tabs, as resource scripts and headers use them.
-bool IsBlank(char c);
+// Inline: parsers call it for every character of a script.
+inline bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
 std::string TrimBlanks(const std::string& text);
 
 // Without leading and trailing white space of any kind.

@@ -46,9 +46,7 @@ std::string EncodeUnits(const std::string& text, TextEncoding encoding) {
 }
 
 std::vector<std::string> DecodeText(const std::string& bytes, TextFormat& format) {
-  TextLines text = SplitText(bytes);
-  format = text.format;
-  return std::move(text.lines);
+  return SplitLines(bytes, format);
 }
 
 std::string EncodeText(const std::vector<std::string>& lines, const TextFormat& format) {

@@ -34,8 +34,18 @@ std::size_t NextLineFeed(const std::string& bytes, std::size_t at, std::size_t l
 }
 
 std::string DecodeLine(const std::string& bytes, const LineSpan& span, TextEncoding encoding) {
-  std::string units = bytes.substr(span.begin, span.end - span.begin);
-  return encoding == TextEncoding::Utf16LeBom ? Utf16LeToUtf8(units) : units;
+  std::string units(bytes, span.begin, span.end - span.begin);
+  if (encoding == TextEncoding::Utf16LeBom) return Utf16LeToUtf8(units);
+  return units;
+}
+
+// Line feeds in the file, to size the line lists once: a script can have a million lines.
+std::size_t CountLineFeeds(const std::string& bytes, std::size_t width) {
+  std::size_t count = 0;
+  for (std::size_t at = bytes.find('\n'); at != std::string::npos; at = bytes.find('\n', at + 1)) {
+    count += width == 1 || at % 2 == 0;
+  }
+  return count;
 }
 
 // Where the file's code units end: an odd final byte of a UTF-16 file lies beyond.
@@ -58,7 +68,51 @@ std::string LineEndBefore(const std::string& bytes, const TextLines& text, std::
   return EncodeUnits(text.format.lineEnd == LineEnd::CrLf ? "\r\n" : "\n", text.format.encoding);
 }
 
+// Calls onLine with each line's span in file order and returns the file's format.
+template <typename OnLine>
+TextFormat ForEachLine(const std::string& bytes, OnLine onLine) {
+  TextFormat format;
+  format.encoding = EncodingOf(bytes);
+  const std::size_t width = UnitWidth(format.encoding);
+  std::size_t begin = ByteOrderMark(format.encoding).size();
+  const std::size_t limit = begin + (bytes.size() - begin) / width * width;
+  bool first = true;
+  for (std::size_t lf = NextLineFeed(bytes, begin, limit, width); lf < limit;
+       lf = NextLineFeed(bytes, begin, limit, width)) {
+    const bool crlf = lf > begin && UnitAt(bytes, lf - width, width) == '\r';
+    if (first) format.lineEnd = crlf ? LineEnd::CrLf : LineEnd::Lf;
+    first = false;
+    onLine(LineSpan{begin, crlf ? lf - width : lf, lf + width});
+    begin = lf + width;
+  }
+  format.endsWithLineEnd = begin >= limit;
+  if (!format.endsWithLineEnd) onLine(LineSpan{begin, limit, limit});
+  return format;
+}
+
 }  // namespace
+
+TextLines SplitText(const std::string& bytes) {
+  TextLines text;
+  const TextEncoding encoding = EncodingOf(bytes);
+  const std::size_t lines = CountLineFeeds(bytes, UnitWidth(encoding)) + 1;
+  text.spans.reserve(lines);
+  text.lines.reserve(lines);
+  text.format = ForEachLine(bytes, [&](const LineSpan& span) {
+    text.spans.push_back(span);
+    text.lines.push_back(DecodeLine(bytes, span, encoding));
+  });
+  return text;
+}
+
+std::vector<std::string> SplitLines(const std::string& bytes, TextFormat& format) {
+  const TextEncoding encoding = EncodingOf(bytes);
+  std::vector<std::string> lines;
+  lines.reserve(CountLineFeeds(bytes, UnitWidth(encoding)) + 1);
+  format = ForEachLine(
+      bytes, [&](const LineSpan& span) { lines.push_back(DecodeLine(bytes, span, encoding)); });
+  return lines;
+}
 
 std::vector<std::string> ApplyLineEdits(const std::vector<std::string>& lines,
                                         const std::vector<LineEdit>& edits) {
@@ -71,29 +125,6 @@ std::vector<std::string> ApplyLineEdits(const std::vector<std::string>& lines,
   }
   out.insert(out.end(), lines.begin() + copied, lines.end());
   return out;
-}
-
-TextLines SplitText(const std::string& bytes) {
-  TextLines text;
-  TextFormat& format = text.format;
-  format.encoding = EncodingOf(bytes);
-  const std::size_t width = UnitWidth(format.encoding);
-  std::size_t begin = ByteOrderMark(format.encoding).size();
-  const std::size_t limit = begin + (bytes.size() - begin) / width * width;
-  for (std::size_t lf = NextLineFeed(bytes, begin, limit, width); lf < limit;
-       lf = NextLineFeed(bytes, begin, limit, width)) {
-    const bool crlf = lf > begin && UnitAt(bytes, lf - width, width) == '\r';
-    if (text.spans.empty()) format.lineEnd = crlf ? LineEnd::CrLf : LineEnd::Lf;
-    text.spans.push_back({begin, crlf ? lf - width : lf, lf + width});
-    begin = lf + width;
-  }
-  format.endsWithLineEnd = begin >= limit;
-  if (!format.endsWithLineEnd) text.spans.push_back({begin, limit, limit});
-  text.lines.reserve(text.spans.size());
-  for (const LineSpan& span : text.spans) {
-    text.lines.push_back(DecodeLine(bytes, span, format.encoding));
-  }
-  return text;
 }
 
 std::string SpliceLines(const std::string& bytes, const TextLines& text,

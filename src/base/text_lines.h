@@ -27,6 +27,9 @@ struct TextLines {
 
 TextLines SplitText(const std::string& bytes);
 
+// The lines alone, for readers that keep no bytes.
+std::vector<std::string> SplitLines(const std::string& bytes, TextFormat& format);
+
 // Lines first .. first + count - 1 give way to lines; with count 0 the lines go before line first
 // (at the end when first is the number of lines).
 struct LineEdit {

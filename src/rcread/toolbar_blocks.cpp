@@ -26,7 +26,10 @@ std::size_t SkipBlanks(std::string_view text, std::size_t at) {
 bool EqualsKeyword(std::string_view word, std::string_view keyword) {
   if (word.size() != keyword.size()) return false;
   for (std::size_t i = 0; i < word.size(); ++i) {
-    if (std::toupper(static_cast<unsigned char>(word[i])) != keyword[i]) return false;
+    // ASCII only, as the resource compiler reads keywords; no locale call per character.
+    const char c =
+        word[i] >= 'a' && word[i] <= 'z' ? static_cast<char>(word[i] - 'a' + 'A') : word[i];
+    if (c != keyword[i]) return false;
   }
   return true;
 }
@@ -163,6 +166,7 @@ void AssignBitmaps(std::vector<ToolbarBlock>& blocks, const std::string& toolbar
 }  // namespace
 
 std::optional<std::string> ToolbarHeaderName(const std::string& line) {
+  if (line.empty() || IsBlank(line[0])) return std::nullopt;
   const std::string_view name = FirstWord(line);
   const std::optional<std::size_t> second = SecondWordOf(line, name);
   if (!second || !KeywordAt(line, *second, kToolbarWord)) return std::nullopt;
