@@ -22,7 +22,7 @@ std::map<int, CMorvaneDlg::Handler> CMorvaneDlg::CommandTable() {
   std::map<int, Handler> table{
       {kCommandNew, [this] { OnNew(); }},
       {kCommandOpen, [this] { OnOpen(); }},
-      {kCommandExit, [this] { accept(); }},
+      {kCommandExit, [this] { OnExit(); }},
       {kCommandOptions, [this] { OnOptions(); }},
       {kCommandHelp, [this] { OnHelp(); }},
       {kCommandAbout, [this] { OnAbout(); }},
@@ -36,10 +36,12 @@ std::map<int, CMorvaneDlg::Handler> CMorvaneDlg::CommandTable() {
     table.emplace(command, [this, command] { OnRecentFile(command - kCommandRecentFirst); });
   }
   AddToolbarCommands(table);
+  AddHistoryCommands(table);
   return table;
 }
 
 void CMorvaneDlg::OnOpen() {
+  if (!MayReplaceToolbar()) return;
   const OpenOutcome outcome = OpenCommand(m_editor);
   if (outcome == OpenOutcome::Cancelled) return;
   RebuildRecentFileMenu();
@@ -58,7 +60,7 @@ void CMorvaneDlg::OnBitmapOpened() {
 }
 
 void CMorvaneDlg::OnNew() {
-  m_listButtons->DiscardCellEdit();
+  if (!MayReplaceToolbar()) return;
   if (BeginNewToolbar(m_editor)) {
     CDlgNewToolbar dialog(this);
     if (RunModal(dialog) == QDialog::Accepted) StartNewToolbar(m_editor, dialog.Values());
@@ -68,6 +70,7 @@ void CMorvaneDlg::OnNew() {
 }
 
 void CMorvaneDlg::OnRecentFile(int slot) {
+  if (!MayReplaceToolbar()) return;
   OpenRecentFile(m_editor, slot);
   RebuildRecentFileMenu();
   DrawState();

@@ -11,6 +11,7 @@
 #include "base/toolbar_resource.h"
 #include "base/ui.h"
 #include "editing/button_rows.h"
+#include "editing/edit_history.h"
 #include "editing/preview_state.h"
 #include "editing/window_state.h"
 #include "imagekit/image_list.h"
@@ -70,12 +71,13 @@ class Editor {
   ButtonRows m_rows;
   LibraryRows m_libraryRows;
   PreviewState m_preview;
+  EditHistory m_history;
 };
 
 // The loaded or new toolbar as a script would hold it.
 ToolbarResource LoadedToolbar(const Editor& editor);
 
-// Forgets the loaded toolbar; the toolbar-ID list is emptied when asked.
+// Forgets the loaded toolbar and its history; the toolbar-ID list is emptied when asked.
 void ResetToolbarState(Editor& editor, bool emptyToolbarIds);
 
 }  // namespace morvane

@@ -8,6 +8,7 @@
 #include "base/strings.h"
 #include "bitmaps/mask_colour.h"
 #include "editing/button_list_editing.h"
+#include "editing/modified_mark.h"
 #include "editing/script_opening.h"
 #include "editing/toolbar_loading.h"
 #include "editing/view_refresh.h"
@@ -127,6 +128,7 @@ bool StartImageListToolbar(Editor& editor, const std::string& bitmapPath,
     editor.m_images->AddMasked(*strip, maskColour);
     AddCellButtons(editor, maskColour);
   }
+  MarkToolbarSaved(editor);
   return RefreshViews(editor);
 }
 

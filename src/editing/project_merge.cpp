@@ -8,6 +8,7 @@
 #include "bitmaps/strip_composition.h"
 #include "bitmaps/strip_reduction.h"
 #include "bitmaps/strip_saving.h"
+#include "editing/modified_mark.h"
 #include "editing/view_refresh.h"
 #include "imagekit/bmp_writer.h"
 #include "rcread/known_symbols.h"
@@ -93,6 +94,7 @@ bool GenerateToolbar(Editor& editor) {
     return StopWith(editor, MessageKind::Warning, kCantUpdateMessage);
   if (editor.m_replaceOriginal && !ReplaceProjectFiles(editor)) return false;
   if (!WriteStrips(editor)) return false;
+  if (editor.m_replaceOriginal) MarkToolbarSaved(editor);
   editor.m_ui.Message(MessageKind::Information, kMergedMessage);
   return true;
 }

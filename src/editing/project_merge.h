@@ -14,7 +14,8 @@ inline constexpr char kMergedMessage[] = "Toolbar correctly merged with project!
 // ".old" and replaces them; then writes the 16-colour strip and the checked variants (greyed,
 // true colour, hot) into the project. Every outcome is told through the Ui; true when it ends
 // with the merged message. A new toolbar that has gone into the project's script stops being
-// new, so the next Generate replaces its block.
+// new, so the next Generate replaces its block; when it ends so after replacing the script, the
+// toolbar is no longer modified.
 bool GenerateToolbar(Editor& editor);
 
 // The header with the toolbar's new symbols, as the header's name in the temp folder. False in

@@ -10,7 +10,7 @@ namespace morvane {
 namespace {
 
 void OpenScript(Editor& editor, const std::string& path, const PathParts& parts) {
-  editor.m_window.caption = "Resource file: " + parts.title + parts.extension;
+  editor.m_window.caption = parts.title + parts.extension;
   editor.m_scriptPath = path;
   editor.m_symbolFilePath = JoinPath(FolderOfFile(path), editor.m_symbolFileName);
   editor.m_openMode = 0;
@@ -34,7 +34,7 @@ bool OpenDocument(Editor& editor, std::string path) {
   if (EqualsIgnoringCase(parts.extension, ".rc")) {
     OpenScript(editor, path, parts);
   } else {
-    editor.m_window.caption = "Imagelist file: " + parts.title + parts.extension;
+    editor.m_window.caption = parts.title + parts.extension;
     editor.m_imageListPath = path;
     editor.m_openMode = 1;
   }
