@@ -86,7 +86,7 @@ class CMorvaneDlg : public QDialog {
   void DrawHistoryCommands();
   // Before the toolbar is replaced or the window ends: an open cell edit is taken, and a modified
   // toolbar is generated or given up as the person chooses. False when they cancel.
-  bool MayReplaceToolbar();
+  bool MayLeaveToolbar();
   void OnExit();
   // The pixel editor on an entry's picture; OK applies it as one step of the history.
   void OnEditPicture(int entry);

@@ -41,7 +41,7 @@ std::map<int, CMorvaneDlg::Handler> CMorvaneDlg::CommandTable() {
 }
 
 void CMorvaneDlg::OnOpen() {
-  if (!MayReplaceToolbar()) return;
+  if (!MayLeaveToolbar()) return;
   const OpenOutcome outcome = OpenCommand(m_editor);
   if (outcome == OpenOutcome::Cancelled) return;
   RebuildRecentFileMenu();
@@ -60,7 +60,7 @@ void CMorvaneDlg::OnBitmapOpened() {
 }
 
 void CMorvaneDlg::OnNew() {
-  if (!MayReplaceToolbar()) return;
+  if (!MayLeaveToolbar()) return;
   if (BeginNewToolbar(m_editor)) {
     CDlgNewToolbar dialog(this);
     if (RunModal(dialog) == QDialog::Accepted) StartNewToolbar(m_editor, dialog.Values());
@@ -70,7 +70,7 @@ void CMorvaneDlg::OnNew() {
 }
 
 void CMorvaneDlg::OnRecentFile(int slot) {
-  if (!MayReplaceToolbar()) return;
+  if (!MayLeaveToolbar()) return;
   OpenRecentFile(m_editor, slot);
   RebuildRecentFileMenu();
   DrawState();

@@ -31,7 +31,7 @@ void CMorvaneDlg::DrawHistoryCommands() {
   }
 }
 
-bool CMorvaneDlg::MayReplaceToolbar() {
+bool CMorvaneDlg::MayLeaveToolbar() {
   m_listButtons->CommitCellEdit();
   const bool mayGoOn = ResolveUnsavedToolbar(m_editor);
   DrawState();
@@ -39,7 +39,7 @@ bool CMorvaneDlg::MayReplaceToolbar() {
 }
 
 void CMorvaneDlg::OnExit() {
-  if (MayReplaceToolbar()) accept();
+  if (MayLeaveToolbar()) accept();
 }
 
 void CMorvaneDlg::reject() {
