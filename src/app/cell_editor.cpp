@@ -85,6 +85,9 @@ void CellEditor::OpenDropDown(int row, int column, const QRect& cell, const QStr
   auto* dropDown = new QComboBox(m_list->viewport());
   dropDown->addItems(items);
   dropDown->setCurrentIndex(std::max(0, dropDown->findText(text, Qt::MatchFixedString)));
+  // An item picked from the open list is the choice made.
+  connect(dropDown, &QComboBox::activated, this,
+          [this] { emit exitRequested(EditorExit::Commit); });
   Show(dropDown, row, column, cell, text);
   m_dropDown = dropDown;
 }
@@ -154,9 +157,11 @@ bool CellEditor::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-// A click on the list closes the editor through the list; focus going anywhere else commits.
+// A click on the list closes the editor through the list; focus going anywhere else commits,
+// but for a popup such as the drop-down's own list, which gives the focus back when it closes.
 bool CellEditor::FocusLeftList() const {
   const QWidget* focus = QApplication::focusWidget();
+  if (focus && focus->window()->windowType() == Qt::Popup) return false;
   return !focus || !(focus == m_list || m_list->isAncestorOf(focus));
 }
 

@@ -26,6 +26,10 @@ enum Command : int {
   kCommandDeleteKey = 32807,
   kCommandRefresh = 32818,
   kCommandGenerateKey = 32784,
+  kCommandUndo = 32870,
+  kCommandRedo = 32871,
+  kCommandInsertSeparator = 32872,
+  kCommandEditPicture = 32873,
   kCommandRecentFirst = 57616,
   kCommandRecentLast = 57626,
 };

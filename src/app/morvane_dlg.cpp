@@ -13,6 +13,7 @@
 #include "app/up_down_control.h"
 #include "app/window_geometry.h"
 #include "editing/startup.h"
+#include "editing/window_title.h"
 #include "update/update_schedule.h"
 
 namespace morvane {
@@ -116,7 +117,8 @@ void CMorvaneDlg::BindControls() {
 void CMorvaneDlg::DrawState() {
   const WindowState& window = m_editor.m_window;
   const QSignalBlocker blockDepth(m_comboDepth);
-  setWindowTitle(QString::fromStdString(window.caption));
+  setWindowTitle(QString::fromStdString(WindowTitle(m_editor)));
+  DrawHistoryCommands();
   DrawToolbarIds();
   m_buttonScan->setEnabled(window.scanEnabled);
   m_editRx->setEnabled(window.sizeFieldsEnabled);

@@ -61,6 +61,8 @@ class CMorvaneDlg : public QDialog {
  protected:
   // Every modal dialog of the window runs through here.
   virtual int RunModal(QDialog& dialog);
+  // Escape and the close box end the window as Exit does.
+  void reject() override;
 
  private:
   using Handler = std::function<void()>;
@@ -92,6 +94,15 @@ class CMorvaneDlg : public QDialog {
 
   std::map<int, Handler> CommandTable();
   void AddToolbarCommands(std::map<int, Handler>& table);
+  void AddHistoryCommands(std::map<int, Handler>& table);
+  // Undo and Redo can be chosen only when there is a step to take.
+  void DrawHistoryCommands();
+  // Before the toolbar is replaced or the window ends: an open cell edit is taken, and a modified
+  // toolbar is generated or given up as the person chooses. False when they cancel.
+  bool MayLeaveToolbar();
+  void OnExit();
+  // The pixel editor on an entry's picture; OK applies it as one step of the history.
+  void OnEditPicture(int entry);
   // How a command ends a cell editor that is still open: a command that rebuilds the rows drops
   // the edit, any other takes it first.
   enum class OpenEdit { Commit, Discard };

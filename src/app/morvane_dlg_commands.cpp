@@ -22,7 +22,7 @@ std::map<int, CMorvaneDlg::Handler> CMorvaneDlg::CommandTable() {
   std::map<int, Handler> table{
       {kCommandNew, [this] { OnNew(); }},
       {kCommandOpen, [this] { OnOpen(); }},
-      {kCommandExit, [this] { accept(); }},
+      {kCommandExit, [this] { OnExit(); }},
       {kCommandOptions, [this] { OnOptions(); }},
       {kCommandHelp, [this] { OnHelp(); }},
       {kCommandAbout, [this] { OnAbout(); }},
@@ -36,10 +36,12 @@ std::map<int, CMorvaneDlg::Handler> CMorvaneDlg::CommandTable() {
     table.emplace(command, [this, command] { OnRecentFile(command - kCommandRecentFirst); });
   }
   AddToolbarCommands(table);
+  AddHistoryCommands(table);
   return table;
 }
 
 void CMorvaneDlg::OnOpen() {
+  if (!MayLeaveToolbar()) return;
   OpenFile({});
 }
 
@@ -70,7 +72,7 @@ void CMorvaneDlg::OnBitmapOpened() {
 }
 
 void CMorvaneDlg::OnNew() {
-  m_listButtons->DiscardCellEdit();
+  if (!MayLeaveToolbar()) return;
   if (BeginNewToolbar(m_editor)) {
     CDlgNewToolbar dialog(this);
     if (RunModal(dialog) == QDialog::Accepted) StartNewToolbar(m_editor, dialog.Values());
@@ -80,6 +82,7 @@ void CMorvaneDlg::OnNew() {
 }
 
 void CMorvaneDlg::OnRecentFile(int slot) {
+  if (!MayLeaveToolbar()) return;
   OpenRecentFile(m_editor, slot);
   RebuildRecentFileMenu();
   DrawState();

@@ -14,6 +14,7 @@
 #include "editing/button_list_editing.h"
 #include "editing/cell_edits.h"
 #include "editing/list_drag.h"
+#include "editing/undo_commands.h"
 
 namespace morvane {
 
@@ -32,8 +33,10 @@ void CMorvaneDlg::ConnectLists() {
           [this](int row) { m_editor.m_rows.Select(row); });
   connect(m_listButtons, &ButtonsListView::cellChanged, this,
           [this](int row, int column, const QString& text) {
-            CellChanged(m_editor, row, column, text.toStdString());
-            DrawViews();
+            RecordEdit(m_editor, [row, column, cell = text.toStdString()](Editor& editor) {
+              CellChanged(editor, row, column, cell);
+            });
+            DrawState();
           });
   connect(m_listButtons, &ButtonsListView::cellBrowse, this,
           [this](int row) { Edit([row](Editor& editor) { ChooseImageFile(editor, row); })(); });
@@ -42,6 +45,11 @@ void CMorvaneDlg::ConnectLists() {
   connect(m_listLibrary, &LibraryListView::headerClicked, this, [this] {
     m_editor.m_libraryRows.SortByHeaderClick();
     DrawViews();
+  });
+  connect(m_previewToolbar, &CMyToolBarCtrl::buttonDoubleClicked, this, [this](int index) {
+    m_editor.m_rows.Select(index);
+    DrawViews();
+    OnEditPicture(index);
   });
   connect(m_previewToolbar, &CMyToolBarCtrl::buttonMoved, this, [this](int from, int to) {
     Edit([from, to](Editor& editor) { MoveEntry(editor, from, to); })();

@@ -1,5 +1,5 @@
-// The commands that load, edit and write the toolbar: each runs its editor operation and draws
-// the window again.
+// The commands that load, edit and write the toolbar: each runs its editor operation as one step
+// of the toolbar's history and draws the window again.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -18,6 +18,7 @@
 #include "editing/output_path_choice.h"
 #include "editing/project_merge.h"
 #include "editing/scan_command.h"
+#include "editing/undo_commands.h"
 #include "editing/view_refresh.h"
 #include "library/library_index.h"
 #include "rcwrite/toolbar_text.h"
@@ -31,7 +32,7 @@ CMorvaneDlg::Handler CMorvaneDlg::Edit(std::function<void(Editor&)> operation, O
     } else {
       m_listButtons->CommitCellEdit();
     }
-    operation(m_editor);
+    RecordEdit(m_editor, operation);
     DrawState();
   };
 }
@@ -58,6 +59,8 @@ void CMorvaneDlg::AddToolbarCommands(std::map<int, Handler>& table) {
       {kControlHotBrowse, choose(OutputPath::HotBitmap)},
       {kCommandAddNew, Edit(AddNewButton)},
       {kCommandInsertNew, Edit(InsertNewButton)},
+      {kCommandInsertSeparator, Edit(InsertSeparator)},
+      {kCommandEditPicture, [this] { OnEditPicture(m_editor.m_rows.Selected()); }},
       {kCommandResizeSelected, Edit(ResizeSelectedImage)},
       {kCommandResizeImage, Edit(ResizeSelectedImage)},
       {kCommandMergeIds, Edit(MergeIds)},

@@ -136,6 +136,12 @@ void CMyToolBarCtrl::mouseReleaseEvent(QMouseEvent* event) {
   if (dragged && to != from && to != -1) emit buttonMoved(from, to);
 }
 
+void CMyToolBarCtrl::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const int index = HitTest(event->position().toPoint());
+  if (index >= 0) emit buttonDoubleClicked(index);
+}
+
 void CMyToolBarCtrl::TrackDrag(const QPoint& pointer) {
   const int hovered = HitTest(pointer);
   const PreviewDropTarget target =

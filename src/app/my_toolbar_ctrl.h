@@ -37,12 +37,15 @@ class CMyToolBarCtrl : public QWidget {
  signals:
   // A drag ended with the button at from landing at to.
   void buttonMoved(int from, int to);
+  // The plain button at index was double-clicked.
+  void buttonDoubleClicked(int index);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   struct Button {

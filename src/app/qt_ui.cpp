@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "app/file_filter.h"
 
@@ -60,6 +61,25 @@ bool QtUi::AskYesNo(const std::string& text, MessageKind kind, bool defaultAnswe
                   QMessageBox::Yes | QMessageBox::No, Owner());
   box.setDefaultButton(defaultAnswer ? QMessageBox::Yes : QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
+}
+
+// The first choice is the default button, the second is placed as one that gives something up,
+// and Escape or the close box cancel.
+ThreeWayAnswer QtUi::AskThreeWay(const std::string& text, const std::string& first,
+                                 const std::string& second, const std::string& cancel,
+                                 MessageKind kind) {
+  QMessageBox box(IconOf(kind), TitleOr({}), QString::fromStdString(text), QMessageBox::NoButton,
+                  Owner());
+  QPushButton* firstButton =
+      box.addButton(QString::fromStdString(first), QMessageBox::AcceptRole);
+  QPushButton* secondButton =
+      box.addButton(QString::fromStdString(second), QMessageBox::DestructiveRole);
+  box.setEscapeButton(box.addButton(QString::fromStdString(cancel), QMessageBox::RejectRole));
+  box.setDefaultButton(firstButton);
+  box.exec();
+  if (box.clickedButton() == firstButton) return ThreeWayAnswer::First;
+  if (box.clickedButton() == secondButton) return ThreeWayAnswer::Second;
+  return ThreeWayAnswer::Cancel;
 }
 
 std::optional<std::string> QtUi::ChooseOpenFile(const std::string& filter,

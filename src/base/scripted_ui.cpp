@@ -15,6 +15,15 @@ bool ScriptedUi::AskYesNo(const std::string& text, MessageKind kind, bool defaul
   return answer;
 }
 
+ThreeWayAnswer ScriptedUi::AskThreeWay(const std::string& text, const std::string&,
+                                       const std::string&, const std::string&, MessageKind kind) {
+  shown.push_back({kind, text});
+  if (threeWayAnswers.empty()) return ThreeWayAnswer::Cancel;
+  const ThreeWayAnswer answer = threeWayAnswers.front();
+  threeWayAnswers.pop_front();
+  return answer;
+}
+
 std::optional<std::string> ScriptedUi::NextChoice() {
   if (choices.empty()) return std::nullopt;
   auto choice = choices.front();

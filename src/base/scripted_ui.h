@@ -21,6 +21,9 @@ class ScriptedUi : public Ui {
   void Message(MessageKind kind, const std::string& text, const std::string& title = {}) override;
   bool AskYesNo(const std::string& text, MessageKind kind = MessageKind::Question,
                 bool defaultAnswer = true) override;
+  ThreeWayAnswer AskThreeWay(const std::string& text, const std::string& first,
+                             const std::string& second, const std::string& cancel,
+                             MessageKind kind = MessageKind::Question) override;
   std::optional<std::string> ChooseOpenFile(const std::string& filter,
                                             const std::string& initialName) override;
   std::optional<std::string> ChooseSaveFile(const std::string& filter,
@@ -33,6 +36,7 @@ class ScriptedUi : public Ui {
   std::vector<bool> questionDefaults;              // the default answer of each question asked
   std::deque<std::optional<std::string>> choices;  // answers to the three choosers
   std::optional<bool> defaultAnswer;               // when answers is empty; No unless set
+  std::deque<ThreeWayAnswer> threeWayAnswers;      // answers to AskThreeWay; Cancel when empty
 
  private:
   std::optional<std::string> NextChoice();

@@ -46,6 +46,12 @@ bool ConsoleUi::AskYesNo(const std::string& text, MessageKind kind, bool) {
   return answer;
 }
 
+ThreeWayAnswer ConsoleUi::AskThreeWay(const std::string& text, const std::string&,
+                                      const std::string&, const std::string&, MessageKind kind) {
+  Message(kind, text);
+  return ThreeWayAnswer::Cancel;
+}
+
 std::optional<std::string> ConsoleUi::NextChoice() {
   if (m_choices.empty()) return std::nullopt;
   std::string choice = m_choices.front();

@@ -17,6 +17,10 @@ class ConsoleUi : public Ui {
   void Message(MessageKind kind, const std::string& text, const std::string& title = {}) override;
   bool AskYesNo(const std::string& text, MessageKind kind = MessageKind::Question,
                 bool defaultAnswer = true) override;
+  // Cancel: the console never gives work up on the person's behalf.
+  ThreeWayAnswer AskThreeWay(const std::string& text, const std::string& first,
+                             const std::string& second, const std::string& cancel,
+                             MessageKind kind = MessageKind::Question) override;
   std::optional<std::string> ChooseOpenFile(const std::string& filter,
                                             const std::string& initialName) override;
   std::optional<std::string> ChooseSaveFile(const std::string& filter,

@@ -45,6 +45,13 @@ void MoveSelectedTo(Editor& editor, int target) {
   MoveItem(editor.m_buttons, selected, target);
 }
 
+// The row goes before the selected one, which moves down; the entry goes to the same place.
+void InsertBeforeSelection(Editor& editor, ButtonEntry entry, ButtonRow row) {
+  const int at = editor.m_rows.Insert(editor.m_rows.Selected(), std::move(row));
+  const std::size_t place = std::min(static_cast<std::size_t>(at), editor.m_buttons.size());
+  editor.m_buttons.insert(editor.m_buttons.begin() + place, std::move(entry));
+}
+
 }  // namespace
 
 void AddNewButton(Editor& editor) {
@@ -54,11 +61,13 @@ void AddNewButton(Editor& editor) {
 }
 
 void InsertNewButton(Editor& editor) {
-  const ButtonEntry entry = NewButton(editor.m_buttons.size());
-  const int at =
-      editor.m_rows.Insert(editor.m_rows.Selected(), ButtonRow{kButtonKind, entry.Command, "", -1});
-  const std::size_t place = std::min(static_cast<std::size_t>(at), editor.m_buttons.size());
-  editor.m_buttons.insert(editor.m_buttons.begin() + place, entry);
+  ButtonEntry entry = NewButton(editor.m_buttons.size());
+  ButtonRow row{kButtonKind, entry.Command, "", -1};
+  InsertBeforeSelection(editor, std::move(entry), std::move(row));
+}
+
+void InsertSeparator(Editor& editor) {
+  InsertBeforeSelection(editor, ButtonEntry::Separator(), ButtonRow{kSeparatorKind, "", "", -1});
 }
 
 bool DeleteSelectedEntry(Editor& editor) {

@@ -13,6 +13,9 @@ void AddNewButton(Editor& editor);
 // A new button before the selected row (at the end when none is selected); the selection moves
 // down with its row.
 void InsertNewButton(Editor& editor);
+// A separator before the selected row (at the end when none is selected), as InsertNewButton
+// places a button.
+void InsertSeparator(Editor& editor);
 // Asks, then removes the selected entry and refreshes; the row at its place (or the last) is
 // selected afterwards. True when something was deleted.
 bool DeleteSelectedEntry(Editor& editor);

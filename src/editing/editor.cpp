@@ -32,6 +32,7 @@ void ResetToolbarState(Editor& editor, bool emptyToolbarIds) {
   editor.m_buttonWidth = editor.m_buttonHeight = editor.m_scriptDialect = 0;
   editor.m_bitmapId.clear();
   editor.m_bitmapPath.clear();
+  editor.m_history.Restart({});
 }
 
 }  // namespace morvane

@@ -12,6 +12,7 @@
 #include "base/toolbar_resource.h"
 #include "base/ui.h"
 #include "editing/button_rows.h"
+#include "editing/edit_history.h"
 #include "editing/preview_state.h"
 #include "editing/window_state.h"
 #include "imagekit/image_list.h"
@@ -81,13 +82,14 @@ class Editor {
   ButtonRows m_rows;
   LibraryRows m_libraryRows;
   PreviewState m_preview;
+  EditHistory m_history;
 };
 
 // The loaded or new toolbar as a script would hold it.
 ToolbarResource LoadedToolbar(const Editor& editor);
 
-// Forgets the loaded toolbar and every view of it (rows, preview toolbar, strip preview); the
-// toolbar-ID list is emptied when asked.
+// Forgets the loaded toolbar, its history and every view of it (rows, preview toolbar, strip
+// preview); the toolbar-ID list is emptied when asked.
 void ResetToolbarState(Editor& editor, bool emptyToolbarIds);
 
 }  // namespace morvane

@@ -13,6 +13,7 @@
 #include "bitmaps/mask_colour.h"
 #include "bitmaps/strip_loading.h"
 #include "editing/button_list_editing.h"
+#include "editing/modified_mark.h"
 #include "editing/script_opening.h"
 #include "editing/toolbar_loading.h"
 #include "editing/toolbar_rules.h"
@@ -203,6 +204,7 @@ bool StartImageListToolbar(Editor& editor, const std::string& bitmapPath,
     editor.m_images->AddMasked(*strip, maskColour);
     AddCellButtons(editor, maskColour);
   }
+  MarkToolbarSaved(editor);
   return RefreshViews(editor);
 }
 

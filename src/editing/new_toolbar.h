@@ -64,8 +64,9 @@ std::optional<std::string> NewToolbarProblem(const Editor& editor, const NewTool
 bool StartNewToolbar(Editor& editor, const NewToolbarValues& values);
 
 // Confirming the dialog in image-list mode: the opened bitmap becomes a new toolbar for the open
-// script (chosen first when none is open), one new button per cell of the entered size. False
-// when no script is chosen, the bitmap cannot be read or the toolbar cannot be started.
+// script (chosen first when none is open), one new button per cell of the entered size; these
+// buttons are the toolbar's unmodified state. False when no script is chosen, the bitmap cannot
+// be read or the toolbar cannot be started.
 bool StartImageListToolbar(Editor& editor, const std::string& bitmapPath,
                            const NewToolbarValues& values);
 

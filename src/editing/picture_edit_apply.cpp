@@ -94,7 +94,9 @@ bool ApplyEditedPicture(Editor& editor, int entryIndex, const imagekit::Picture&
   }
   editor.m_cutMaskColours[path] = masked->transparentColour;
   entry.ImageFile = path;
+  const int selected = editor.m_rows.Selected();
   RefreshViews(editor);
+  editor.m_rows.Select(selected);
   return true;
 }
 

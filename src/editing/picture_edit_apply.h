@@ -18,8 +18,9 @@ std::optional<imagekit::Picture> PictureToEdit(const Editor& editor, int entryIn
 
 // Writes the edited working picture as a new per-button file in the temp folder, its transparent
 // pixels in a colour it does not otherwise use (the file's former mask colour when free), points
-// the entry at it and refreshes the views. False, with a message and nothing changed, when the
-// file cannot be written; false without one for an entry PictureToEdit refuses.
+// the entry at it and refreshes the views, keeping the selected row. False, with a message and
+// nothing changed, when the file cannot be written; false without one for an entry PictureToEdit
+// refuses.
 bool ApplyEditedPicture(Editor& editor, int entryIndex, const imagekit::Picture& edited);
 
 }  // namespace morvane

@@ -9,6 +9,7 @@
 #include "bitmaps/strip_composition.h"
 #include "bitmaps/strip_reduction.h"
 #include "bitmaps/strip_saving.h"
+#include "editing/modified_mark.h"
 #include "editing/view_refresh.h"
 #include "editing/write_scope.h"
 #include "imagekit/bmp_writer.h"
@@ -127,6 +128,7 @@ bool GenerateToolbarWith(Editor& editor, FileSystem& files) {
     editor.m_isNewToolbar = 0;
     editor.m_currentToolbar = editor.m_toolbarId;
   }
+  if (editor.m_replaceOriginal) MarkToolbarSaved(editor);
   editor.m_ui.Message(MessageKind::Information, kMergedMessage);
   return true;
 }

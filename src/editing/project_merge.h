@@ -22,7 +22,8 @@ inline constexpr char kGenerateRolledBackMessage[] =
 // on, the script and header, each file it replaces kept as ".old". A failure leaves the project
 // as it was; every outcome is told through the Ui; true when it ends with the merged message. A
 // new toolbar that has gone into the project's script stops being new, so the next Generate
-// replaces its block.
+// replaces its block; when it ends so after replacing the script, the toolbar is no longer
+// modified.
 bool GenerateToolbar(Editor& editor);
 // The same, with the transaction's file operations going through files.
 bool GenerateToolbarWith(Editor& editor, FileSystem& files);

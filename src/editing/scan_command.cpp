@@ -1,17 +1,27 @@
 #include "editing/scan_command.h"
 
+#include "editing/modified_mark.h"
 #include "editing/toolbar_loading.h"
+#include "editing/unsaved_changes.h"
 #include "editing/view_refresh.h"
 
 namespace morvane {
 
+namespace {
+
+// Changes are dealt with first; an unchanged new toolbar still asks before it goes.
+bool MayScan(Editor& editor) {
+  if (IsToolbarModified(editor)) return ResolveUnsavedToolbar(editor);
+  return !editor.m_isNewToolbar ||
+         editor.m_ui.AskYesNo(
+             "You are currently working on a new toolbar.\nDo you want really scan resource?",
+             MessageKind::Plain);
+}
+
+}  // namespace
+
 bool ScanToolbar(Editor& editor) {
-  if (editor.m_isNewToolbar &&
-      !editor.m_ui.AskYesNo(
-          "You are currently working on a new toolbar.\nDo you want really scan resource?",
-          MessageKind::Plain)) {
-    return false;
-  }
+  if (!MayScan(editor)) return false;
   const std::string toolbarId = editor.m_window.toolbarIdText;
   editor.m_rows.Clear();
   if (!LoadToolbarBitmap(editor, editor.m_scriptPath, toolbarId)) {
@@ -22,6 +32,7 @@ bool ScanToolbar(Editor& editor) {
   }
   editor.m_currentToolbar = toolbarId;
   RefreshViews(editor);
+  MarkToolbarSaved(editor);
   return true;
 }
 

@@ -21,7 +21,7 @@ void FindSymbolFile(Editor& editor, const std::string& scriptPath) {
 }
 
 void OpenScript(Editor& editor, const std::string& path, const PathParts& parts) {
-  editor.m_window.caption = "Resource file: " + parts.title + parts.extension;
+  editor.m_window.caption = parts.title + parts.extension;
   editor.m_scriptPath = path;
   FindSymbolFile(editor, path);
   editor.m_openMode = 0;
@@ -46,7 +46,7 @@ bool OpenDocument(Editor& editor, std::string path) {
   if (EqualsIgnoringCase(parts.extension, ".rc")) {
     OpenScript(editor, path, parts);
   } else {
-    editor.m_window.caption = "Imagelist file: " + parts.title + parts.extension;
+    editor.m_window.caption = parts.title + parts.extension;
     editor.m_imageListPath = path;
     editor.m_openMode = 1;
   }

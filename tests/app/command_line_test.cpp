@@ -108,7 +108,7 @@ TEST(CommandLine, AScriptOpensAndItsToolbarIsScanned) {
   EXPECT_EQ(editor.m_scriptPath, started.script);
   EXPECT_EQ(editor.m_currentToolbar, "IDR_BAR");
   EXPECT_EQ(editor.m_buttons.size(), 2u);
-  EXPECT_EQ(started.Window().windowTitle(), "Resource file: app.rc");
+  EXPECT_EQ(started.Window().windowTitle(), "app.rc [IDR_BAR]");
   EXPECT_TRUE(started.ui.shown.empty());
 }
 
@@ -133,7 +133,7 @@ TEST(CommandLine, ABitmapOpensInImageListModeAsOpenDoes) {
   StartedWindow started;
   const std::string bitmap = started.project.File("res/bar.bmp");
   started.Window().OpenStartFile(bitmap, "IDR_BAR");
-  EXPECT_EQ(started.Window().windowTitle(), "Imagelist file: bar.bmp");
+  EXPECT_EQ(started.Window().windowTitle(), "bar.bmp");
   EXPECT_EQ(started.Window().dialogsRun, std::vector<QString>{"morvane::CDlgNewToolbar"});
   EXPECT_EQ(started.Window().GetEditor().m_imageListPath, bitmap);
   EXPECT_TRUE(started.Window().GetEditor().m_currentToolbar.empty()) << "no scan of a bitmap";

@@ -66,7 +66,7 @@ TEST(MainWindowOpen, OpenedScriptListsItsToolbarsAndEntersTheRecentMenu) {
 
   TestWindow& window = fixture.Window();
   EXPECT_EQ(fixture.ComboItems(), (QStringList{"IDR_MAINFRAME", "IDR_EDITBAR"}));
-  EXPECT_EQ(window.windowTitle(), "Resource file: first.rc");
+  EXPECT_EQ(window.windowTitle(), "first.rc");
   auto* rx = window.findChild<QLineEdit*>("control1034");
   EXPECT_EQ(rx->text(), "0");
   EXPECT_FALSE(rx->isEnabled());
@@ -91,7 +91,7 @@ TEST(MainWindowOpen, RecentFileItemReopensItsScript) {
             (std::vector<int>{kCommandRecentFirst, kCommandRecentFirst + 1}));
 
   fixture.Window().findChild<QMenu*>("menuRecent")->actions().at(1)->trigger();
-  EXPECT_EQ(fixture.Window().windowTitle(), "Resource file: first.rc");
+  EXPECT_EQ(fixture.Window().windowTitle(), "first.rc");
   EXPECT_EQ(fixture.recent.Path(0), fixture.first);
   EXPECT_EQ(fixture.recent.Path(1), fixture.second);
 }
@@ -101,7 +101,7 @@ TEST(MainWindowOpen, BitmapStartsImageListMode) {
   fixture.ui.choices.push_back(fixture.project.Write("strip.bmp", "BM"));
   fixture.TriggerToolbarOpen();
   TestWindow& window = fixture.Window();
-  EXPECT_EQ(window.windowTitle(), "Imagelist file: strip.bmp");
+  EXPECT_EQ(window.windowTitle(), "strip.bmp");
   EXPECT_FALSE(window.findChild<QPushButton*>("control1001")->isEnabled());
   EXPECT_TRUE(window.findChild<QLineEdit*>("control1034")->isEnabled());
   EXPECT_TRUE(fixture.RecentCommands().empty());

@@ -12,44 +12,10 @@
 #include "app/my_toolbar_ctrl.h"
 #include "drag_events.h"
 #include "picture_fixture.h"
-#include "window_fixture.h"
+#include "scanned_window.h"
 
 namespace morvane::test {
 namespace {
-
-// A window showing a scanned toolbar K, L, separator, M of 16 x 15 buttons.
-struct ScannedWindow : WindowFixture {
-  ScannedWindow() {
-    std::filesystem::create_directories(project.Path() / "res");
-    SavePicture(MakeStrip(16, 15, {kRed, kGreen, kBlue}, kCorner), project.File("res/bar.bmp"));
-    project.Write("resource.h", "#define IDR_BAR 128\r\n");
-    ui.choices.push_back(
-        project.Write("app.rc",
-                      "IDR_BAR BITMAP \"res\\\\bar.bmp\"\r\nIDR_BAR TOOLBAR 16, 15\r\n"
-                      "BEGIN\r\n BUTTON ID_K\r\n BUTTON ID_L\r\n SEPARATOR\r\n"
-                      " BUTTON ID_M\r\nEND\r\n"));
-    TestWindow& window = Window();
-    window.OnInitDialog();
-    window.Dispatch(kCommandOpen);
-    window.findChild<QComboBox*>("control1021")->setEditText("IDR_BAR");
-    window.findChild<QPushButton*>("control1001")->click();
-    window.show();
-    exposed = QTest::qWaitForWindowExposed(&window);
-  }
-
-  std::string Commands() {
-    std::string text;
-    for (const ButtonEntry& e : Window().GetEditor().m_buttons) {
-      text += (e.IsSeparator() ? "-" : e.Command) + " ";
-    }
-    return text;
-  }
-  QTreeWidget& List() { return *Window().findChild<QTreeWidget*>("control1000"); }
-  CMyToolBarCtrl& Preview() { return *Window().findChild<CMyToolBarCtrl*>(); }
-
-  TempDir project;
-  bool exposed = false;
-};
 
 TEST(MainWindowToolbar, ScanFillsTheRowsThePreviewAndTheStrip) {
   ScannedWindow fixture;

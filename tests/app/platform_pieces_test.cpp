@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 
 #include "app/file_filter.h"
 #include "app/link_label.h"
@@ -112,6 +113,46 @@ TEST(UpDownControl, StepsWithinItsRangeAndShowsTheValueInItsBuddy) {
   EXPECT_EQ(buddy.text(), "10");
   upDown.SetValue(-3);
   EXPECT_EQ(buddy.text(), "0");
+}
+
+// Each way of ending the box gives its answer; Escape and the close box cancel, Enter takes the
+// first choice.
+TEST(QtUiThreeWay, EachButtonEscapeEnterAndTheCloseBoxGiveTheirAnswer) {
+  using End = std::function<void(QMessageBox&)>;
+  const auto click = [](const char* text) -> End {
+    return [text](QMessageBox& box) {
+      for (QAbstractButton* button : box.buttons()) {
+        if (button->text() == text) button->click();
+      }
+    };
+  };
+  struct Case {
+    const char* name;
+    End end;
+    ThreeWayAnswer answer;
+  };
+  const Case cases[] = {
+      {"first", click("Generate"), ThreeWayAnswer::First},
+      {"second", click("Discard"), ThreeWayAnswer::Second},
+      {"cancel", click("Cancel"), ThreeWayAnswer::Cancel},
+      {"Escape", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); },
+       ThreeWayAnswer::Cancel},
+      {"Enter", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); },
+       ThreeWayAnswer::First},
+      {"close box", [](QMessageBox& box) { box.close(); }, ThreeWayAnswer::Cancel},
+  };
+  for (const Case& c : cases) {
+    QtUi ui;
+    QString shownText;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      shownText = box->text();
+      c.end(*box);
+    });
+    EXPECT_EQ(ui.AskThreeWay("Go on?", "Generate", "Discard", "Cancel"), c.answer) << c.name;
+    EXPECT_EQ(shownText, "Go on?") << c.name;
+  }
 }
 
 }  // namespace

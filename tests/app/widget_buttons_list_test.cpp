@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -167,6 +169,26 @@ TEST_F(ButtonsListTest, TheTypeDropDownPreselectsTheKindAndSendsAnotherOne) {
       EXPECT_EQ(changed[0], (QVariantList{c.row, kType, c.chosen}));
     }
   }
+}
+
+TEST_F(ButtonsListTest, TheTypeDropDownOpensItsListWithTheMouseAndSendsTheItemPicked) {
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QSignalSpy changed(list, &ButtonsListView::cellChanged);
+  const QPointer<QComboBox> dropDown = Open<QComboBox>(0, kType);
+  ASSERT_NE(dropDown, nullptr);
+  QTest::mouseClick(dropDown, Qt::LeftButton, {}, QPoint(dropDown->width() - 4, 4));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !dropDown || dropDown->view()->isVisible(); }));
+  ASSERT_TRUE(dropDown && list->CellEditorWidget() == dropDown)
+      << "the list opens and the editor stays";
+  QAbstractItemView* items = dropDown->view();
+  EXPECT_TRUE(changed.isEmpty());
+  const QRect separator = items->visualRect(dropDown->model()->index(1, 0));
+  QTest::qWait(QApplication::doubleClickInterval() + 50);  // the opening click's release is past
+  QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, separator.center());
+  ASSERT_EQ(changed.count(), 1);
+  EXPECT_EQ(changed[0], (QVariantList{0, kType, QString("SEPARATOR")}));
+  EXPECT_EQ(list->CellEditorWidget(), nullptr);
 }
 
 TEST_F(ButtonsListTest, TabCommitsAndOpensTheNextColumnOfTheSameRow) {

@@ -54,16 +54,28 @@ TEST(ButtonListEditing, NewButtonsAreNumberedByTheCountBeforeTheEdit) {
 }
 
 TEST(ButtonListEditing, InsertGoesBeforeTheSelectedRowOrAtTheEnd) {
-  ListFixture f({"A", "B", "C", "D", "E"});
-  f.editor.m_rows.Select(2);
-  InsertNewButton(f.editor);
-  EXPECT_EQ(f.Commands(), (Commands{"A", "B", "IDR_BUTTON_5", "C", "D", "E"}));
-  EXPECT_EQ(f.RowIds(), f.Commands());
-  EXPECT_EQ(f.editor.m_rows.Selected(), 3);
-  f.editor.m_rows.Select(-1);
-  InsertNewButton(f.editor);
-  EXPECT_EQ(f.Commands().back(), "IDR_BUTTON_6");
-  EXPECT_EQ(f.RowIds(), f.Commands());
+  struct Case {
+    void (*insert)(Editor&);
+    const char* first;  // what the first insertion shows
+    const char* second;
+  };
+  for (const Case& c : {Case{InsertNewButton, "IDR_BUTTON_5", "IDR_BUTTON_6"},
+                        Case{InsertSeparator, "-", "-"}}) {
+    ListFixture f({"A", "B", "C", "D", "E"});
+    f.editor.m_rows.Select(2);
+    c.insert(f.editor);
+    EXPECT_EQ(f.Commands(), (Commands{"A", "B", c.first, "C", "D", "E"}));
+    EXPECT_EQ(f.RowIds(), f.Commands());
+    EXPECT_EQ(f.editor.m_rows.Selected(), 3);
+    f.editor.m_rows.Select(-1);
+    c.insert(f.editor);
+    EXPECT_EQ(f.Commands().back(), c.second);
+    EXPECT_EQ(f.RowIds(), f.Commands());
+  }
+  ListFixture f({"A"});
+  InsertSeparator(f.editor);
+  EXPECT_EQ(f.editor.m_buttons.back(), ButtonEntry::Separator());
+  EXPECT_EQ(f.editor.m_rows.At(1), (ButtonRow{kSeparatorKind, "", "", -1}));
 }
 
 TEST(ButtonListEditing, DeleteAsksAndSelectsTheRowAtItsPlace) {

@@ -40,7 +40,7 @@ TEST(OpenDocument, AScriptListsItsToolbarsAndSetsTheState) {
     EditorFixture f;
     f.editor.m_buttons.push_back(ButtonEntry::Button("ID_OLD"));
     ASSERT_TRUE(OpenDocument(f.editor, project.script));
-    EXPECT_EQ(f.editor.m_window.caption, "Resource file: APP.RC");
+    EXPECT_EQ(f.editor.m_window.caption, "APP.RC");
     EXPECT_EQ(f.editor.m_scriptPath, project.script);
     EXPECT_EQ(f.editor.m_symbolFilePath, project.dir.File("resource.h"));
     EXPECT_EQ(f.editor.m_openMode, 0);
@@ -58,7 +58,7 @@ TEST(OpenDocument, ABitmapStartsImageListModeAndKeepsTheScript) {
   ASSERT_TRUE(OpenDocument(f.editor, project.script));
   const std::string bitmap = project.dir.Write("strip.bmp", "BM");
   ASSERT_TRUE(OpenDocument(f.editor, bitmap));
-  EXPECT_EQ(f.editor.m_window.caption, "Imagelist file: strip.bmp");
+  EXPECT_EQ(f.editor.m_window.caption, "strip.bmp");
   EXPECT_EQ(f.editor.m_openMode, 1);
   EXPECT_EQ(f.editor.m_scriptPath, project.script);
   EXPECT_TRUE(f.editor.m_window.toolbarIds.empty());
@@ -89,7 +89,7 @@ TEST(OpenDocument, AMissingScriptIsReportedButStillOpened) {
   TempDir dir;
   EditorFixture f;
   ASSERT_TRUE(OpenDocument(f.editor, dir.File("gone.rc")));
-  EXPECT_EQ(f.editor.m_window.caption, "Resource file: gone.rc");
+  EXPECT_EQ(f.editor.m_window.caption, "gone.rc");
   EXPECT_EQ(f.ui.shown, (std::vector<ScriptedUi::Shown>{
                             {MessageKind::Error, "Cannot open resource file.\nAborting"}}));
   EXPECT_EQ(f.recent.Path(0), dir.File("gone.rc"));

@@ -1,0 +1,49 @@
+#include "editing/edit_history.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace morvane {
+
+namespace {
+
+bool SameEntry(const ButtonEntry& left, const ButtonEntry& right) {
+  return left.Kind == right.Kind && left.Command == right.Command &&
+         left.ImageFile == right.ImageFile && left.IsNew == right.IsNew;
+}
+
+ToolbarSnapshot Trade(std::vector<ToolbarSnapshot>& from, std::vector<ToolbarSnapshot>& to,
+                      ToolbarSnapshot present) {
+  ToolbarSnapshot restored = std::move(from.back());
+  from.pop_back();
+  to.push_back(std::move(present));
+  return restored;
+}
+
+}  // namespace
+
+bool SameToolbar(const std::vector<ButtonEntry>& left, const std::vector<ButtonEntry>& right) {
+  return std::equal(left.begin(), left.end(), right.begin(), right.end(), SameEntry);
+}
+
+void EditHistory::Restart(std::vector<ButtonEntry> saved) {
+  m_undo.clear();
+  m_redo.clear();
+  m_saved = std::move(saved);
+  ++m_generation;
+}
+
+void EditHistory::Record(ToolbarSnapshot before) {
+  m_undo.push_back(std::move(before));
+  m_redo.clear();
+}
+
+ToolbarSnapshot EditHistory::Undo(ToolbarSnapshot present) {
+  return Trade(m_undo, m_redo, std::move(present));
+}
+
+ToolbarSnapshot EditHistory::Redo(ToolbarSnapshot present) {
+  return Trade(m_redo, m_undo, std::move(present));
+}
+
+}  // namespace morvane

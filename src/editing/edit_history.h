@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "base/button_entry.h"
+#include "editing/button_rows.h"
+
+namespace morvane {
+
+// The toolbar as an edit found or left it: its entries, and the rows with their selection.
+struct ToolbarSnapshot {
+  std::vector<ButtonEntry> buttons;
+  ButtonRows rows;
+};
+
+// Whether two lists of entries make the same toolbar: the same kinds, symbols, picture files and
+// new marks in the same order. Picture indices only say where the views keep the pictures.
+bool SameToolbar(const std::vector<ButtonEntry>& left, const std::vector<ButtonEntry>& right);
+
+// The undo and redo steps of the loaded toolbar, and the entries last put into the project. A
+// step holds the snapshot to go back to; it names pictures by their files and owns none of them.
+class EditHistory {
+ public:
+  // Another toolbar was loaded or started: every step is forgotten and its entries are saved.
+  void Restart(std::vector<ButtonEntry> saved);
+  // Counts the restarts, so that an edit can tell that it loaded another toolbar.
+  std::uint64_t Generation() const { return m_generation; }
+
+  // A new step back to before; the steps that were undone are gone.
+  void Record(ToolbarSnapshot before);
+  bool CanUndo() const { return !m_undo.empty(); }
+  bool CanRedo() const { return !m_redo.empty(); }
+  // Trade the present snapshot for the one to restore; only when CanUndo or CanRedo.
+  ToolbarSnapshot Undo(ToolbarSnapshot present);
+  ToolbarSnapshot Redo(ToolbarSnapshot present);
+
+  void MarkSaved(std::vector<ButtonEntry> buttons) { m_saved = std::move(buttons); }
+  const std::vector<ButtonEntry>& Saved() const { return m_saved; }
+
+  // Whether an edit being recorded is under way; an edit inside it is part of its step.
+  bool IsRecording() const { return m_recording; }
+  void SetRecording(bool recording) { m_recording = recording; }
+
+ private:
+  std::vector<ToolbarSnapshot> m_undo;
+  std::vector<ToolbarSnapshot> m_redo;
+  std::vector<ButtonEntry> m_saved;
+  std::uint64_t m_generation = 0;
+  bool m_recording = false;
+};
+
+}  // namespace morvane
