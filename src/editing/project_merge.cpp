@@ -3,13 +3,11 @@
 #include <functional>
 
 #include "base/paths.h"
-#include "bitmaps/grayed_image.h"
-#include "bitmaps/hot_image.h"
 #include "bitmaps/strip_composition.h"
-#include "bitmaps/strip_reduction.h"
+#include "bitmaps/strip_files.h"
 #include "bitmaps/strip_saving.h"
 #include "editing/view_refresh.h"
-#include "imagekit/bmp_writer.h"
+#include "imagekit/file_bytes.h"
 #include "rcread/known_symbols.h"
 #include "rcwrite/file_replacement.h"
 #include "rcwrite/script_writer.h"
@@ -55,9 +53,12 @@ bool ReplaceProjectFiles(Editor& editor) {
   return true;
 }
 
-bool SaveVariant(Editor& editor, bool wanted, const std::function<imagekit::Picture()>& make,
-                 const std::string& path, const char* failure) {
-  if (!wanted || imagekit::SaveBmp(make(), path)) return true;
+bool SaveVariant(Editor& editor, bool wanted,
+                 const std::function<std::vector<std::uint8_t>()>& make, const std::string& path,
+                 const char* failure) {
+  if (!wanted) return true;
+  const std::vector<std::uint8_t> bytes = make();
+  if (!bytes.empty() && imagekit::WriteFileBytes(path, bytes)) return true;
   return StopWith(editor, MessageKind::Information, failure);
 }
 
@@ -68,19 +69,22 @@ bool WriteStrips(Editor& editor) {
   }
   if (!editor.m_images) return StopWith(editor, MessageKind::Information, kBitmapNotSavedMessage);
   const WindowState& window = editor.m_window;
+  const imagekit::Rgb background = window.outputBackground;
   const imagekit::Picture strip =
-      ComposeStrip(editor.m_buttons, *editor.m_images, window.outputBackground);
+      ComposeTransparentStrip(editor.m_buttons, *editor.m_images, editor.m_extraCells);
+  const StripFormat format = editor.m_stripFormat;
   return SaveVariant(
-             editor, true, [&] { return ReduceColours(strip, 16, false); }, editor.m_bitmapPath,
-             kBitmapNotSavedMessage) &&
+             editor, true, [&] { return EncodeToolbarStrip(strip, format, background); },
+             editor.m_bitmapPath, kBitmapNotSavedMessage) &&
          SaveVariant(
-             editor, window.grayed, [&] { return MakeGrayedImage(strip); },
+             editor, window.grayed, [&] { return EncodeGrayedStrip(strip, background); },
              editor.m_grayedBitmapPath, "Can't save grayed bitmap") &&
          SaveVariant(
-             editor, window.trueColour, [&] { return strip; }, editor.m_trueColorBitmapPath,
-             "Can't save true color bitmap") &&
+             editor, window.trueColour,
+             [&] { return EncodeTrueColourStrip(strip, format, background); },
+             editor.m_trueColorBitmapPath, "Can't save true color bitmap") &&
          SaveVariant(
-             editor, window.hot, [&] { return MakeHotImage(strip, window.contrast); },
+             editor, window.hot, [&] { return EncodeHotStrip(strip, background, window.contrast); },
              editor.m_hotBitmapPath, "Can't save \"hot\" bitmap");
 }
 
