@@ -8,6 +8,11 @@ imagekit::Rgb PickMaskColour(const imagekit::Picture& picture, bool useCorner,
   return importBackground;
 }
 
+int AddPictureCells(imagekit::ImageList& images, const imagekit::Picture& picture,
+                    imagekit::Rgb maskColour) {
+  return picture.HasAlpha() ? images.Add(picture) : images.AddMasked(picture, maskColour);
+}
+
 imagekit::Picture ExtractButtonImage(const imagekit::ImageList& images, int index,
                                      imagekit::Rgb background) {
   const bool inList = index >= 0 && index < images.Count();

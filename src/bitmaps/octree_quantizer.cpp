@@ -26,10 +26,12 @@ CQuantizer::CQuantizer(int colourCount, int colourBits)
       m_outputColourCount(std::max(colourCount, 0)),
       m_colourBits(std::clamp(colourBits, 0, kMaxLevels - 1)) {}
 
-void CQuantizer::ProcessImage(const Picture& picture) {
+void CQuantizer::ProcessImage(const Picture& picture, std::optional<Rgb> skipped) {
   for (int y = 0; y < picture.Height(); ++y) {
     for (int x = 0; x < picture.Width(); ++x) {
-      AddColour(picture.PixelColour(x, y));
+      const Rgb colour = picture.PixelColour(x, y);
+      if (colour == skipped) continue;
+      AddColour(colour);
       while (m_leafCount > m_treeColourLimit && ReduceTree()) {
       }
     }

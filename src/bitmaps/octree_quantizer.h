@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "imagekit/picture.h"
@@ -18,8 +19,10 @@ class CQuantizer {
   // The tree keeps at least 16 leaves; colour bits is the tree depth (above 8 taken as 8).
   CQuantizer(int colourCount, int colourBits);
 
-  // Adds every pixel, rows from the bottom up; indexed pixels by their table colour.
-  void ProcessImage(const imagekit::Picture& picture);
+  // Adds every pixel, rows from the bottom up; indexed pixels by their table colour. Pixels of the
+  // skipped colour, when one is given, are left out (a colour that has a table entry of its own).
+  void ProcessImage(const imagekit::Picture& picture,
+                    std::optional<imagekit::Rgb> skipped = std::nullopt);
 
   // colourCount entries: the leaves in tree order (children 0..7 depth first), black beyond
   // them. Below 16 colours, runs of neighbouring leaves are averaged by their pixel counts.

@@ -2,28 +2,55 @@
 
 #include <algorithm>
 
-#include "imagekit/picture_copy.h"
+#include "imagekit/colour_conversion.h"
 
 namespace morvane {
+
+using imagekit::Picture;
+
+namespace {
+
+// Copies colours and alpha of source into target, source's top-left pixel at column left of
+// target's top row; what falls outside target is skipped.
+void PasteWithAlpha(Picture& target, int left, const Picture& source) {
+  const int top = target.Height() - source.Height();
+  const int width = std::min(source.Width(), target.Width() - left);
+  for (int y = std::max(0, -top); y < source.Height() && y + top < target.Height(); ++y) {
+    for (int x = 0; x < width; ++x) {
+      target.SetPixelColour(left + x, y + top, source.PixelColour(x, y));
+      target.AlphaRow(y + top)[left + x] = source.PixelAlpha(x, y);
+    }
+  }
+}
+
+}  // namespace
 
 int CountButtons(const std::vector<ButtonEntry>& entries) {
   return static_cast<int>(std::count_if(
       entries.begin(), entries.end(), [](const ButtonEntry& e) { return e.Kind == kButtonKind; }));
 }
 
-imagekit::Picture ComposeStrip(const std::vector<ButtonEntry>& entries,
-                               const imagekit::ImageList& images, imagekit::Rgb background) {
+Picture ComposeTransparentStrip(const std::vector<ButtonEntry>& entries,
+                                const imagekit::ImageList& images, const Picture& extraCells) {
   const int buttons = CountButtons(entries);
   if (buttons == 0) return {};
   const int width = images.CellWidth();
-  imagekit::Picture strip(buttons * width, images.CellHeight(), 24);
+  Picture strip(buttons * width + extraCells.Width(), images.CellHeight(), 24);
+  strip.EnableAlpha();
   int cell = 0;
   for (const ButtonEntry& entry : entries) {
     if (entry.Kind != kButtonKind) continue;
-    // An index of -1 (no picture) draws the background alone.
-    imagekit::PastePicture(strip, cell++ * width, 0, images.Draw(entry.ImageIndex, background));
+    // An index of -1 (no picture) gives a transparent cell.
+    PasteWithAlpha(strip, cell++ * width, images.DrawWithAlpha(entry.ImageIndex));
   }
+  PasteWithAlpha(strip, buttons * width, extraCells);
   return strip;
+}
+
+Picture ComposeStrip(const std::vector<ButtonEntry>& entries, const imagekit::ImageList& images,
+                     imagekit::Rgb background, const Picture& extraCells) {
+  const Picture strip = ComposeTransparentStrip(entries, images, extraCells);
+  return strip.IsEmpty() ? strip : imagekit::ConvertTo24(strip, background);
 }
 
 }  // namespace morvane

@@ -4,9 +4,24 @@
 #include "base/temp_folder.h"
 #include "bitmaps/mask_colour.h"
 #include "imagekit/bmp_writer.h"
+#include "imagekit/colour_conversion.h"
+#include "imagekit/picture_copy.h"
 #include "imagekit/picture_loading.h"
 
 namespace morvane {
+
+namespace {
+
+bool IsWhollyTransparent(const imagekit::Picture& picture) {
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) {
+      if (picture.PixelAlpha(x, y) != 0) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
 
 VariantPaths StripVariantPaths(const std::string& bitmapPath) {
   const PathParts parts = SplitPath(bitmapPath);
@@ -14,12 +29,29 @@ VariantPaths StripVariantPaths(const std::string& bitmapPath) {
   return {stem + "_TC.bmp", stem + "_GR.bmp", stem + "_HT.bmp"};
 }
 
-std::optional<imagekit::Picture> ReadStripPicture(const std::string& trueColourPath,
-                                                  const std::string& bitmapPath) {
+std::optional<StripPicture> ReadStripPicture(const std::string& trueColourPath,
+                                             const std::string& bitmapPath) {
   if (IsExistingFile(trueColourPath)) {
-    if (auto picture = imagekit::LoadPicture(trueColourPath)) return picture;
+    if (auto picture = imagekit::LoadPicture(trueColourPath)) {
+      return StripPicture{std::move(*picture), trueColourPath};
+    }
   }
-  return imagekit::LoadPicture(bitmapPath);
+  if (auto picture = imagekit::LoadPicture(bitmapPath)) {
+    return StripPicture{std::move(*picture), bitmapPath};
+  }
+  return std::nullopt;
+}
+
+imagekit::Picture CutExtraCells(const imagekit::Picture& strip, int cellWidth, int cellHeight,
+                                int cells, imagekit::Rgb maskColour) {
+  const long long left = static_cast<long long>(cellWidth) * cells;
+  if (cellWidth <= 0 || cellHeight <= 0 || cells < 0 || left >= strip.Width()) return {};
+  const int width = strip.Width() - static_cast<int>(left);
+  imagekit::ImageList extra(width, cellHeight);
+  const imagekit::Picture columns =
+      imagekit::CopyRect(strip, static_cast<int>(left), 0, width, strip.Height());
+  AddPictureCells(extra, columns, maskColour);
+  return extra.DrawWithAlpha(0);
 }
 
 bool WriteCellFile(const imagekit::ImageList& images, int cell, imagekit::Rgb maskColour,
@@ -28,6 +60,22 @@ bool WriteCellFile(const imagekit::ImageList& images, int cell, imagekit::Rgb ma
   if (!imagekit::SaveBmp(ExtractButtonImage(images, cell, maskColour), path)) return false;
   RecordTempFile(tempFolder, name);
   return true;
+}
+
+AlphaCellFile WriteAlphaCellFile(const imagekit::ImageList& images, int cell,
+                                 const std::string& tempFolder, const std::string& name) {
+  const bool inList = cell >= 0 && cell < images.Count();
+  const imagekit::Picture picture = images.DrawWithAlpha(inList ? cell : 0);
+  const std::string path = JoinPath(tempFolder, name);
+  AlphaCellFile file;
+  if (IsWhollyTransparent(picture)) {
+    file.maskColour = picture.PixelColour(0, 0);
+    file.written = imagekit::SaveBmp(imagekit::ConvertTo24(picture, *file.maskColour), path);
+  } else {
+    file.written = imagekit::SaveBmp32(picture, path);
+  }
+  if (file.written) RecordTempFile(tempFolder, name);
+  return file;
 }
 
 }  // namespace morvane

@@ -12,8 +12,8 @@ namespace {
 // The strip at the chosen depth, written to the bitmap file name.
 bool WriteStrip(const Editor& editor) {
   if (!editor.m_images) return false;
-  const imagekit::Picture strip =
-      ComposeStrip(editor.m_buttons, *editor.m_images, editor.m_window.outputBackground);
+  const imagekit::Picture strip = ComposeStrip(
+      editor.m_buttons, *editor.m_images, editor.m_window.outputBackground, editor.m_extraCells);
   return imagekit::SaveBmp(StripAtChosenDepth(strip, editor.m_window.depthSelection),
                            editor.m_window.bitmapFileText);
 }

@@ -11,6 +11,7 @@
 #include "base/settings_store.h"
 #include "base/toolbar_resource.h"
 #include "base/ui.h"
+#include "bitmaps/strip_format.h"
 #include "editing/button_rows.h"
 #include "editing/edit_history.h"
 #include "editing/preview_state.h"
@@ -49,6 +50,11 @@ class Editor {
   // The transparent colour of the strip each per-button file was cut from: such a file keeps it,
   // whatever its own corner pixel holds.
   std::map<std::string, imagekit::Rgb> m_cutMaskColours;
+  // What Generate keeps of the loaded strip file: how it stored its pixels, and its columns beyond
+  // the buttons' cells (artwork menus may use), cut like the cells. New toolbars have 16 colours
+  // and none.
+  StripFormat m_stripFormat;
+  imagekit::Picture m_extraCells;
   imagekit::ImageList m_libraryImages{15, 15};  // library thumbnails
 
   std::string m_symbolFileName = "resource.h";  // the real name of the header beside the script

@@ -4,15 +4,12 @@
 
 #include "base/file_transaction.h"
 #include "base/paths.h"
-#include "bitmaps/grayed_image.h"
-#include "bitmaps/hot_image.h"
 #include "bitmaps/strip_composition.h"
-#include "bitmaps/strip_reduction.h"
+#include "bitmaps/strip_files.h"
 #include "bitmaps/strip_saving.h"
 #include "editing/modified_mark.h"
 #include "editing/view_refresh.h"
 #include "editing/write_scope.h"
-#include "imagekit/bmp_writer.h"
 #include "rcread/known_symbols.h"
 #include "rcwrite/script_writer.h"
 #include "rcwrite/symbol_writer.h"
@@ -58,11 +55,14 @@ void AddScriptAndHeader(const Editor& editor, std::vector<ProjectWrite>& writes)
                     kCantUpdateMessage});
 }
 
-void AddStrip(std::vector<ProjectWrite>& writes, const imagekit::Picture& picture,
-              const std::string& path, bool backUp, const char* failure) {
-  const std::vector<std::uint8_t> bmp = imagekit::EncodeBmp(picture);
+// A strip file for the transaction; false, and told, when it cannot be encoded.
+bool AddStrip(Editor& editor, std::vector<ProjectWrite>& writes,
+              const std::vector<std::uint8_t>& bmp, const std::string& path, bool backUp,
+              const char* failure) {
+  if (bmp.empty()) return StopWith(editor, MessageKind::Information, failure);
   writes.push_back(
       {{path, std::string(bmp.begin(), bmp.end()), "", backUp}, MessageKind::Information, failure});
+  return true;
 }
 
 // The strip and the checked variants, in the order greyed, true colour, hot; with "replaceof"
@@ -74,24 +74,29 @@ bool AddStrips(Editor& editor, std::vector<ProjectWrite>& writes) {
   }
   if (!editor.m_images) return StopWith(editor, MessageKind::Information, kBitmapNotSavedMessage);
   const WindowState& window = editor.m_window;
+  const imagekit::Rgb background = window.outputBackground;
   const imagekit::Picture strip =
-      ComposeStrip(editor.m_buttons, *editor.m_images, window.outputBackground);
+      ComposeTransparentStrip(editor.m_buttons, *editor.m_images, editor.m_extraCells);
   if (strip.IsEmpty()) return StopWith(editor, MessageKind::Information, kBitmapNotSavedMessage);
+  const StripFormat format = editor.m_stripFormat;
   const bool backUp = editor.m_replaceOriginal != 0;
-  AddStrip(writes, ReduceColours(strip, 16, false), editor.m_bitmapPath, backUp,
-           kBitmapNotSavedMessage);
-  if (window.grayed) {
-    AddStrip(writes, MakeGrayedImage(strip), editor.m_grayedBitmapPath, backUp,
-             "Can't save grayed bitmap");
+  if (!AddStrip(editor, writes, EncodeToolbarStrip(strip, format, background), editor.m_bitmapPath,
+                backUp, kBitmapNotSavedMessage)) {
+    return false;
   }
-  if (window.trueColour) {
-    AddStrip(writes, strip, editor.m_trueColorBitmapPath, backUp, "Can't save true color bitmap");
+  if (window.grayed &&
+      !AddStrip(editor, writes, EncodeGrayedStrip(strip, background), editor.m_grayedBitmapPath,
+                backUp, "Can't save grayed bitmap")) {
+    return false;
   }
-  if (window.hot) {
-    AddStrip(writes, MakeHotImage(strip, window.contrast), editor.m_hotBitmapPath, backUp,
-             "Can't save \"hot\" bitmap");
+  if (window.trueColour &&
+      !AddStrip(editor, writes, EncodeTrueColourStrip(strip, format, background),
+                editor.m_trueColorBitmapPath, backUp, "Can't save true color bitmap")) {
+    return false;
   }
-  return true;
+  return !window.hot ||
+         AddStrip(editor, writes, EncodeHotStrip(strip, background, window.contrast),
+                  editor.m_hotBitmapPath, backUp, "Can't save \"hot\" bitmap");
 }
 
 // All the files or none; a failure is told with the system's text and the message of the file

@@ -18,12 +18,12 @@ inline constexpr char kGenerateRolledBackMessage[] =
 
 // The Generate command: rewrites the script's toolbar block (or inserts a new toolbar) and the
 // header's definitions into the temp folder, then puts into the project, as one transaction,
-// the 16-colour strip and the checked variants (greyed, true colour, hot) and, with "replaceof"
-// on, the script and header, each file it replaces kept as ".old". A failure leaves the project
-// as it was; every outcome is told through the Ui; true when it ends with the merged message. A
-// new toolbar that has gone into the project's script stops being new, so the next Generate
-// replaces its block; when it ends so after replacing the script, the toolbar is no longer
-// modified.
+// the strip at the format its file had (16 colours for a new toolbar) and the checked variants
+// (greyed, true colour, hot) and, with "replaceof" on, the script and header, each file it
+// replaces kept as ".old". A failure leaves the project as it was; every outcome is told through
+// the Ui; true when it ends with the merged message. A new toolbar that has gone into the
+// project's script stops being new, so the next Generate replaces its block; when it ends so
+// after replacing the script, the toolbar is no longer modified.
 bool GenerateToolbar(Editor& editor);
 // The same, with the transaction's file operations going through files.
 bool GenerateToolbarWith(Editor& editor, FileSystem& files);

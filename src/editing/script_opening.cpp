@@ -33,6 +33,18 @@ void OpenScript(Editor& editor, const std::string& path, const PathParts& parts)
   editor.m_recentFiles.Add(path);
 }
 
+// Scan and the size fields as the open mode wants them, however the document was opened.
+void ShowOpenMode(Editor& editor) {
+  WindowState& window = editor.m_window;
+  const bool script = editor.m_openMode == 0;
+  if (script) {
+    window.rxText = std::to_string(editor.m_buttonWidth);
+    window.ryText = std::to_string(editor.m_buttonHeight);
+  }
+  window.scanEnabled = script;
+  window.sizeFieldsEnabled = !script;
+}
+
 }  // namespace
 
 bool OpenDocument(Editor& editor, std::string path) {
@@ -50,22 +62,13 @@ bool OpenDocument(Editor& editor, std::string path) {
     editor.m_imageListPath = path;
     editor.m_openMode = 1;
   }
+  ShowOpenMode(editor);
   return true;
 }
 
 OpenOutcome OpenCommand(Editor& editor, const std::string& path) {
   if (!OpenDocument(editor, path)) return OpenOutcome::Cancelled;
-  WindowState& window = editor.m_window;
-  if (editor.m_openMode == 0) {
-    window.rxText = std::to_string(editor.m_buttonWidth);
-    window.ryText = std::to_string(editor.m_buttonHeight);
-    window.sizeFieldsEnabled = false;
-    window.scanEnabled = true;
-    return OpenOutcome::ScriptOpened;
-  }
-  window.scanEnabled = false;
-  window.sizeFieldsEnabled = true;
-  return OpenOutcome::BitmapOpened;
+  return editor.m_openMode == 0 ? OpenOutcome::ScriptOpened : OpenOutcome::BitmapOpened;
 }
 
 void OpenRecentFile(Editor& editor, int slot) {

@@ -9,14 +9,15 @@ namespace morvane {
 inline constexpr char kOpenFilter[] = "Resource File (*.rc)|*.rc|Bitmap Files (*.bmp)|*.bmp||";
 
 // Opens a resource script (its toolbars fill the toolbar-ID list) or, for any other extension, a
-// bitmap in image-list mode. An empty path asks the person for a file; false when they cancel.
+// bitmap in image-list mode, and sets the size fields and Scan button as the mode wants them, so
+// that a script opened from the recent list after a bitmap is in script mode again. An empty
+// path asks the person for a file; false when they cancel.
 bool OpenDocument(Editor& editor, std::string path);
 
 enum class OpenOutcome { Cancelled, ScriptOpened, BitmapOpened };
 
-// The Open command: OpenDocument with the given file (a chosen one when none is), then the size
-// fields and Scan button as the mode wants them. After BitmapOpened the caller shows the New
-// Toolbar dialog.
+// The Open command: OpenDocument with the given file (a chosen one when none is). After
+// BitmapOpened the caller shows the New Toolbar dialog.
 OpenOutcome OpenCommand(Editor& editor, const std::string& path = {});
 
 // A recent-file command: reopens the script of that slot.

@@ -4,9 +4,10 @@
 #include <set>
 
 #include "base/paths.h"
+#include "bitmaps/mask_colour.h"
+#include "bitmaps/strip_composition.h"
 #include "bitmaps/strip_loading.h"
 #include "editing/toolbar_rules.h"
-#include "imagekit/colour_conversion.h"
 #include "rcread/toolbar_parser.h"
 
 namespace morvane {
@@ -43,7 +44,22 @@ std::string ButtonFileName(const std::string& command, std::size_t entryIndex,
   return name + ".bmp";
 }
 
-void WriteButtonFiles(Editor& editor, imagekit::Rgb maskColour) {
+// A strip with alpha gives files that keep it; any other one 24-bit files over its mask colour,
+// which the file keeps. A failed write is not reported: the refresh then finds no picture for the
+// button.
+void WriteButtonFile(Editor& editor, int picture, std::optional<imagekit::Rgb> maskColour,
+                     const std::string& name) {
+  if (!editor.m_images) return;
+  if (!maskColour) {
+    maskColour =
+        WriteAlphaCellFile(*editor.m_images, picture, editor.m_tempFolder, name).maskColour;
+  } else if (!WriteCellFile(editor, picture, *maskColour, name)) {
+    return;
+  }
+  if (maskColour) editor.m_cutMaskColours[JoinPath(editor.m_tempFolder, name)] = *maskColour;
+}
+
+void WriteButtonFiles(Editor& editor, std::optional<imagekit::Rgb> maskColour) {
   std::set<std::string> used;
   int picture = 0;
   for (std::size_t i = 0; i < editor.m_buttons.size(); ++i) {
@@ -53,9 +69,7 @@ void WriteButtonFiles(Editor& editor, imagekit::Rgb maskColour) {
     if (entry.Kind == kButtonKind) {
       const std::string name = ButtonFileName(entry.Command, i, used);
       const std::string path = JoinPath(editor.m_tempFolder, name);
-      if (editor.m_images && WriteCellFile(editor, picture, maskColour, name)) {
-        editor.m_cutMaskColours[path] = maskColour;
-      }
+      WriteButtonFile(editor, picture, maskColour, name);
       entry.ImageIndex = row.picture = picture++;
       entry.ImageFile = row.image = path;
     }
@@ -63,7 +77,25 @@ void WriteButtonFiles(Editor& editor, imagekit::Rgb maskColour) {
   }
 }
 
+// The strip's cells into the image list, and what lies beyond the buttons' cells into the extra
+// cells; a strip narrower than one cell is reported, as no button then gets a picture from it.
+void CutStrip(Editor& editor, const StripPicture& strip, imagekit::Rgb maskColour) {
+  const int width = strip.picture.Width();
+  if (AddPictureCells(*editor.m_images, strip.picture, maskColour) < 0) {
+    editor.m_ui.Message(MessageKind::Warning,
+                        NarrowStripMessage(strip.path, width, editor.m_buttonWidth));
+  }
+  editor.m_extraCells = CutExtraCells(strip.picture, editor.m_buttonWidth, editor.m_buttonHeight,
+                                      CountButtons(editor.m_buttons), maskColour);
+}
+
 }  // namespace
+
+std::string NarrowStripMessage(const std::string& path, int width, int buttonWidth) {
+  return "The bitmap " + path + " is " + std::to_string(width) +
+         " pixels wide, narrower than one button (" + std::to_string(buttonWidth) +
+         " pixels): no button gets a picture from it.";
+}
 
 bool WriteCellFile(const Editor& editor, int cell, imagekit::Rgb maskColour,
                    const std::string& name) {
@@ -85,18 +117,19 @@ bool LoadToolbarBitmap(Editor& editor, const std::string& scriptPath,
   if (!HasPossibleSize(editor)) return false;
   editor.m_bitmapPath = NativeScriptPath(FolderOfFile(scriptPath), editor.m_bitmapPath);
   DeriveVariantPaths(editor);
-  const std::optional<imagekit::Picture> loaded =
+  const std::optional<StripPicture> loaded =
       ReadStripPicture(editor.m_trueColorBitmapPath, editor.m_bitmapPath);
   if (!loaded) {
     editor.m_ui.Message(MessageKind::Error, "cannot load default toolbar bitmap.\nAborting.");
     return false;
   }
-  const imagekit::Picture strip = imagekit::ConvertTo24(*loaded, editor.m_window.importBackground);
+  const imagekit::Picture& strip = loaded->picture;
+  editor.m_stripFormat = ReadStripFormat(editor.m_bitmapPath);
   editor.m_window.bitmapFileText = editor.m_bitmapPath;
   editor.m_images = imagekit::ImageList::Create(editor.m_buttonWidth, editor.m_buttonHeight);
   const imagekit::Rgb maskColour = PickMaskColour(strip, editor.m_window);
-  if (editor.m_images) editor.m_images->AddMasked(strip, maskColour);
-  WriteButtonFiles(editor, maskColour);
+  if (editor.m_images) CutStrip(editor, *loaded, maskColour);
+  WriteButtonFiles(editor, strip.HasAlpha() ? std::nullopt : std::optional(maskColour));
   return true;
 }
 

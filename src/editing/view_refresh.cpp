@@ -19,6 +19,11 @@ std::string SymbolForPictureFile(const std::string& path) {
   return MakeCIdentifier(TrimWhiteSpace(symbol.substr(0, symbol.find('.'))));
 }
 
+// ImportImageFile for the named button: a picture narrower than the button is reported with the
+// button's name, as it gives the button no picture.
+int ImportFor(Editor& editor, const std::string& path, ButtonEntry* entry, int row,
+              const std::string& button);
+
 void AddEntryRow(Editor& editor, ButtonEntry& entry, PreviewState& preview) {
   if (entry.Kind != kButtonKind) {
     editor.m_rows.Append(ButtonRow{entry.Kind, "", "", -1});
@@ -26,7 +31,7 @@ void AddEntryRow(Editor& editor, ButtonEntry& entry, PreviewState& preview) {
     return;
   }
   const int picture =
-      entry.ImageFile.empty() ? -1 : ImportImageFile(editor, entry.ImageFile, nullptr, -1);
+      entry.ImageFile.empty() ? -1 : ImportFor(editor, entry.ImageFile, nullptr, -1, entry.Command);
   entry.ImageIndex = picture;
   if (picture < 0) editor.m_rows.Append(ButtonRow{kButtonKind, "", "", -1});
   editor.m_rows.At(editor.m_rows.Count() - 1).id = entry.Command;
@@ -51,33 +56,54 @@ bool RefreshViews(Editor& editor) {
     preview.pictureHeight = editor.m_buttonHeight;
   }
   preview.visible = true;
-  preview.strip =
-      ComposeStrip(editor.m_buttons, *editor.m_images, editor.m_window.outputBackground);
+  preview.strip = ComposeStrip(editor.m_buttons, *editor.m_images, editor.m_window.outputBackground,
+                               editor.m_extraCells);
   editor.m_window.rxText = std::to_string(editor.m_buttonWidth);
   editor.m_window.ryText = std::to_string(editor.m_buttonHeight);
   return true;
 }
 
-int ImportImageFile(Editor& editor, const std::string& path, ButtonEntry* entry, int row) {
+std::string NarrowPictureMessage(const std::string& path, int width, const std::string& button,
+                                 int buttonWidth) {
+  return "The picture " + path + " is " + std::to_string(width) +
+         " pixels wide, narrower than the button " + button + " (" + std::to_string(buttonWidth) +
+         " pixels): the button gets no picture from it.";
+}
+
+namespace {
+
+int ImportFor(Editor& editor, const std::string& path, ButtonEntry* entry, int row,
+              const std::string& button) {
   if (!editor.m_images || path.empty()) return -1;
   std::string source = entry ? OfferResize(editor, path) : path;
   if (editor.m_autoResize == 1) {
     if (const auto resized = ResizeImageFile(editor, path)) source = *resized;
   }
-  const auto loaded = imagekit::LoadPicture24(source, editor.m_window.importBackground);
+  const auto loaded = imagekit::LoadPicture(source);
   if (!loaded) return -1;
   const imagekit::Picture& picture = *loaded;
   const auto cut = editor.m_cutMaskColours.find(source);
   const imagekit::Rgb mask =
       cut != editor.m_cutMaskColours.end() ? cut->second : PickMaskColour(picture, editor.m_window);
-  const int first = editor.m_images->AddMasked(picture, mask);
-  if (first < 0) return -1;
+  const int first = AddPictureCells(*editor.m_images, picture, mask);
+  if (first < 0) {
+    const std::string name = button.empty() ? SymbolForPictureFile(source) : button;
+    editor.m_ui.Message(MessageKind::Warning, NarrowPictureMessage(source, picture.Width(), name,
+                                                                   editor.m_images->CellWidth()));
+    return -1;
+  }
   const int at = editor.m_rows.Insert(row, ButtonRow{kButtonKind, "", source, first});
   if (entry) {
     *entry = ButtonEntry{SymbolForPictureFile(source), kButtonKind, source, first, 1};
     editor.m_rows.At(at).id = entry->Command;
   }
   return first;
+}
+
+}  // namespace
+
+int ImportImageFile(Editor& editor, const std::string& path, ButtonEntry* entry, int row) {
+  return ImportFor(editor, path, entry, row, "");
 }
 
 }  // namespace morvane

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "imagekit/colour_conversion.h"
+
 namespace morvane::imagekit {
 
 ImageList::ImageList(int cellWidth, int cellHeight)
@@ -41,44 +43,48 @@ int ImageList::AddCells(const Picture& picture, const Rgb* maskColour) {
 }
 
 ImageList::Cell ImageList::CutCell(const Picture& picture, int left, const Rgb* maskColour) const {
-  Cell cell{Picture(m_cellWidth, m_cellHeight, 24),
-            std::vector<std::uint8_t>(static_cast<std::size_t>(m_cellWidth) * m_cellHeight, 0)};
-  // Row r from the top of the cell is row r from the top of the picture.
+  Cell cell(m_cellWidth, m_cellHeight, 24);
+  cell.EnableAlpha();
+  // Row r from the top of the cell is row r from the top of the picture; rows the picture lacks
+  // stay transparent.
   const int shift = picture.Height() - m_cellHeight;
-  for (int y = std::max(0, -shift); y < m_cellHeight; ++y) {
+  for (int y = 0; y < m_cellHeight; ++y) {
+    std::uint8_t* alpha = cell.AlphaRow(y);
+    if (y + shift < 0) {
+      std::fill(alpha, alpha + m_cellWidth, std::uint8_t{0});
+      continue;
+    }
     for (int x = 0; x < m_cellWidth; ++x) {
       const Rgb colour = picture.PixelColour(left + x, y + shift);
-      cell.colours.SetPixelColour(x, y, colour);
-      cell.opaque[static_cast<std::size_t>(y) * m_cellWidth + x] =
-          maskColour == nullptr || colour != *maskColour;
+      cell.SetPixelColour(x, y, colour);
+      alpha[x] = maskColour != nullptr ? (colour == *maskColour ? 0 : 255)
+                                       : picture.PixelAlpha(left + x, y + shift);
     }
   }
   return cell;
 }
 
 Picture ImageList::Draw(int index, Rgb background) const {
-  Picture result(m_cellWidth, m_cellHeight, 24);
-  result.Fill(background);
-  if (index < 0 || index >= Count()) {
-    return result;
+  return ConvertTo24(DrawWithAlpha(index), background);
+}
+
+Picture ImageList::DrawWithAlpha(int index) const {
+  if (index >= 0 && index < Count()) {
+    return m_cells[static_cast<std::size_t>(index)];
   }
-  const Cell& cell = m_cells[static_cast<std::size_t>(index)];
+  Picture empty(m_cellWidth, m_cellHeight, 24);
+  empty.EnableAlpha();
   for (int y = 0; y < m_cellHeight; ++y) {
-    for (int x = 0; x < m_cellWidth; ++x) {
-      if (cell.opaque[static_cast<std::size_t>(y) * m_cellWidth + x]) {
-        result.SetPixelColour(x, y, cell.colours.PixelColour(x, y));
-      }
-    }
+    std::fill(empty.AlphaRow(y), empty.AlphaRow(y) + m_cellWidth, std::uint8_t{0});
   }
-  return result;
+  return empty;
 }
 
 bool ImageList::IsTransparent(int index, int x, int y) const {
   if (index < 0 || index >= Count() || x < 0 || x >= m_cellWidth || y < 0 || y >= m_cellHeight) {
     return false;
   }
-  return !m_cells[static_cast<std::size_t>(index)]
-              .opaque[static_cast<std::size_t>(y) * m_cellWidth + x];
+  return m_cells[static_cast<std::size_t>(index)].PixelAlpha(x, y) == 0;
 }
 
 bool ImageList::Swap(int first, int second) {

@@ -8,8 +8,9 @@
 
 namespace morvane::imagekit {
 
-// A list of equal-sized pictures with per-pixel transparency masks, like the platform's image
-// lists: pictures enter by cutting a strip into cells and leave by drawing one cell.
+// A list of equal-sized pictures with per-pixel transparency (an alpha of 0..255 per pixel), like
+// the platform's image lists: pictures enter by cutting a strip into cells and leave by drawing
+// one cell.
 class ImageList {
  public:
   // Throws std::invalid_argument unless both sizes are positive.
@@ -29,14 +30,18 @@ class ImageList {
   // from the top as shown; a picture lower than a cell leaves the missing rows transparent.
   // Returns the index of the first new cell, -1 when none was added.
   int AddMasked(const Picture& picture, Rgb maskColour);
-  // The same cutting with every pixel opaque.
+  // The same cutting, each pixel as opaque as the picture's alpha says (every pixel opaque
+  // without an alpha plane).
   int Add(const Picture& picture);
 
-  // A 24-bit picture of the cell size: cell index drawn over background. An index outside the
-  // list gives the background alone.
+  // A 24-bit picture of the cell size: cell index blended onto background by its alpha. An index
+  // outside the list gives the background alone.
   Picture Draw(int index, Rgb background) const;
   Picture Draw(int index) const { return Draw(index, m_background); }
-  // Whether pixel (x, y), counted from the bottom-left of the cell, is transparent.
+  // The cell's own colours (transparent pixels keep the colour they entered with) and its alpha
+  // plane. An index outside the list gives a cell of black, wholly transparent.
+  Picture DrawWithAlpha(int index) const;
+  // Whether pixel (x, y), counted from the bottom-left of the cell, is fully transparent.
   bool IsTransparent(int index, int x, int y) const;
 
   // Exchanges two cells; false (and no change) when either index is outside the list.
@@ -45,10 +50,8 @@ class ImageList {
   void RemoveAll() { m_cells.clear(); }
 
  private:
-  struct Cell {
-    Picture colours;                   // 24 bits, cell size
-    std::vector<std::uint8_t> opaque;  // one flag per pixel, rows bottom-up
-  };
+  // 24 bits with an alpha plane, cell size; 0 is transparent, 255 opaque.
+  using Cell = Picture;
 
   int AddCells(const Picture& picture, const Rgb* maskColour);
   Cell CutCell(const Picture& picture, int left, const Rgb* maskColour) const;

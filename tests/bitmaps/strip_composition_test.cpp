@@ -44,6 +44,31 @@ TEST(StripComposition, OneCellPerButtonInButtonOrder) {
             RowOf({kRed, kBackground, kBackground, kBackground, kGreen, kGreen, kYellow, kYellow}));
 }
 
+// The transparent strip keeps what the blended one loses: colours under transparent pixels, partial
+// alpha; the extra cells follow the buttons' cells unchanged.
+TEST(StripComposition, TransparentStripKeepsAlphaAndAppendsTheExtraCells) {
+  ImageList images(2, 1);
+  Picture cell = RowOf({kRed, kBlue});
+  cell.SetPixelAlpha(0, 0, 0);
+  cell.SetPixelAlpha(1, 0, 100);
+  images.Add(cell);
+  Picture extra = RowOf({kYellow, kGreen, kGreen});
+  extra.SetPixelAlpha(1, 0, 0);
+  const std::vector<ButtonEntry> entries{Button(0), Separator(), Button(-1)};
+
+  const Picture strip = ComposeTransparentStrip(entries, images, extra);
+  ASSERT_EQ(strip.Width(), 7);
+  const std::vector<Rgb> colours{kRed, kBlue, Rgb{}, Rgb{}, kYellow, kGreen, kGreen};
+  const std::vector<int> alphas{0, 100, 0, 0, 255, 0, 255};
+  for (int x = 0; x < 7; ++x) {
+    EXPECT_EQ(strip.PixelColour(x, 0), colours[x]) << x;
+    EXPECT_EQ(strip.PixelAlpha(x, 0), alphas[x]) << x;
+  }
+  EXPECT_EQ(ComposeStrip(entries, images, kBackground, extra),
+            RowOf({kBackground, Rgb{117, 117, 217}, kBackground, kBackground, kYellow, kBackground,
+                   kGreen}));
+}
+
 TEST(StripComposition, ToolbarWithoutButtonsGivesNoStrip) {
   EXPECT_TRUE(ComposeStrip({Separator(), Separator()}, Cells(), kBackground).IsEmpty());
   EXPECT_TRUE(ComposeStrip({}, Cells(), kBackground).IsEmpty());

@@ -184,5 +184,50 @@ TEST(StripReduction, MapsEveryPixelAsTheWholeTableSearchDoes) {
   }
 }
 
+// One row: `others` distinct colours far from grey, then the background and a grey next to it.
+Picture RowWithBackground(int others, Rgb background, Rgb nearBackground) {
+  std::vector<Rgb> row;
+  for (int i = 0; i < others; ++i) {
+    row.push_back(
+        {static_cast<std::uint8_t>(i % 20 * 12), static_cast<std::uint8_t>(i / 20 * 12), 255});
+  }
+  row.push_back(background);
+  row.push_back(nearBackground);
+  return test::RowOf(row);
+}
+
+TEST(StripReduction, KeepingTheBackgroundGivesItAnEntryOfItsOwn) {
+  const Rgb background = Grey(192);
+  struct Case {
+    const char* name;
+    int bits;
+    int others;
+    bool exact;  // every colour fits, so every pixel keeps its own
+  };
+  for (const Case& c :
+       {Case{"16 colours fit, 192 and 194 stay apart", 4, 13, true},
+        Case{"more than 16 colours", 4, 40, false}, Case{"256 colours fit", 8, 250, true},
+        Case{"more than 256 colours", 8, 300, false}}) {
+    SCOPED_TRACE(c.name);
+    const Picture source = RowWithBackground(c.others, background, Grey(194));
+    const Picture reduced = ReduceKeepingBackground(source, c.bits, background);
+    ASSERT_EQ(reduced.BitsPerPixel(), c.bits);
+    const int last = source.Width() - 1;
+    EXPECT_EQ(reduced.PixelColour(last - 1, 0), background) << "exactly the chosen colour";
+    EXPECT_NE(reduced.PixelColour(last, 0), background) << "a near grey does not take its entry";
+    if (c.exact) {
+      for (int x = 0; x < source.Width(); ++x) {
+        EXPECT_EQ(reduced.PixelColour(x, 0), source.PixelColour(x, 0)) << x;
+      }
+    } else {
+      const int reserved = (1 << c.bits) - 1;
+      EXPECT_EQ(reduced.ColourTable()[reserved], background);
+      for (int x = 0; x < source.Width(); ++x) {
+        EXPECT_EQ(reduced.PixelIndex(x, 0) == reserved, x == last - 1) << x;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace morvane

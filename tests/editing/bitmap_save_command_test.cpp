@@ -6,6 +6,7 @@
 #include "bitmaps/strip_reduction.h"
 #include "editor_fixture.h"
 #include "imagekit/bmp_writer.h"
+#include "imagekit/picture_copy.h"
 #include "imagekit/picture_loading.h"
 
 namespace morvane {
@@ -101,6 +102,16 @@ TEST_F(StripSaving, TrueColourIsTheComposedStripAndSixteenColoursAreDiffused) {
   ASSERT_TRUE(saved);
   EXPECT_EQ(*saved, ReduceColours(Composed(), 16, true));
   EXPECT_NE(*saved, ReduceColours(Composed(), 16, false));
+}
+
+TEST_F(StripSaving, TheCellsBeyondTheButtonsAreSavedAfterThem) {
+  editor.m_extraCells = ButtonPicture(120);
+  editor.m_window.depthSelection = 2;
+  SaveStripBitmap(editor);
+  const auto saved = imagekit::LoadPicture(output);
+  ASSERT_TRUE(saved);
+  ASSERT_EQ(saved->Width(), 48);
+  EXPECT_EQ(imagekit::CopyRect(*saved, 32, 0, 16, 15), editor.m_extraCells);
 }
 
 TEST_F(StripSaving, FailedSaveSaysSo) {

@@ -10,6 +10,9 @@
 #include "bitmaps/strip_saving.h"
 #include "editing/new_toolbar.h"
 #include "file_faults.h"
+#include "imagekit/bmp_writer.h"
+#include "imagekit/colour_reduction.h"
+#include "imagekit/file_bytes.h"
 #include "imagekit/picture_loading.h"
 #include "project_fixture.h"
 #include "rcread/toolbar_parser.h"
@@ -21,6 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using imagekit::Picture;
 using test::FileSnapshot;
+using imagekit::Rgb;
 using test::kBlue;
 using test::kGreen;
 using test::kRed;
@@ -75,7 +79,7 @@ TEST_F(Generate, ReplacesScriptAndHeaderAfterBackupsAndWritesTheStrip) {
             "#endif\r\n");
   const Picture written = Load(strip);
   ASSERT_EQ(written.Width(), 12) << "one cell per button";
-  EXPECT_EQ(written.BitsPerPixel(), 4);
+  EXPECT_EQ(written.BitsPerPixel(), 24) << "the depth the 24-bit strip had";
   EXPECT_EQ(written.PixelColour(1, 1), kRed);
   EXPECT_EQ(written.PixelColour(5, 1), kGreen);
   EXPECT_EQ(written.PixelColour(9, 1), kBlue);
@@ -283,6 +287,137 @@ TEST_F(GenerateBlocks, BlocksThatDifferAreLeftAloneUnlessThePersonAgrees) {
   ASSERT_TRUE(GenerateToolbar(editor));
   EXPECT_EQ(ui.shown, (std::vector<Shown>{question, {MessageKind::Information, kMergedMessage}}));
   EXPECT_EQ(ReadBytes(script), WithBlock(kNewBlock + french));
+}
+
+Rgb Grey(int level) {
+  const auto v = static_cast<std::uint8_t>(level);
+  return {v, v, v};
+}
+
+// A strip of three 4-pixel cells (the toolbar's two buttons and one beyond them), `rows` high:
+// every pixel a colour of its own when many colours are asked for, else the cell's colour with
+// greys 200 and 204 (one octree leaf at 16 colours) and 194 (next to the background). The left
+// pixels of each cell's bottom and top rows, and of the bottom row the buttons keep, are
+// transparent: alpha 0 over black with alpha, else the mask colour, which the strip's bottom-left
+// pixel gives.
+Picture SourceStrip(int rows, bool manyColours, bool alpha) {
+  Picture strip(12, rows, 24);
+  const Rgb cells[] = {kRed, kGreen, kBlue};
+  for (int y = 0; y < rows; ++y) {
+    for (int x = 0; x < 12; ++x) {
+      const auto level = static_cast<std::uint8_t>(x * 20);
+      strip.SetPixelColour(
+          x, y, manyColours ? Rgb{level, static_cast<std::uint8_t>(y * 60), 100} : cells[x / 4]);
+    }
+  }
+  if (!manyColours) {
+    strip.SetPixelColour(1, rows - 1, Grey(200));
+    strip.SetPixelColour(2, rows - 1, Grey(204));
+    strip.SetPixelColour(5, rows - 1, Grey(194));
+  }
+  for (int x = 0; x < 12; x += 4) {
+    for (const int y : {0, rows - 3, rows - 1}) {
+      strip.SetPixelColour(x, y, alpha ? Rgb{} : test::kCorner);
+      if (alpha) strip.SetPixelAlpha(x, y, 0);
+    }
+  }
+  if (alpha) strip.SetPixelAlpha(3, rows - 1, 90);
+  return strip;
+}
+
+std::vector<std::uint8_t> StripFile(const Picture& strip, int bits) {
+  if (bits == 32) return imagekit::EncodeBmp32(strip);
+  if (bits == 24) return imagekit::EncodeBmp(strip);
+  return imagekit::EncodeBmp(
+      imagekit::ReduceColours(strip, bits, *imagekit::ExactPalette(strip, bits), false));
+}
+
+// Every pixel of the written strip against its source: the top three rows, the cells beyond the
+// buttons too; transparent pixels in the output background, or with alpha 0 in a strip with alpha.
+void ExpectKept(const Picture& written, const Picture& source, bool alpha, Rgb background) {
+  ASSERT_EQ(written.Width(), 12);
+  ASSERT_EQ(written.Height(), 3);
+  const int below = source.Height() - 3;
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 12; ++x) {
+      SCOPED_TRACE(testing::Message() << x << "," << y);
+      const bool transparent = alpha ? source.PixelAlpha(x, y + below) == 0
+                                     : source.PixelColour(x, y + below) == test::kCorner;
+      if (transparent && !alpha) {
+        EXPECT_EQ(written.PixelColour(x, y), background);
+      } else {
+        EXPECT_EQ(written.PixelColour(x, y), source.PixelColour(x, y + below));
+        EXPECT_EQ(written.PixelAlpha(x, y), source.PixelAlpha(x, y + below));
+      }
+    }
+  }
+}
+
+// Generate without edits writes the strip back at the depth it had, pixel for pixel.
+TEST(GenerateUnchanged, WritesTheStripBackAsItWas) {
+  struct Case {
+    const char* name;
+    int bits;
+    int rows;
+    bool manyColours;
+    int writtenBits;  // as decoded: 32-bit files give 24 bits and alpha
+  };
+  for (const Case& c : {Case{"16 colours that the octree would merge", 4, 3, false, 4},
+                        Case{"256 colours", 8, 3, true, 8},
+                        Case{"true colour, a row taller than the buttons", 24, 4, false, 24},
+                        Case{"32 bits with alpha", 32, 3, false, 24}}) {
+    SCOPED_TRACE(c.name);
+    ProjectFixture f;
+    const bool alpha = c.bits == 32;
+    const Picture source = SourceStrip(c.rows, c.manyColours, alpha);
+    ASSERT_TRUE(imagekit::WriteFileBytes(f.strip, StripFile(source, c.bits)));
+    const std::string trueColour = f.project.File("res/toolbar_TC.bmp");
+    // The second round loads the "_TC" file the first one wrote.
+    for (int round = 0; round < 2; ++round) {
+      SCOPED_TRACE(round);
+      f.Scan();
+      ASSERT_TRUE(GenerateToolbar(f.editor));
+      const Picture written = Load(f.strip);
+      EXPECT_EQ(written.BitsPerPixel(), c.writtenBits);
+      EXPECT_EQ(written.HasAlpha(), alpha);
+      ExpectKept(written, source, alpha, kGrey);
+      const Picture variant = Load(trueColour);
+      EXPECT_EQ(variant.HasAlpha(), alpha);
+      ExpectKept(variant, source, alpha, kGrey);
+    }
+  }
+}
+
+// True-colour pictures added to a 16-colour toolbar: the background stays exactly the chosen
+// grey, which the framework replaces with the button face, and no picture's grey takes it.
+TEST_F(Generate, TheSixteenColourStripKeepsTheBackgroundExactly) {
+  Picture many(4, 3, 24);
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 4; ++x) {
+      many.SetPixelColour(
+          x, y, Rgb{static_cast<std::uint8_t>(x * 60), static_cast<std::uint8_t>(y * 90), 40});
+    }
+  }
+  many.SetPixelColour(0, 0, test::kCorner);
+  many.SetPixelColour(1, 0, Grey(194));
+  many.SetPixelColour(2, 0, Grey(190));
+  ButtonEntry entry = NewButton("ID_TOOL_MANY", kBlue);
+  test::SavePicture(many, entry.ImageFile);
+  imagekit::WriteFileBytes(strip, StripFile(SourceStrip(3, false, false), 4));
+  Scan();
+  editor.m_buttons.push_back(entry);
+  ASSERT_TRUE(GenerateToolbar(editor));
+  const Picture written = Load(strip);
+  ASSERT_EQ(written.BitsPerPixel(), 4);
+  ASSERT_EQ(written.Width(), 16);
+  const Picture shown = editor.m_preview.strip;
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 16; ++x) {
+      EXPECT_EQ(written.PixelColour(x, y) == kGrey, shown.PixelColour(x, y) == kGrey)
+          << x << "," << y;
+    }
+  }
+  EXPECT_EQ(written.PixelColour(12, 0), kGrey);
 }
 
 struct NewToolbarGenerate : ProjectFixture, testing::Test {

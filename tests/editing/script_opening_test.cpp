@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/paths.h"
+#include "editing/project_merge.h"
 #include "editor_fixture.h"
 
 namespace morvane {
@@ -109,6 +110,32 @@ TEST(OpenCommand, SetsTheControlsForEachMode) {
   EXPECT_TRUE(f.editor.m_window.sizeFieldsEnabled);
   EXPECT_EQ(OpenCommand(f.editor), OpenOutcome::Cancelled);
   EXPECT_FALSE(f.editor.m_window.scanEnabled);
+}
+
+// Opening a script after a bitmap, whichever way, is script mode again: Scan on, Merge IDs working.
+TEST(OpenDocument, AScriptAfterABitmapReturnsToScriptMode) {
+  Project project(kScript);
+  project.dir.Write("resource.h", std::string(kHeader) +
+                                      "#define _APS_NEXT_RESOURCE_VALUE 130\r\n"
+                                      "#define _APS_NEXT_COMMAND_VALUE 32771\r\n");
+  const std::string bitmap = project.dir.Write("strip.bmp", "BM");
+  for (const bool fromRecentList : {true, false}) {
+    SCOPED_TRACE(fromRecentList);
+    EditorFixture f;
+    f.data.Write("afxres.h", "");
+    f.editor.m_recentFiles.Add(project.script);
+    f.ui.choices = {bitmap, project.script};
+    ASSERT_EQ(OpenCommand(f.editor), OpenOutcome::BitmapOpened);  // New Toolbar then cancelled
+    if (fromRecentList) {
+      OpenRecentFile(f.editor, 0);
+    } else {
+      ASSERT_EQ(OpenCommand(f.editor), OpenOutcome::ScriptOpened);
+    }
+    EXPECT_EQ(f.editor.m_openMode, 0);
+    EXPECT_TRUE(f.editor.m_window.scanEnabled);
+    EXPECT_FALSE(f.editor.m_window.sizeFieldsEnabled);
+    EXPECT_TRUE(MergeIds(f.editor));
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "editing/scan_command.h"
 #include "editing/script_opening.h"
 #include "editor_fixture.h"
+#include "imagekit/bmp_writer.h"
 #include "imagekit/picture_loading.h"
 #include "picture_fixture.h"
 
@@ -167,6 +168,94 @@ TEST(LoadToolbarBitmap, TheMaskColourFollowsTheCheckBoxes) {
     EXPECT_EQ(images.IsTransparent(0, 0, 0), useCorner);
     EXPECT_EQ(images.IsTransparent(0, 1, 1), !useCorner);
   }
+}
+
+// A 32-bit strip with alpha, cells of 4 x 3: cell 0 transparent black but for an opaque red, an
+// opaque grey of the import background and a half-transparent blue; cell 1 wholly transparent;
+// cell 2, beyond the two buttons, opaque green with one transparent pixel.
+imagekit::Picture AlphaStrip() {
+  imagekit::Picture strip(12, 3, 24);
+  strip.EnableAlpha();
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 12; ++x) strip.SetPixelAlpha(x, y, 0);
+  }
+  const auto put = [&](int x, int y, Rgb colour, std::uint8_t alpha) {
+    strip.SetPixelColour(x, y, colour);
+    strip.SetPixelAlpha(x, y, alpha);
+  };
+  put(1, 1, kRed, 255);
+  put(2, 1, kDefaultBackground, 255);
+  put(3, 2, kBlue, 128);
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 8; x < 12; ++x) put(x, y, kGreen, 255);
+  }
+  put(8, 0, kGreen, 0);
+  return strip;
+}
+
+TEST(ScanToolbar, AStripWithAlphaKeepsItsTransparencyThroughTheButtonFiles) {
+  Project project;
+  imagekit::SaveBmp32(AlphaStrip(), project.dir.File("res/tools.bmp"));
+  EditorFixture f;
+  f.editor.m_scriptPath = project.script;
+  f.editor.m_window.toolbarIdText = "IDR_TOOLS";
+  f.editor.m_window.outputBackground = Rgb{255, 255, 255};
+  ASSERT_TRUE(ScanToolbar(f.editor));
+  EXPECT_EQ(f.editor.m_stripFormat, (StripFormat{32, true}));
+  const imagekit::ImageList& images = *f.editor.m_images;
+  EXPECT_TRUE(images.IsTransparent(0, 0, 0));
+  EXPECT_FALSE(images.IsTransparent(0, 2, 1)) << "an opaque pixel of the import background stays";
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 4; ++x) EXPECT_TRUE(images.IsTransparent(1, x, y)) << x << "," << y;
+  }
+  const auto file = imagekit::LoadPicture(f.editor.m_buttons[0].ImageFile);
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->PixelAlpha(3, 2), 128) << "the button's file keeps the alpha";
+
+  const imagekit::Picture& shown = f.editor.m_preview.strip;
+  ASSERT_EQ(shown.Width(), 12) << "two buttons and the cell beyond them";
+  EXPECT_EQ(shown.PixelColour(0, 0), (Rgb{255, 255, 255})) << "transparent is the background";
+  EXPECT_EQ(shown.PixelColour(2, 1), kDefaultBackground);
+  EXPECT_EQ(shown.PixelColour(3, 2), (Rgb{127, 127, 255})) << "blended onto the background";
+  EXPECT_EQ(shown.PixelColour(5, 1), (Rgb{255, 255, 255}));
+  EXPECT_EQ(shown.PixelColour(8, 0), (Rgb{255, 255, 255}));
+  EXPECT_EQ(shown.PixelColour(9, 0), kGreen);
+}
+
+// The cells are the top rows of a taller strip, as Windows draws them; what follows the buttons'
+// cells is kept for Generate.
+TEST(LoadToolbarBitmap, CutsATallerStripToItsTopRowsAndKeepsTheCellsBeyondTheButtons) {
+  Project project;
+  imagekit::Picture strip = MakeStrip(4, 4, {kRed, kGreen, kBlue}, kCorner);
+  for (int x = 0; x < 12; ++x) strip.SetPixelColour(x, 0, Rgb{1, 2, 3});  // the row below
+  SavePicture(strip, project.dir.File("res/tools.bmp"));
+  EditorFixture f;
+  ASSERT_TRUE(LoadToolbarBitmap(f.editor, project.script, "IDR_TOOLS"));
+  EXPECT_EQ(f.editor.m_stripFormat, (StripFormat{24, false}));
+  ASSERT_EQ(f.editor.m_images->Count(), 3);
+  EXPECT_EQ(f.editor.m_images->Draw(0, kCorner).PixelColour(0, 0), kRed);
+  EXPECT_EQ(FileColour(f.temp.File("ID_A.bmp"), 0, 0), kRed);
+  const imagekit::Picture& extra = f.editor.m_extraCells;
+  ASSERT_EQ(extra.Width(), 4);
+  ASSERT_EQ(extra.Height(), 3);
+  EXPECT_EQ(extra.PixelColour(1, 0), kBlue);
+  EXPECT_EQ(extra.PixelColour(0, 2), kBlue);
+}
+
+TEST(LoadToolbarBitmap, AStripNarrowerThanOneButtonIsReported) {
+  Project project;
+  const std::string path =
+      SavePicture(MakeStrip(3, 3, {kRed}, kCorner), project.dir.File("res/tools.bmp"));
+  EditorFixture f;
+  ASSERT_TRUE(LoadToolbarBitmap(f.editor, project.script, "IDR_TOOLS"));
+  EXPECT_EQ(
+      f.ui.shown,
+      (std::vector<ScriptedUi::Shown>{{MessageKind::Warning, NarrowStripMessage(path, 3, 4)}}));
+  EXPECT_EQ(f.editor.m_images->Count(), 0);
+  EXPECT_EQ(NarrowStripMessage(path, 3, 4),
+            "The bitmap " + path +
+                " is 3 pixels wide, narrower than one button (4 pixels): no button gets a picture "
+                "from it.");
 }
 
 TEST(LoadToolbarBitmap, FailuresAndTheirMessages) {

@@ -98,6 +98,27 @@ TEST(ImportImageFile, NamesTheNewButtonAfterTheFile) {
   EXPECT_TRUE(f.editor.m_buttons.empty()) << "the caller decides what enters the entries";
 }
 
+// A picture narrower than the button gives it no picture: the person is told which button and
+// which file, at the refresh (so also before Generate) and at an import of a new button.
+TEST(ImportImageFile, APictureNarrowerThanTheButtonIsReported) {
+  Refreshed f;
+  const std::string narrow =
+      SavePicture(MakeStrip(3, 3, {kRed}, kCorner), f.pictures.File("n.bmp"));
+  f.editor.m_buttons = {f.Button("ID_A", narrow)};
+  ASSERT_TRUE(RefreshViews(f.editor));
+  EXPECT_EQ(f.editor.m_buttons[0].ImageIndex, -1);
+  ButtonEntry entry;
+  EXPECT_EQ(ImportImageFile(f.editor, narrow, &entry, -1), -1);
+  EXPECT_EQ(f.ui.shown,
+            (std::vector<ScriptedUi::Shown>{
+                {MessageKind::Warning, NarrowPictureMessage(narrow, 3, "ID_A", 4)},
+                {MessageKind::Warning, NarrowPictureMessage(narrow, 3, "ID_BUTTON_N", 4)}}));
+  EXPECT_EQ(NarrowPictureMessage(narrow, 3, "ID_A", 4),
+            "The picture " + narrow +
+                " is 3 pixels wide, narrower than the button ID_A (4 pixels): the button gets no "
+                "picture from it.");
+}
+
 TEST(ImportImageFile, ImportsNothingWithoutAnImageListOrAReadablePicture) {
   Refreshed f;
   const std::string path = f.Picture("a.bmp", {kRed});

@@ -79,6 +79,30 @@ TEST(ImageListTest, PicturesOfAnotherHeightAreAlignedAtTheTop) {
   EXPECT_EQ(cell.PixelColour(1, 0), kBackground);  // rows the picture lacks are transparent
 }
 
+// A picture's alpha enters the cells: Draw blends it onto the background, DrawWithAlpha keeps the
+// colours (also under transparent pixels) and the alpha as they came.
+TEST(ImageListTest, AddKeepsThePicturesAlpha) {
+  Picture picture(3, 1, 24);
+  picture.SetPixelColour(0, 0, Rgb{0, 0, 0});
+  picture.SetPixelAlpha(0, 0, 0);
+  picture.SetPixelColour(1, 0, Rgb{200, 100, 0});
+  picture.SetPixelAlpha(1, 0, 128);
+  picture.SetPixelColour(2, 0, kMask);  // opaque: the mask colour plays no part here
+  ImageList list(3, 1);
+  ASSERT_EQ(list.Add(picture), 0);
+  EXPECT_TRUE(list.IsTransparent(0, 0, 0));
+  EXPECT_FALSE(list.IsTransparent(0, 1, 0));
+  EXPECT_FALSE(list.IsTransparent(0, 2, 0));
+  const Picture drawn = list.Draw(0, Rgb{0, 0, 200});
+  EXPECT_EQ(drawn.PixelColour(0, 0), (Rgb{0, 0, 200}));
+  EXPECT_EQ(drawn.PixelColour(1, 0), (Rgb{100, 50, 100}));
+  EXPECT_EQ(drawn.PixelColour(2, 0), kMask);
+  EXPECT_FALSE(drawn.HasAlpha());
+  EXPECT_EQ(list.DrawWithAlpha(0), picture);
+  const Picture outside = list.DrawWithAlpha(1);
+  EXPECT_EQ(outside.PixelAlpha(2, 0), 0);
+}
+
 TEST(ImageListTest, DrawUsesTheListBackgroundUnlessGivenOne) {
   ImageList list(4, 3);
   list.AddMasked(Strip(1, 4, 3), kMask);
