@@ -102,6 +102,20 @@ void SyncFolder(const std::string& folder) {
 
 #endif
 
+void ReplaceFileDurably(const std::string& path, const std::string& bytes) {
+  const std::string staged = path + ".morvane-new";
+  try {
+    WriteFileDurably(staged, bytes);
+    RenameOver(staged, path);
+  } catch (const FileError&) {
+    std::error_code ec;
+    fs::remove(staged, ec);
+    throw;
+  }
+  const fs::path folder = fs::path(path).parent_path();
+  SyncFolder(folder.empty() ? "." : folder.string());
+}
+
 std::string MakeUniqueTempFolder(const std::string& prefix) {
   std::error_code ec;
   const fs::path base = fs::temp_directory_path(ec);

@@ -13,6 +13,10 @@ void WriteFileDurably(const std::string& path, const std::string& bytes);
 // for it. Throws FileError.
 void RenameOver(const std::string& from, const std::string& to);
 
+// Replaces the file with the bytes in one step: staged in full beside it, flushed, renamed over
+// it; a failure leaves the file as it was and removes the staged copy. Throws FileError.
+void ReplaceFileDurably(const std::string& path, const std::string& bytes);
+
 // Flushes the folder's entries (new names, renames, removals) to the disk. Throws FileError.
 void SyncFolder(const std::string& folder);
 

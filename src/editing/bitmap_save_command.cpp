@@ -1,5 +1,7 @@
 #include "editing/bitmap_save_command.h"
 
+#include "base/durable_file.h"
+#include "base/file_error.h"
 #include "bitmaps/strip_composition.h"
 #include "bitmaps/strip_saving.h"
 #include "editing/view_refresh.h"
@@ -9,13 +11,22 @@ namespace morvane {
 
 namespace {
 
-// The strip at the chosen depth, written to the bitmap file name.
+// The strip at the chosen depth, put in place of the bitmap file in one step, so that a failure
+// never leaves a half-written file; the system's text of a file error is told.
 bool WriteStrip(const Editor& editor) {
   if (!editor.m_images) return false;
   const imagekit::Picture strip = ComposeStrip(
       editor.m_buttons, *editor.m_images, editor.m_window.outputBackground, editor.m_extraCells);
-  return imagekit::SaveBmp(StripAtChosenDepth(strip, editor.m_window.depthSelection),
-                           editor.m_window.bitmapFileText);
+  const std::vector<std::uint8_t> bmp =
+      imagekit::EncodeBmp(StripAtChosenDepth(strip, editor.m_window.depthSelection));
+  if (bmp.empty()) return false;
+  try {
+    ReplaceFileDurably(editor.m_window.bitmapFileText, std::string(bmp.begin(), bmp.end()));
+    return true;
+  } catch (const FileError& error) {
+    editor.m_ui.Message(MessageKind::Error, error.what());
+    return false;
+  }
 }
 
 }  // namespace

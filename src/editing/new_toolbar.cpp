@@ -146,7 +146,10 @@ NewToolbarValues ReadNewToolbarFields(const std::string& identifierText,
 
 bool BeginNewToolbar(Editor& editor) {
   ResetToolbarState(editor, true);
-  return !editor.m_scriptPath.empty() || ChooseScript(editor);
+  if (editor.m_scriptPath.empty()) return ChooseScript(editor);
+  // The script a bitmap left open: the new toolbar goes into it.
+  editor.m_openMode = 0;
+  return true;
 }
 
 std::optional<std::string> NewToolbarProblem(const Editor& editor, const NewToolbarValues& values) {

@@ -114,16 +114,20 @@ TEST_F(StripSaving, TheCellsBeyondTheButtonsAreSavedAfterThem) {
   EXPECT_EQ(imagekit::CopyRect(*saved, 32, 0, 16, 15), editor.m_extraCells);
 }
 
-TEST_F(StripSaving, FailedSaveSaysSo) {
-  for (const std::string& path : {f.data.File("missing/strip.bmp"), std::string()}) {
+TEST_F(StripSaving, FailedSaveSaysSoAndLeavesTheOldFileWhole) {
+  const std::string kept = f.data.Write("kept.bmp", "the old strip");
+  std::filesystem::create_directory(kept + ".morvane-new");  // the staged copy cannot be written
+  for (const std::string& path : {f.data.File("missing/strip.bmp"), std::string(), kept}) {
     SCOPED_TRACE(path);
     f.ui.shown.clear();
     editor.m_window.bitmapFileText = path;
     SaveStripBitmap(editor);
-    EXPECT_EQ(f.ui.shown,
-              (std::vector<ScriptedUi::Shown>{{MessageKind::Error, "Can't save bitmap"}}));
+    ASSERT_EQ(f.ui.shown.size(), 2u) << "the system's text, then the program's";
+    EXPECT_EQ(f.ui.shown[0].kind, MessageKind::Error);
+    EXPECT_EQ(f.ui.shown[1], (ScriptedUi::Shown{MessageKind::Error, "Can't save bitmap"}));
   }
   EXPECT_FALSE(std::filesystem::exists(f.data.File("missing")));
+  EXPECT_EQ(test::ReadBytes(kept), "the old strip");
 }
 
 TEST_F(StripSaving, NoImageListAfterTheRefreshMeansNoSave) {

@@ -104,6 +104,15 @@ TEST_F(NewToolbar, BeginClearsTheEditorAndAsksForAScriptWhenNoneIsOpen) {
   EXPECT_TRUE(ui.choices.empty());
 }
 
+TEST_F(NewToolbar, BeginOnTheScriptKeptByABitmapReturnsToScriptMode) {
+  ASSERT_TRUE(OpenDocument(editor, script));
+  ASSERT_TRUE(OpenDocument(editor, project.Write("strip.bmp", "")));
+  ASSERT_EQ(editor.m_openMode, 1);
+  ASSERT_TRUE(BeginNewToolbar(editor));
+  EXPECT_EQ(editor.m_scriptPath, script);
+  EXPECT_EQ(editor.m_openMode, 0) << "the new toolbar goes into that script";
+}
+
 TEST_F(NewToolbar, StartMakesTheResFolderAndLowerCaseBitmapNames) {
   ASSERT_TRUE(OpenDocument(editor, script));
   ASSERT_TRUE(StartNewToolbar(editor, ReadNewToolbarFields("IDR_Tools", "16", "15", 1)));
