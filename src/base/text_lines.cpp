@@ -105,6 +105,18 @@ TextLines SplitText(const std::string& bytes) {
   return text;
 }
 
+TextFormat ForEachLineText(const std::string& bytes,
+                           const std::function<void(std::string_view)>& onLine) {
+  const TextEncoding encoding = EncodingOf(bytes);
+  std::string decoded;
+  return ForEachLine(bytes, [&](const LineSpan& span) {
+    const std::string_view units(bytes.data() + span.begin, span.end - span.begin);
+    if (encoding != TextEncoding::Utf16LeBom) return onLine(units);
+    decoded = Utf16LeToUtf8(std::string(units));
+    onLine(decoded);
+  });
+}
+
 std::vector<std::string> SplitLines(const std::string& bytes, TextFormat& format) {
   const TextEncoding encoding = EncodingOf(bytes);
   std::vector<std::string> lines;

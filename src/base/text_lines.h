@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/text_file.h"
@@ -26,6 +28,11 @@ struct TextLines {
 };
 
 TextLines SplitText(const std::string& bytes);
+
+// Each line's text in file order, without a string of its own: views into the bytes of an 8-bit
+// or UTF-8 file, one reused buffer for UTF-16. For a single pass over a large script.
+TextFormat ForEachLineText(const std::string& bytes,
+                           const std::function<void(std::string_view)>& onLine);
 
 // The lines alone, for readers that keep no bytes.
 std::vector<std::string> SplitLines(const std::string& bytes, TextFormat& format);

@@ -165,7 +165,7 @@ void AssignBitmaps(std::vector<ToolbarBlock>& blocks, const std::string& toolbar
 
 }  // namespace
 
-std::optional<std::string> ToolbarHeaderName(const std::string& line) {
+std::optional<std::string> ToolbarHeaderName(std::string_view line) {
   if (line.empty() || IsBlank(line[0])) return std::nullopt;
   const std::string_view name = FirstWord(line);
   const std::optional<std::size_t> second = SecondWordOf(line, name);

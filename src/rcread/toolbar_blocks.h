@@ -46,7 +46,7 @@ struct ToolbarBlocks {
 
 // The name under which a script line declares a TOOLBAR resource: its first word, when the line
 // starts with it and the keyword TOOLBAR, in any case, follows as the second word.
-std::optional<std::string> ToolbarHeaderName(const std::string& line);
+std::optional<std::string> ToolbarHeaderName(std::string_view line);
 
 // Every TOOLBAR resource the identifier names in the script, each with its block. Between the
 // header and BEGIN (or "{"), and inside the block up to END (or "}"), stand only blank lines,

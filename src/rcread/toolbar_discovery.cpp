@@ -2,20 +2,22 @@
 
 #include <unordered_set>
 
-#include "base/reported_reading.h"
+#include "base/file_error.h"
 #include "base/text_file.h"
+#include "base/text_lines.h"
 #include "rcread/symbol_reader.h"
 #include "rcread/toolbar_blocks.h"
 
 namespace morvane {
 
-std::vector<std::string> ListedToolbarIds(const std::vector<std::string>& script,
-                                          const IdTable& symbols) {
-  std::unordered_set<std::string> declared;
-  for (const std::string& line : script) {
-    if (std::optional<std::string> name = ToolbarHeaderName(line))
-      declared.insert(std::move(*name));
-  }
+namespace {
+
+void AddDeclared(std::string_view line, std::unordered_set<std::string>& declared) {
+  if (std::optional<std::string> name = ToolbarHeaderName(line)) declared.insert(std::move(*name));
+}
+
+std::vector<std::string> InSymbolOrder(std::unordered_set<std::string> declared,
+                                       const IdTable& symbols) {
   std::vector<std::string> ids;
   for (const std::string& name : symbols.Names()) {
     if (declared.erase(name) > 0) ids.push_back(name);
@@ -23,18 +25,34 @@ std::vector<std::string> ListedToolbarIds(const std::vector<std::string>& script
   return ids;
 }
 
+}  // namespace
+
+std::vector<std::string> ListedToolbarIds(const std::vector<std::string>& script,
+                                          const IdTable& symbols) {
+  std::unordered_set<std::string> declared;
+  for (const std::string& line : script) AddDeclared(line, declared);
+  return InSymbolOrder(std::move(declared), symbols);
+}
+
 bool FindToolbarIds(const std::string& symbolFilePath, const std::string& scriptPath,
                     std::vector<std::string>& toolbarIds, Ui& ui) {
   toolbarIds.clear();
-  TextReader reader;
-  const OpenResult opened = OpenReported(reader, scriptPath, ui);
-  if (opened == OpenResult::NotOpened) {
-    ui.Message(MessageKind::Error, "Cannot open resource file.\nAborting");
+  std::string script;
+  try {
+    if (!ReadFileBytes(scriptPath, script)) {
+      ui.Message(MessageKind::Error, "Cannot open resource file.\nAborting");
+      return false;
+    }
+  } catch (const FileError& error) {
+    ui.Message(MessageKind::Error, error.what());
+    return false;
   }
-  if (opened != OpenResult::Opened) return false;
+  // One pass over the bytes: a script's lines need no strings of their own here.
+  std::unordered_set<std::string> declared;
+  ForEachLineText(script, [&](std::string_view line) { AddDeclared(line, declared); });
   IdTable symbols;
   ReadSymbolNames(symbolFilePath, symbols, ui);
-  toolbarIds = ListedToolbarIds(reader.Lines(), symbols);
+  toolbarIds = InSymbolOrder(std::move(declared), symbols);
   return true;
 }
 
