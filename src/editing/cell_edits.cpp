@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/strings.h"
+#include "editing/string_cells.h"
 
 namespace morvane {
 
@@ -51,12 +52,19 @@ bool CellChanged(Editor& editor, int row, int column, const std::string& text) {
       editor.m_rows.At(row).type = text;
       SetEntryKind(editor, row, text);
       return true;
-    case ButtonColumn::Id:
+    case ButtonColumn::Id: {
+      const std::string before = IsEntry(editor, row) ? editor.m_buttons[row].Command : "";
       editor.m_rows.At(row).id = text;
       SetEntryCommand(editor, row, text);
+      if (IsEntry(editor, row)) CarryStrings(editor, before, editor.m_buttons[row].Command);
       return true;
+    }
     case ButtonColumn::Image:
       break;
+    case ButtonColumn::Prompt:
+      return SetRowString(editor, row, StringPart::Prompt, text);
+    case ButtonColumn::Tooltip:
+      return SetRowString(editor, row, StringPart::Tooltip, text);
   }
   return false;
 }

@@ -9,6 +9,7 @@
 #include "bitmaps/strip_composition.h"
 #include "bitmaps/strip_reduction.h"
 #include "bitmaps/strip_saving.h"
+#include "editing/toolbar_strings.h"
 #include "editing/view_refresh.h"
 #include "imagekit/bmp_writer.h"
 #include "rcread/known_symbols.h"
@@ -36,8 +37,10 @@ bool WriteScript(const Editor& editor) {
                              editor.m_tempFolder, editor.m_ui);
 }
 
+// The strings come last: the header gives new commands their values first.
 bool WriteScriptAndSymbols(const Editor& editor) {
-  return WriteScript(editor) && WriteIdsToResource(editor, editor.m_symbolFilePath);
+  return WriteScript(editor) && WriteIdsToResource(editor, editor.m_symbolFilePath) &&
+         WriteToolbarStrings(editor);
 }
 
 bool StopWith(Editor& editor, MessageKind kind, const char* text) {

@@ -1,6 +1,7 @@
 #include "editing/scan_command.h"
 
 #include "editing/toolbar_loading.h"
+#include "editing/toolbar_strings.h"
 #include "editing/view_refresh.h"
 
 namespace morvane {
@@ -19,6 +20,7 @@ bool ScanToolbar(Editor& editor) {
     return false;
   }
   editor.m_currentToolbar = toolbarId;
+  LoadToolbarStrings(editor);
   RefreshViews(editor);
   return true;
 }
