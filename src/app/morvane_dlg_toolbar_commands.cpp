@@ -17,6 +17,7 @@
 #include "editing/output_path_choice.h"
 #include "editing/project_merge.h"
 #include "editing/scan_command.h"
+#include "editing/string_cells.h"
 #include "editing/view_refresh.h"
 #include "library/library_index.h"
 #include "rcwrite/toolbar_text.h"
@@ -75,7 +76,7 @@ void CMorvaneDlg::OnCopyToClipboard() {
 }
 
 void CMorvaneDlg::DrawViews() {
-  m_listButtons->DrawRows(m_editor.m_rows, m_editor.m_images);
+  m_listButtons->DrawRows(m_editor.m_rows, m_editor.m_images, RowStrings(m_editor));
   m_listLibrary->DrawRows(m_editor.m_libraryRows, m_editor.m_libraryImages);
   if (m_editor.m_preview.visible) m_previewToolbar->Draw(m_editor.m_preview, m_editor.m_images);
   DrawDropHighlights();
