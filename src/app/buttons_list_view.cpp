@@ -19,7 +19,9 @@ namespace {
 constexpr int kType = static_cast<int>(ButtonColumn::Type);
 constexpr int kId = static_cast<int>(ButtonColumn::Id);
 constexpr int kImage = static_cast<int>(ButtonColumn::Image);
-constexpr int kColumnCount = 3;
+constexpr int kPrompt = static_cast<int>(ButtonColumn::Prompt);
+constexpr int kTooltip = static_cast<int>(ButtonColumn::Tooltip);
+constexpr int kColumnCount = 5;
 constexpr int kBrowseButtonPercent = 15;
 
 // The Id cell holds a command symbol.
@@ -30,10 +32,12 @@ const TextRule& SymbolRule() {
   return rule;
 }
 
-QTreeWidgetItem* RowItem(const ButtonRow& row, const std::optional<imagekit::ImageList>& images) {
-  auto* item =
-      new QTreeWidgetItem({QString::fromStdString(row.type), QString::fromStdString(row.id),
-                           QString::fromStdString(row.image)});
+QTreeWidgetItem* RowItem(const ButtonRow& row, const ButtonStrings& strings,
+                         const std::optional<imagekit::ImageList>& images) {
+  auto* item = new QTreeWidgetItem(
+      {QString::fromStdString(row.type), QString::fromStdString(row.id),
+       QString::fromStdString(row.image), QString::fromStdString(strings.prompt),
+       QString::fromStdString(strings.tooltip)});
   if (images) {
     const QPixmap picture = CellPixmap(*images, row.picture);
     if (!picture.isNull()) item->setIcon(kImage, QIcon(picture));
@@ -44,7 +48,7 @@ QTreeWidgetItem* RowItem(const ButtonRow& row, const std::optional<imagekit::Ima
 }  // namespace
 
 ButtonsListView::ButtonsListView(QWidget* parent) : ReportListView(parent), m_cellEditor(this) {
-  setHeaderLabels({"Type", "Id", "Image"});
+  setHeaderLabels({"Type", "Id", "Image", "Prompt", "Tooltip"});
   header()->setSectionsClickable(false);
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
     if (!m_drawing) emit rowSelected(SelectedRow());
@@ -55,7 +59,10 @@ ButtonsListView::ButtonsListView(QWidget* parent) : ReportListView(parent), m_ce
 
 void ButtonsListView::SetUpColumns() {
   const auto widths = ButtonColumnWidths(width());
-  for (int column = 0; column < kColumnCount; ++column) setColumnWidth(column, widths[column]);
+  for (int column = 0; column <= kImage; ++column) setColumnWidth(column, widths[column]);
+  const auto strings = StringColumnWidths(width());
+  setColumnWidth(kPrompt, strings[0]);
+  setColumnWidth(kTooltip, strings[1]);
 }
 
 // The columns keep their shares of the width as the window is resized.
@@ -65,7 +72,8 @@ void ButtonsListView::resizeEvent(QResizeEvent* event) {
 }
 
 void ButtonsListView::DrawRows(const ButtonRows& rows,
-                               const std::optional<imagekit::ImageList>& images) {
+                               const std::optional<imagekit::ImageList>& images,
+                               const std::vector<ButtonStrings>& strings) {
   if (m_cellEditor.IsOpen()) {
     // Committing may redraw the rows from inside; they are read only after it.
     if (rows.IsRow(m_cellEditor.Row())) {
@@ -77,7 +85,11 @@ void ButtonsListView::DrawRows(const ButtonRows& rows,
   m_drawing = true;
   clear();
   if (images) setIconSize(QSize(images->CellWidth(), images->CellHeight()));
-  for (const ButtonRow& row : rows.All()) addTopLevelItem(RowItem(row, images));
+  const ButtonStrings none;
+  for (int i = 0; i < rows.Count(); ++i) {
+    const bool given = static_cast<std::size_t>(i) < strings.size();
+    addTopLevelItem(RowItem(rows.At(i), given ? strings[i] : none, images));
+  }
   SelectRow(rows.Selected());
   m_drawing = false;
 }
@@ -154,15 +166,18 @@ void ButtonsListView::OpenCellEditor(int row, int column) {
   QTreeWidgetItem* item = topLevelItem(row);
   if (!item) return;
   SelectRow(row);
-  scrollToItem(item);
+  // The string columns lie past the list's width: the view scrolls sideways to them.
+  scrollTo(model()->index(row, column));
   const QString text = item->text(column);
   const QRect cell = visualRect(model()->index(row, column));
   if (column == kType) {
     m_cellEditor.OpenDropDown(row, column, cell, text, {kButtonKind, kSeparatorKind});
   } else if (column == kId) {
     m_cellEditor.OpenEditBox(row, column, cell, text, SymbolRule());
-  } else {
+  } else if (column == kImage) {
     m_cellEditor.OpenButton(row, column, ButtonPlace(row, column), text, "...");
+  } else {
+    m_cellEditor.OpenEditBox(row, column, cell, text);
   }
 }
 

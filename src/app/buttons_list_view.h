@@ -5,24 +5,27 @@
 #include "app/cell_editor.h"
 #include "app/report_list_view.h"
 #include "editing/button_rows.h"
+#include "editing/command_strings.h"
 #include "imagekit/image_list.h"
 
 namespace morvane {
 
-// The buttons list: one row per button entry with its Type, Id and Image cells, edited in place
-// one cell at a time. The rows and the selected row are the editor's; the list draws them and
-// reports selections, edits, the "..." button, right clicks and drags.
+// The buttons list: one row per button entry with its Type, Id, Image, Prompt and Tooltip cells,
+// edited in place one cell at a time. The rows and the selected row are the editor's; the list
+// draws them and reports selections, edits, the "..." button, right clicks and drags.
 class ButtonsListView : public ReportListView {
   Q_OBJECT
 
  public:
   explicit ButtonsListView(QWidget* parent = nullptr);
 
-  // Sizes the three columns from the list's present width; again whenever the width changes.
+  // Sizes the columns from the list's present width; again whenever the width changes.
   void SetUpColumns();
-  // Shows the rows, the Image cells with their pictures from images, and the selected row. An
-  // open cell editor is committed first, or discarded when its row is gone.
-  void DrawRows(const ButtonRows& rows, const std::optional<imagekit::ImageList>& images);
+  // Shows the rows, the Image cells with their pictures from images, each row's strings (empty
+  // ones past the end of strings), and the selected row. An open cell editor is committed first,
+  // or discarded when its row is gone.
+  void DrawRows(const ButtonRows& rows, const std::optional<imagekit::ImageList>& images,
+                const std::vector<ButtonStrings>& strings = {});
   // Drops an open cell edit unseen: before a refresh rebuilds the rows from the entries.
   void DiscardCellEdit() { m_cellEditor.Close(); }
   // Ends an open cell editor as Enter would.

@@ -18,6 +18,7 @@
 #include "editing/output_path_choice.h"
 #include "editing/project_merge.h"
 #include "editing/scan_command.h"
+#include "editing/string_cells.h"
 #include "editing/undo_commands.h"
 #include "editing/view_refresh.h"
 #include "library/library_index.h"
@@ -79,7 +80,7 @@ void CMorvaneDlg::OnCopyToClipboard() {
 }
 
 void CMorvaneDlg::DrawViews() {
-  m_listButtons->DrawRows(m_editor.m_rows, m_editor.m_images);
+  m_listButtons->DrawRows(m_editor.m_rows, m_editor.m_images, RowStrings(m_editor));
   m_listLibrary->DrawRows(m_editor.m_libraryRows, m_editor.m_libraryImages);
   m_previewToolbar->Draw(m_editor.m_preview, m_editor.m_images);  // hides a cleared preview
   m_previewScroller->ContentChanged();

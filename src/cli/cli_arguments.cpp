@@ -13,7 +13,9 @@ namespace {
 
 const std::map<std::string, std::string> kUsage{
     {"toolbars", "morvane-cli toolbars SCRIPT\n  Lists the toolbar IDs the script declares.\n"},
-    {"show", "morvane-cli show SCRIPT ID\n  Prints the toolbar's size, bitmap and entries.\n"},
+    {"show",
+     "morvane-cli show SCRIPT ID\n"
+     "  Prints the toolbar's size, bitmap and entries, a button's prompt and tooltip after it.\n"},
     {"export",
      "morvane-cli export SCRIPT ID DIR [--format bmp|png]\n"
      "  Writes one picture per button into DIR as NNN_SYMBOL.EXT.\n"},
@@ -25,7 +27,8 @@ const std::map<std::string, std::string> kUsage{
      "[OPTION...]\n"
      "  Edits: --add FILE, --insert INDEX FILE, --separator INDEX, --delete INDEX,\n"
      "         --move FROM TO, --set-id INDEX SYMBOL, --image INDEX FILE,\n"
-     "         --replace-image INDEX FILE, --resize INDEX\n"
+     "         --replace-image INDEX FILE, --resize INDEX, --prompt INDEX TEXT,\n"
+     "         --tooltip INDEX TEXT\n"
      "  Options: --no-replace, --no-true-color, --grayed, --hot [CONTRAST], --background RRGGBB,\n"
      "           --mask-color RRGGBB, --auto-resize, --temp DIR, --id-file FILE, --yes,\n"
      "           --allow-outside (write a strip the script places outside its folder)\n"
@@ -107,6 +110,8 @@ const std::map<std::string, EditForm> kEditForms{
     {"--image", {EditKind::Image, true, false, true}},
     {"--replace-image", {EditKind::ReplaceImage, true, false, true}},
     {"--resize", {EditKind::Resize, true, false, false}},
+    {"--prompt", {EditKind::Prompt, true, false, true}},
+    {"--tooltip", {EditKind::Tooltip, true, false, true}},
 };
 
 bool ReadEdit(const std::string& word, WordReader& in, Arguments& args) {

@@ -15,14 +15,26 @@ class UsageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-enum class EditKind { Add, Insert, Separator, Delete, Move, SetId, Image, ReplaceImage, Resize };
+enum class EditKind {
+  Add,
+  Insert,
+  Separator,
+  Delete,
+  Move,
+  SetId,
+  Image,
+  ReplaceImage,
+  Resize,
+  Prompt,
+  Tooltip
+};
 
 // One edit of the toolbar, in the order given; indices count entries from 0.
 struct Edit {
   EditKind kind;
   int index = -1;
   int target = -1;   // --move's TO
-  std::string text;  // a file or a symbol
+  std::string text;  // a file, a symbol or a string
 };
 
 struct Arguments {

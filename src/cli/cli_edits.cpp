@@ -54,6 +54,15 @@ void AddSeparator(Editor& editor, int index) {
   CellChanged(editor, index, static_cast<int>(ButtonColumn::Type), kSeparatorKind);
 }
 
+// A button's prompt or tooltip, through its cell; a separator has none to set.
+void SetString(Editor& editor, const Edit& edit, ButtonColumn column, const std::string& name) {
+  CheckIndex(editor, edit.index, EntryCount(editor), name);
+  if (!CellChanged(editor, edit.index, static_cast<int>(column), edit.text)) {
+    throw UsageError(name + ": entry " + std::to_string(edit.index) +
+                     " is no button with a symbol");
+  }
+}
+
 void ApplyEdit(Session& session, const Edit& edit) {
   Editor& editor = session.editor();
   const int count = EntryCount(editor);
@@ -101,6 +110,12 @@ void ApplyEdit(Session& session, const Edit& edit) {
       CheckIndex(editor, edit.index, count, "--resize");
       editor.m_rows.Select(edit.index);
       ResizeSelectedImage(editor);
+      break;
+    case EditKind::Prompt:
+      SetString(editor, edit, ButtonColumn::Prompt, "--prompt");
+      break;
+    case EditKind::Tooltip:
+      SetString(editor, edit, ButtonColumn::Tooltip, "--tooltip");
       break;
   }
 }

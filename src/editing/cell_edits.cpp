@@ -4,6 +4,7 @@
 
 #include "base/identifier.h"
 #include "base/strings.h"
+#include "editing/string_cells.h"
 
 namespace morvane {
 
@@ -65,10 +66,18 @@ bool CellChanged(Editor& editor, int row, int column, const std::string& text) {
       editor.m_rows.At(row).type = text;
       SetEntryKind(editor, row, text);
       return true;
-    case ButtonColumn::Id:
-      return SetEntryCommand(editor, row, text);
+    case ButtonColumn::Id: {
+      const std::string before = IsEntry(editor, row) ? editor.m_buttons[row].Command : "";
+      if (!SetEntryCommand(editor, row, text)) return false;
+      if (IsEntry(editor, row)) CarryStrings(editor, before, editor.m_buttons[row].Command);
+      return true;
+    }
     case ButtonColumn::Image:
       break;
+    case ButtonColumn::Prompt:
+      return SetRowString(editor, row, StringPart::Prompt, text);
+    case ButtonColumn::Tooltip:
+      return SetRowString(editor, row, StringPart::Tooltip, text);
   }
   return false;
 }

@@ -6,11 +6,12 @@
 
 namespace morvane {
 
-enum class ButtonColumn { Type = 0, Id = 1, Image = 2 };
+enum class ButtonColumn { Type = 0, Id = 1, Image = 2, Prompt = 3, Tooltip = 4 };
 
 // A cell of the buttons list was edited in place: the row takes the new text. Returns whether the
-// edit was taken (the Type and Id columns). An Id that does not make a C identifier of 1 to 64
-// characters (kSymbolRuleMessage) is refused: the row gets the entry's symbol back.
+// edit reached an entry's field (the Type and Id columns) or its command's strings (the Prompt and
+// Tooltip columns). An Id that does not make a C identifier of 1 to 64 characters
+// (kSymbolRuleMessage) is refused: the row gets the entry's symbol back.
 bool CellChanged(Editor& editor, int row, int column, const std::string& text);
 
 // The symbol an Id cell's text stands for: trimmed, blanks as underscores.

@@ -26,7 +26,11 @@ bool SameToolbar(const std::vector<ButtonEntry>& left, const std::vector<ButtonE
   return std::equal(left.begin(), left.end(), right.begin(), right.end(), SameEntry);
 }
 
-void EditHistory::Restart(std::vector<ButtonEntry> saved) {
+bool SameToolbar(const ToolbarSnapshot& left, const ToolbarSnapshot& right) {
+  return SameToolbar(left.buttons, right.buttons) && left.strings == right.strings;
+}
+
+void EditHistory::Restart(ToolbarSnapshot saved) {
   m_undo.clear();
   m_redo.clear();
   m_saved = std::move(saved);

@@ -5,25 +5,30 @@
 
 #include "base/button_entry.h"
 #include "editing/button_rows.h"
+#include "editing/command_strings.h"
 
 namespace morvane {
 
-// The toolbar as an edit found or left it: its entries, and the rows with their selection.
+// The toolbar as an edit found or left it: its entries, the rows with their selection, and the
+// prompts and tooltips of its commands.
 struct ToolbarSnapshot {
   std::vector<ButtonEntry> buttons;
   ButtonRows rows;
+  CommandStrings strings;
 };
 
 // Whether two lists of entries make the same toolbar: the same kinds, symbols, picture files and
 // new marks in the same order. Picture indices only say where the views keep the pictures.
 bool SameToolbar(const std::vector<ButtonEntry>& left, const std::vector<ButtonEntry>& right);
+// The same toolbar with the same strings; the rows are only how the list shows it.
+bool SameToolbar(const ToolbarSnapshot& left, const ToolbarSnapshot& right);
 
 // The undo and redo steps of the loaded toolbar, and the entries last put into the project. A
 // step holds the snapshot to go back to; it names pictures by their files and owns none of them.
 class EditHistory {
  public:
   // Another toolbar was loaded or started: every step is forgotten and its entries are saved.
-  void Restart(std::vector<ButtonEntry> saved);
+  void Restart(ToolbarSnapshot saved);
   // Counts the restarts, so that an edit can tell that it loaded another toolbar.
   std::uint64_t Generation() const { return m_generation; }
 
@@ -35,8 +40,8 @@ class EditHistory {
   ToolbarSnapshot Undo(ToolbarSnapshot present);
   ToolbarSnapshot Redo(ToolbarSnapshot present);
 
-  void MarkSaved(std::vector<ButtonEntry> buttons) { m_saved = std::move(buttons); }
-  const std::vector<ButtonEntry>& Saved() const { return m_saved; }
+  void MarkSaved(ToolbarSnapshot saved) { m_saved = std::move(saved); }
+  const ToolbarSnapshot& Saved() const { return m_saved; }
 
   // Whether an edit being recorded is under way; an edit inside it is part of its step.
   bool IsRecording() const { return m_recording; }
@@ -45,7 +50,7 @@ class EditHistory {
  private:
   std::vector<ToolbarSnapshot> m_undo;
   std::vector<ToolbarSnapshot> m_redo;
-  std::vector<ButtonEntry> m_saved;
+  ToolbarSnapshot m_saved;
   std::uint64_t m_generation = 0;
   bool m_recording = false;
 };

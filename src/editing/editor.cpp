@@ -30,6 +30,7 @@ void ResetToolbarState(Editor& editor, bool emptyToolbarIds) {
     editor.m_window.toolbarIdText.clear();
   }
   editor.m_buttons.clear();
+  editor.m_strings = {};
   editor.m_toolbarId.clear();
   editor.m_buttonWidth = editor.m_buttonHeight = editor.m_scriptDialect = 0;
   editor.m_bitmapId.clear();

@@ -13,6 +13,7 @@
 #include "base/ui.h"
 #include "bitmaps/strip_format.h"
 #include "editing/button_rows.h"
+#include "editing/command_strings.h"
 #include "editing/edit_history.h"
 #include "editing/preview_state.h"
 #include "editing/window_state.h"
@@ -46,6 +47,7 @@ class Editor {
   int m_buttonHeight = 0;
   int m_scriptDialect = 0;  // 0 = current dialect, 1 = the older one with DISCARDABLE
   std::vector<ButtonEntry> m_buttons;
+  CommandStrings m_strings;  // the prompts and tooltips of the commands, read at Scan and edited
   std::optional<imagekit::ImageList> m_images;  // none until a toolbar is loaded or started
   // The transparent colour of the strip each per-button file was cut from: such a file keeps it,
   // whatever its own corner pixel holds.

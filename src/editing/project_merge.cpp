@@ -8,6 +8,7 @@
 #include "bitmaps/strip_files.h"
 #include "bitmaps/strip_saving.h"
 #include "editing/modified_mark.h"
+#include "editing/toolbar_strings.h"
 #include "editing/view_refresh.h"
 #include "editing/write_scope.h"
 #include "rcread/known_symbols.h"
@@ -35,8 +36,10 @@ bool WriteScript(const Editor& editor) {
                              editor.m_tempFolder, editor.m_ui);
 }
 
+// The strings come last: the header gives new commands their values first.
 bool WriteScriptAndSymbols(const Editor& editor) {
-  return WriteScript(editor) && WriteIdsToResource(editor, editor.m_symbolFilePath);
+  return WriteScript(editor) && WriteIdsToResource(editor, editor.m_symbolFilePath) &&
+         WriteToolbarStrings(editor);
 }
 
 bool StopWith(Editor& editor, MessageKind kind, const char* text) {

@@ -17,9 +17,9 @@ inline constexpr char kGenerateRolledBackMessage[] =
     "The last Generate of this script was interrupted.\nIts files are back as they were before it.";
 
 // The Generate command: rewrites the script's toolbar block (or inserts a new toolbar) and the
-// header's definitions into the temp folder, then puts into the project, as one transaction,
-// the strip at the format its file had (16 colours for a new toolbar) and the checked variants
-// (greyed, true colour, hot) and, with "replaceof" on, the script and header, each file it
+// header's definitions and the changed strings of the toolbar's commands into the temp folder,
+// then puts into the project, as one transaction, the strip at the format its file had (16
+// colours for a new toolbar) and the checked variants (greyed, true colour, hot) and, with "replaceof" on, the script and header, each file it
 // replaces kept as ".old". A failure leaves the project as it was; every outcome is told through
 // the Ui; true when it ends with the merged message. A new toolbar that has gone into the
 // project's script stops being new, so the next Generate replaces its block; when it ends so

@@ -2,6 +2,7 @@
 
 #include "editing/modified_mark.h"
 #include "editing/toolbar_loading.h"
+#include "editing/toolbar_strings.h"
 #include "editing/unsaved_changes.h"
 #include "editing/view_refresh.h"
 
@@ -31,6 +32,7 @@ bool ScanToolbar(Editor& editor) {
     return false;
   }
   editor.m_currentToolbar = toolbarId;
+  LoadToolbarStrings(editor);
   RefreshViews(editor);
   MarkToolbarSaved(editor);
   return true;

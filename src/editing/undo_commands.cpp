@@ -9,13 +9,14 @@ namespace morvane {
 namespace {
 
 ToolbarSnapshot Snapshot(const Editor& editor) {
-  return {editor.m_buttons, editor.m_rows};
+  return {editor.m_buttons, editor.m_rows, editor.m_strings};
 }
 
 // The pictures come back from the files the entries name; without a toolbar there are none.
 void Restore(Editor& editor, ToolbarSnapshot snapshot) {
   editor.m_buttons = std::move(snapshot.buttons);
   editor.m_rows = std::move(snapshot.rows);
+  editor.m_strings = std::move(snapshot.strings);
   if (!editor.m_images) return;
   const int selected = editor.m_rows.Selected();
   RefreshViews(editor);
@@ -49,7 +50,7 @@ void RecordEdit(Editor& editor, const std::function<void(Editor&)>& edit) {
     const RecordingScope scope(history);
     edit(editor);
   }
-  if (history.Generation() == generation && !SameToolbar(before.buttons, editor.m_buttons)) {
+  if (history.Generation() == generation && !SameToolbar(before, Snapshot(editor))) {
     history.Record(std::move(before));
   }
 }

@@ -22,6 +22,8 @@ namespace {
 constexpr int kType = 0;
 constexpr int kId = 1;
 constexpr int kImage = 2;
+constexpr int kPrompt = 3;
+constexpr int kTooltip = 4;
 
 // Three rows, the first selected: a button with a picture, a separator, and a button whose kind
 // is written in lower case.
@@ -67,15 +69,17 @@ class ButtonsListTest : public ::testing::Test {
 TEST_F(ButtonsListTest, ColumnsTakeTheirShareOfTheWidth) {
   struct Case {
     int width;
-    std::array<int, 3> columns;
+    std::array<int, 5> columns;
   };
-  for (const Case& c : {Case{404, {100, 120, 180}}, Case{103, {0, 0, 0}}}) {
+  for (const Case& c : {Case{404, {100, 120, 180, 180, 120}}, Case{103, {0, 0, 0, 0, 0}}}) {
     list->resize(c.width, 100);
     list->SetUpColumns();
     EXPECT_EQ(list->headerItem()->text(kType), "Type");
     EXPECT_EQ(list->headerItem()->text(kId), "Id");
     EXPECT_EQ(list->headerItem()->text(kImage), "Image");
-    for (int column = 0; column < 3; ++column) {
+    EXPECT_EQ(list->headerItem()->text(kPrompt), "Prompt");
+    EXPECT_EQ(list->headerItem()->text(kTooltip), "Tooltip");
+    for (int column = 0; column < 5; ++column) {
       EXPECT_EQ(list->columnWidth(column), c.columns[column]) << c.width << " column " << column;
     }
   }
@@ -144,6 +148,31 @@ TEST_F(ButtonsListTest, TheIdEditorSendsOnlyAChangedText) {
   }
 }
 
+TEST_F(ButtonsListTest, ThePromptAndTooltipCellsShowTheStringsAndAreEditedInPlace) {
+  list->DrawRows(rows, images, {ButtonStrings{"Create a new document", "New"}});
+  EXPECT_EQ(CellText(0, kPrompt), "Create a new document");
+  EXPECT_EQ(CellText(0, kTooltip), "New");
+  EXPECT_EQ(CellText(2, kPrompt), "") << "rows past the strings given have none";
+  QSignalSpy changed(list, &ButtonsListView::cellChanged);
+  struct Case {
+    int row;
+    int column;
+    QString before;
+  };
+  for (const Case& c : {Case{0, kPrompt, "Create a new document"}, Case{2, kTooltip, ""}}) {
+    list->scrollTo(list->model()->index(c.row, c.column));  // as the person scrolls to it
+    auto* edit = Open<QLineEdit>(c.row, c.column);
+    ASSERT_NE(edit, nullptr) << c.column;
+    EXPECT_EQ(edit->text(), c.before);
+    QTest::keyClicks(edit, "Typed");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(CellText(c.row, c.column), "Typed");
+  }
+  ASSERT_EQ(changed.count(), 2);
+  EXPECT_EQ(changed[0], (QVariantList{0, kPrompt, "Typed"}));
+  EXPECT_EQ(changed[1], (QVariantList{2, kTooltip, "Typed"}));
+}
+
 TEST_F(ButtonsListTest, TheTypeDropDownPreselectsTheKindAndSendsAnotherOne) {
   struct Case {
     int row;
@@ -194,6 +223,14 @@ TEST_F(ButtonsListTest, TheTypeDropDownOpensItsListWithTheMouseAndSendsTheItemPi
 TEST_F(ButtonsListTest, TabCommitsAndOpensTheNextColumnOfTheSameRow) {
   QSignalSpy changed(list, &ButtonsListView::cellChanged);
   ASSERT_NE(Open<QPushButton>(2, kImage), nullptr);
+  for (const int column : {kPrompt, kTooltip}) {
+    Key(Qt::Key_Tab);
+    auto* edit = qobject_cast<QLineEdit*>(list->CellEditorWidget());
+    ASSERT_NE(edit, nullptr) << column;
+    EXPECT_EQ(list->EditedColumn(), column);
+    EXPECT_TRUE(list->viewport()->rect().contains(edit->geometry().center()))
+        << "scrolled into view: " << column;
+  }
   Key(Qt::Key_Tab);
   EXPECT_NE(qobject_cast<QComboBox*>(list->CellEditorWidget()), nullptr);
   EXPECT_EQ(list->EditedRow(), 2);

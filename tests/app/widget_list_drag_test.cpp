@@ -76,12 +76,14 @@ TEST_F(ListDragTest, OtherDragsAreNotTheLists) {
 TEST_F(ListDragTest, TheDropHighlightLooksLikeTheSelection) {
   buttons.SetDropHighlight(1);
   const QImage shot = buttons.viewport()->grab().toImage();
-  const auto at = [&](int row) { return shot.pixelColor(RowCentre(row) + QPoint(150, 0)); };
+  // A point of the row's first cell: the string columns lie past the viewport's right edge.
+  const auto point = [&](int row) { return QPoint(20, RowCentre(row).y()); };
+  const auto at = [&](int row) { return shot.pixelColor(point(row)); };
   EXPECT_EQ(at(1), at(0));
   EXPECT_NE(at(1), at(2));
   buttons.SetDropHighlight(-1);
   const QImage after = buttons.viewport()->grab().toImage();
-  EXPECT_EQ(after.pixelColor(RowCentre(1) + QPoint(150, 0)), at(2));
+  EXPECT_EQ(after.pixelColor(point(1)), at(2));
 }
 
 class LibraryListTest : public ::testing::Test {

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <regex>
 
 #include "base/paths.h"
@@ -15,31 +12,15 @@ namespace morvane {
 namespace {
 
 using test::CliProject;
+using test::CompiledScript;
+using test::HasWindres;
 using test::ReadBytes;
 using test::RunTool;
 
-// What a command printed on its standard output, and whether it ran at all.
-std::string Output(const std::string& command) {
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen((command + " 2>&1").c_str(), "r"), ::pclose);
-  std::string text;
-  std::array<char, 4096> buffer;
-  while (pipe && std::fgets(buffer.data(), buffer.size(), pipe.get())) text += buffer.data();
-  return text;
-}
-
-bool HasWindres() {
-  return !Output("command -v x86_64-w64-mingw32-windres").empty();
-}
-
 // The toolbar as the resource compiler compiled it: its BUTTON values and SEPARATORs, in order.
 std::string CompiledToolbar(const CliProject& project) {
-  std::filesystem::create_symlink("res/toolbar.bmp", project.dir.File("res\\Toolbar.bmp"));
-  const std::string windres =
-      "cd " + project.dir.Folder() +
-      " && x86_64-w64-mingw32-windres --preprocessor=cpp --preprocessor-arg=-xc";
-  const std::string compiled = Output(windres + " -i app.rc -o app.res");
-  if (!compiled.empty()) return "compile error: " + compiled;
-  const std::string text = Output(windres + " -i app.res -O rc");
+  const std::string text = CompiledScript(project);
+  if (text.starts_with("compile error")) return text;
   const std::smatch block = [&] {
     std::smatch match;
     std::regex_search(
@@ -49,14 +30,6 @@ std::string CompiledToolbar(const CliProject& project) {
   }();
   return std::regex_replace(block[1].matched ? block[1].str() : block[2].str(), std::regex("\\s+"),
                             " ");
-}
-
-std::string DefinedValue(const std::string& header, const std::string& symbol) {
-  std::smatch match;
-  const std::string text = ReadBytes(header);
-  return std::regex_search(text, match, std::regex("#define " + symbol + "\\s+(\\d+)"))
-             ? match[1].str()
-             : "";
 }
 
 TEST(CliGenerate, EveryEditKindEndsInACompilingProject) {
@@ -100,8 +73,8 @@ TEST(CliGenerate, EveryEditKindEndsInACompilingProject) {
   EXPECT_NE(run.err.find("information: Toolbar correctly merged with project!"), std::string::npos);
 
   const std::string header = project.dir.File("resource.h");
-  const std::string pic = DefinedValue(header, "ID_NEW_PIC");
-  const std::string add = DefinedValue(header, "ID_BUTTON_ADD");
+  const std::string pic = test::DefinedNumber(header, "ID_NEW_PIC");
+  const std::string add = test::DefinedNumber(header, "ID_BUTTON_ADD");
   ASSERT_FALSE(pic.empty()) << ReadBytes(header);
   ASSERT_FALSE(add.empty());
   EXPECT_TRUE(IsExistingFile(project.dir.File("res/toolbar_GR.bmp")));

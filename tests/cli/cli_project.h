@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -32,6 +36,40 @@ inline CliRun RunTool(const std::vector<std::string>& words) {
   std::ostringstream err;
   const int status = cli::RunCli(words, out, err);
   return CliRun{status, out.str(), err.str()};
+}
+
+// The value the header defines the symbol with, as written; empty when it defines none.
+inline std::string DefinedNumber(const std::string& header, const std::string& symbol) {
+  std::smatch match;
+  const std::string text = ReadBytes(header);
+  return std::regex_search(text, match, std::regex("#define " + symbol + "\\s+(\\d+)"))
+             ? match[1].str()
+             : "";
+}
+
+// What a command printed on its standard output and error, and whether it ran at all.
+inline std::string Output(const std::string& command) {
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen((command + " 2>&1").c_str(), "r"), ::pclose);
+  std::string text;
+  std::array<char, 4096> buffer;
+  while (pipe && std::fgets(buffer.data(), buffer.size(), pipe.get())) text += buffer.data();
+  return text;
+}
+
+inline bool HasWindres() {
+  return !Output("command -v x86_64-w64-mingw32-windres").empty();
+}
+
+// The project's script compiled by the resource compiler and written back as a script, or
+// "compile error: " and what the compiler said.
+inline std::string CompiledScript(const CliProject& project) {
+  std::filesystem::create_symlink("res/toolbar.bmp", project.dir.File("res\\Toolbar.bmp"));
+  const std::string windres =
+      "cd " + project.dir.Folder() +
+      " && x86_64-w64-mingw32-windres --preprocessor=cpp --preprocessor-arg=-xc";
+  const std::string compiled = Output(windres + " -i app.rc -o app.res");
+  if (!compiled.empty()) return "compile error: " + compiled;
+  return Output(windres + " -i app.res -O rc");
 }
 
 }  // namespace morvane::test

@@ -27,6 +27,13 @@ using test::ProjectFixture;
 constexpr int kType = static_cast<int>(ButtonColumn::Type);
 constexpr int kId = static_cast<int>(ButtonColumn::Id);
 constexpr int kImage = static_cast<int>(ButtonColumn::Image);
+constexpr int kPrompt = static_cast<int>(ButtonColumn::Prompt);
+constexpr int kTooltip = static_cast<int>(ButtonColumn::Tooltip);
+
+// What undo must bring back besides the rows: the entries and their commands' strings.
+ToolbarSnapshot Toolbar(const Editor& editor) {
+  return {editor.m_buttons, {}, editor.m_strings};
+}
 
 // The scanned toolbar ID_FILE_NEW (red), separator, ID_FILE_OPEN (green), with a blue picture
 // beside the project and a green one in the library.
@@ -88,6 +95,8 @@ TEST(EditHistory, EveryEditIsOneStepThatUndoAndRedoTakeBackAndForth) {
       {"list drag", kNothing, [](Editor& e) { DragRow(e, ListControl::Buttons, 0, 2, false); }},
       {"kind", kNothing, [](Editor& e) { CellChanged(e, 0, kType, kSeparatorKind); }},
       {"command", kNothing, [](Editor& e) { CellChanged(e, 2, kId, "ID_RENAMED"); }},
+      {"prompt", kNothing, [](Editor& e) { CellChanged(e, 0, kPrompt, "Make a new one"); }},
+      {"tooltip", kNothing, [](Editor& e) { CellChanged(e, 2, kTooltip, "Open"); }},
       {"picture", [](HistoryFixture& f) { f.ui.choices = {f.blue}; },
        [](Editor& e) { ChooseImageFile(e, 0); }},
       {"resize",
@@ -111,19 +120,19 @@ TEST(EditHistory, EveryEditIsOneStepThatUndoAndRedoTakeBackAndForth) {
   for (const EditCase& c : cases) {
     HistoryFixture f;
     c.prepare(f);
-    const std::vector<ButtonEntry> before = f.editor.m_buttons;
+    const ToolbarSnapshot before = Toolbar(f.editor);
     const ButtonRows rowsBefore = f.editor.m_rows;
     const imagekit::Picture stripBefore = f.editor.m_preview.strip;
 
     RecordEdit(f.editor, c.edit);
-    const std::vector<ButtonEntry> after = f.editor.m_buttons;
+    const ToolbarSnapshot after = Toolbar(f.editor);
     ASSERT_FALSE(SameToolbar(before, after)) << c.name;
     EXPECT_TRUE(f.editor.m_history.CanUndo()) << c.name;
     EXPECT_FALSE(f.editor.m_history.CanRedo()) << c.name;
     EXPECT_TRUE(IsToolbarModified(f.editor)) << c.name;
 
     ASSERT_TRUE(UndoEdit(f.editor)) << c.name;
-    EXPECT_TRUE(SameToolbar(f.editor.m_buttons, before)) << c.name;
+    EXPECT_TRUE(SameToolbar(Toolbar(f.editor), before)) << c.name;
     EXPECT_EQ(f.editor.m_rows.All(), rowsBefore.All()) << c.name;
     EXPECT_EQ(f.editor.m_rows.Selected(), rowsBefore.Selected()) << c.name;
     EXPECT_EQ(f.editor.m_preview.strip, stripBefore) << c.name << ": the pictures come back";
@@ -132,10 +141,11 @@ TEST(EditHistory, EveryEditIsOneStepThatUndoAndRedoTakeBackAndForth) {
     EXPECT_FALSE(UndoEdit(f.editor)) << c.name;
 
     ASSERT_TRUE(RedoEdit(f.editor)) << c.name;
-    EXPECT_TRUE(SameToolbar(f.editor.m_buttons, after)) << c.name;
+    EXPECT_TRUE(SameToolbar(Toolbar(f.editor), after)) << c.name;
     EXPECT_TRUE(IsToolbarModified(f.editor)) << c.name;
     EXPECT_FALSE(RedoEdit(f.editor)) << c.name;
-    EXPECT_TRUE(FilesExist(before) && FilesExist(after)) << c.name << ": no file is removed";
+    EXPECT_TRUE(FilesExist(before.buttons) && FilesExist(after.buttons))
+        << c.name << ": no file is removed";
   }
 }
 

@@ -185,6 +185,8 @@ TEST(CellEdits, TheIdEditorHoldsWhatTypingCanStillMakeASymbol) {
 TEST(ListColumns, WidthsComeInWholeHundredths) {
   EXPECT_EQ(ButtonColumnWidths(404), (std::array<int, 3>{100, 120, 180}));
   EXPECT_EQ(ButtonColumnWidths(103), (std::array<int, 3>{0, 0, 0}));
+  EXPECT_EQ(StringColumnWidths(404), (std::array<int, 2>{180, 120}));
+  EXPECT_EQ(StringColumnWidths(103), (std::array<int, 2>{0, 0}));
   EXPECT_EQ(LibraryColumnWidth(140), 136);
 }
 

@@ -1,0 +1,70 @@
+#include "editing/toolbar_strings.h"
+
+#include "base/file_error.h"
+#include "base/paths.h"
+#include "base/text_file.h"
+#include "rcread/language_strings.h"
+#include "rcwrite/string_table_writer.h"
+
+namespace morvane {
+
+namespace {
+
+constexpr std::size_t kListedErrors = 10;
+
+void ReportEntryErrors(Ui& ui, const std::vector<StringEntryError>& errors) {
+  if (errors.empty()) return;
+  std::string text =
+      "These lines of the script's string tables can't be read; they are left as "
+      "they are:";
+  for (std::size_t i = 0; i < errors.size() && i < kListedErrors; ++i) {
+    text += "\nline " + std::to_string(errors[i].line + 1) + ": " + errors[i].what;
+  }
+  if (errors.size() > kListedErrors) {
+    text += "\nand " + std::to_string(errors.size() - kListedErrors) + " more";
+  }
+  ui.Message(MessageKind::Warning, text);
+}
+
+std::vector<std::string> ButtonCommands(const std::vector<ButtonEntry>& buttons) {
+  std::vector<std::string> commands;
+  for (const ButtonEntry& entry : buttons) {
+    if (entry.Kind == kButtonKind && !entry.Command.empty()) commands.push_back(entry.Command);
+  }
+  return commands;
+}
+
+}  // namespace
+
+void LoadToolbarStrings(Editor& editor) {
+  editor.m_strings.Load({});
+  std::string script;
+  std::vector<std::string> header;
+  try {
+    if (!ReadFileBytes(editor.m_scriptPath, script)) return;
+    ReadTextLines(editor.m_symbolFilePath, header);
+  } catch (const FileError& error) {
+    editor.m_ui.Message(MessageKind::Error, error.what());
+    return;
+  }
+  const ToolbarStringsRead read =
+      ReadToolbarStrings(script, editor.m_currentToolbar, ReadDefinedValues(header));
+  std::map<std::string, ButtonStrings> strings;
+  for (const auto& [command, text] : read.byCommand) strings[command] = SplitButtonString(text);
+  editor.m_strings.Load(std::move(strings));
+  ReportEntryErrors(editor.m_ui, read.errors);
+}
+
+bool WriteToolbarStrings(const Editor& editor) {
+  std::vector<CommandString> strings;
+  for (const auto& [command, texts] : editor.m_strings.Changed(ButtonCommands(editor.m_buttons))) {
+    strings.push_back({command, JoinButtonStrings(texts)});
+  }
+  const std::string& toolbarId =
+      editor.m_isNewToolbar ? editor.m_toolbarId : editor.m_currentToolbar;
+  return WriteStringsIntoTempScript(editor.m_tempFolder,
+                                    JoinPath(editor.m_tempFolder, editor.m_symbolFileName),
+                                    toolbarId, strings, editor.m_ui);
+}
+
+}  // namespace morvane

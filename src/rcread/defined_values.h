@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace morvane {
+
+// A "#define NAME value" line whose value is a whole number.
+struct DefinedValue {
+  std::string name;
+  long long value = 0;
+  bool operator==(const DefinedValue&) const = default;
+};
+
+// The header's definitions with a number as value (decimal, 0x hexadecimal, with or without
+// U and L suffixes), in line order.
+std::vector<DefinedValue> ReadDefinedValues(const std::vector<std::string>& header);
+
+// The number a resource script or header writes as such a value; nothing for anything else.
+std::optional<long long> NumberValue(const std::string& text);
+
+}  // namespace morvane
