@@ -132,9 +132,9 @@ row "generate, 10,000 buttons" generate-10000 "generate, 1,000 buttons" generate
 row "scan (show), 2,000 buttons" show-2000 "scan, 1,000 buttons" show-1000 "linear: about 2" s
 row "scan (show), 10,000 buttons" show-10000 "scan, 1,000 buttons" show-1000 "at most 12" s
 for colours in 16 256; do
-  row "save $colours colours, 2048 x 2048 strip" "save-$colours" \
+  row "save $colours colours, 15360 x 256 strip" "save-$colours" \
     "convert -colors $colours" "convert-$colours" "at most 0.5" s
-  row "save $colours colours, 2048 x 2048 strip" "save-$colours" \
+  row "save $colours colours, 15360 x 256 strip" "save-$colours" \
     "convert -colors $colours, one thread" "convert-$colours-single" "at most 0.5" s
 done
 if [ ${#failure[@]} -gt 0 ]; then

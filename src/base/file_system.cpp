@@ -1,11 +1,10 @@
 #include "base/file_system.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "base/durable_file.h"
 #include "base/file_error.h"
+#include "base/text_file.h"
 
 namespace fs = std::filesystem;
 
@@ -26,10 +25,9 @@ std::error_code Caught(Operation operation) {
 class SystemFiles : public FileSystem {
  public:
   std::error_code Read(const std::string& path, std::string& bytes) override {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return LastFileError(path).Code();
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return in.bad() ? LastFileError(path).Code() : std::error_code();
+    bool opened = false;
+    if (const std::error_code ec = Caught([&] { opened = ReadFileBytes(path, bytes); })) return ec;
+    return opened ? std::error_code() : LastFileError(path).Code();
   }
 
   std::error_code Write(const std::string& path, const std::string& bytes,

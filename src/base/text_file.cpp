@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "base/file_error.h"
@@ -20,6 +21,12 @@ FilePtr OpenFile(const std::string& path, const char* mode) {
 
 std::string ReadAll(std::FILE* file, const std::string& path) {
   std::string bytes;
+  // Sized once from a regular file's length, so that a large file is not regrown.
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(path, ec)) {
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec) bytes.reserve(static_cast<std::size_t>(size));
+  }
   char buffer[65536];
   std::size_t got;
   while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);

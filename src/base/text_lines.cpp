@@ -143,6 +143,8 @@ std::string SpliceLines(const std::string& bytes, const TextLines& text,
                         const std::vector<LineEdit>& edits) {
   const std::size_t count = text.spans.size();
   std::string out;
+  // Room for the bytes kept and a little more, so that a large file is not regrown while copied.
+  out.reserve(bytes.size() + bytes.size() / 16);
   std::size_t copied = 0;
   for (const LineEdit& edit : edits) {
     const std::size_t at = edit.first < count ? text.spans[edit.first].begin : UnitsEnd(text);

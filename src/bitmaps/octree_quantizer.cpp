@@ -27,9 +27,11 @@ CQuantizer::CQuantizer(int colourCount, int colourBits)
       m_colourBits(std::clamp(colourBits, 0, kMaxLevels - 1)) {}
 
 void CQuantizer::ProcessImage(const Picture& picture, std::optional<Rgb> skipped) {
+  const bool trueColour = !picture.IsIndexed();
   for (int y = 0; y < picture.Height(); ++y) {
+    const std::uint8_t* row = picture.Row(y);
     for (int x = 0; x < picture.Width(); ++x) {
-      const Rgb colour = picture.PixelColour(x, y);
+      const Rgb colour = trueColour ? Picture::RowColour(row, x) : picture.PixelColour(x, y);
       if (colour == skipped) continue;
       AddColour(colour);
       while (m_leafCount > m_treeColourLimit && ReduceTree()) {

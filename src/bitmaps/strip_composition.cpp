@@ -15,10 +15,20 @@ namespace {
 void PasteWithAlpha(Picture& target, int left, const Picture& source) {
   const int top = target.Height() - source.Height();
   const int width = std::min(source.Width(), target.Width() - left);
+  if (width <= 0) return;
   for (int y = std::max(0, -top); y < source.Height() && y + top < target.Height(); ++y) {
-    for (int x = 0; x < width; ++x) {
-      target.SetPixelColour(left + x, y + top, source.PixelColour(x, y));
-      target.AlphaRow(y + top)[left + x] = source.PixelAlpha(x, y);
+    std::uint8_t* alpha = target.AlphaRow(y + top) + left;
+    if (source.BitsPerPixel() == 24) {
+      std::copy_n(source.Row(y), 3 * width, target.Row(y + top) + 3 * left);
+    } else {
+      for (int x = 0; x < width; ++x) {
+        target.SetPixelColour(left + x, y + top, source.PixelColour(x, y));
+      }
+    }
+    if (source.HasAlpha()) {
+      std::copy_n(source.AlphaRow(y), width, alpha);
+    } else {
+      std::fill_n(alpha, width, std::uint8_t{255});
     }
   }
 }

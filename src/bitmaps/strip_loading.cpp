@@ -65,14 +65,14 @@ bool WriteCellFile(const imagekit::ImageList& images, int cell, imagekit::Rgb ma
 AlphaCellFile WriteAlphaCellFile(const imagekit::ImageList& images, int cell,
                                  const std::string& tempFolder, const std::string& name) {
   const bool inList = cell >= 0 && cell < images.Count();
-  const imagekit::Picture picture = images.DrawWithAlpha(inList ? cell : 0);
+  AlphaCellFile file{false, std::nullopt, images.DrawWithAlpha(inList ? cell : 0)};
   const std::string path = JoinPath(tempFolder, name);
-  AlphaCellFile file;
-  if (IsWhollyTransparent(picture)) {
-    file.maskColour = picture.PixelColour(0, 0);
-    file.written = imagekit::SaveBmp(imagekit::ConvertTo24(picture, *file.maskColour), path);
+  if (IsWhollyTransparent(file.picture)) {
+    file.maskColour = file.picture.PixelColour(0, 0);
+    file.picture = imagekit::ConvertTo24(file.picture, *file.maskColour);
+    file.written = imagekit::SaveBmp(file.picture, path);
   } else {
-    file.written = imagekit::SaveBmp32(picture, path);
+    file.written = imagekit::SaveBmp32(file.picture, path);
   }
   if (file.written) RecordTempFile(tempFolder, name);
   return file;

@@ -42,6 +42,7 @@ bool WriteCellFile(const imagekit::ImageList& images, int cell, imagekit::Rgb ma
 struct AlphaCellFile {
   bool written = false;
   std::optional<imagekit::Rgb> maskColour;
+  imagekit::Picture picture;  // what the file holds
 };
 
 // Writes a cell with its own colours and alpha as the named 32-bit BMP of the temp folder and

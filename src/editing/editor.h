@@ -52,6 +52,9 @@ class Editor {
   // The transparent colour of the strip each per-button file was cut from: such a file keeps it,
   // whatever its own corner pixel holds.
   std::map<std::string, imagekit::Rgb> m_cutMaskColours;
+  // The pictures Scan has just written to the per-button files, so that the refresh after it
+  // need not read them back; that refresh empties it.
+  std::map<std::string, imagekit::Picture> m_writtenPictures;
   // What Generate keeps of the loaded strip file: how it stored its pixels, and its columns beyond
   // the buttons' cells (artwork menus may use), cut like the cells. New toolbars have 16 colours
   // and none.

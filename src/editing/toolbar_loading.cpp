@@ -47,16 +47,21 @@ std::string ButtonFileName(const std::string& command, std::size_t entryIndex,
 // A strip with alpha gives files that keep it; any other one 24-bit files over its mask colour,
 // which the file keeps. A failed write is not reported: the refresh then finds no picture for the
 // button.
+// What the file holds is kept for the refresh that follows.
 void WriteButtonFile(Editor& editor, int picture, std::optional<imagekit::Rgb> maskColour,
                      const std::string& name) {
   if (!editor.m_images) return;
+  const std::string path = JoinPath(editor.m_tempFolder, name);
   if (!maskColour) {
-    maskColour =
-        WriteAlphaCellFile(*editor.m_images, picture, editor.m_tempFolder, name).maskColour;
-  } else if (!WriteCellFile(editor, picture, *maskColour, name)) {
+    AlphaCellFile file = WriteAlphaCellFile(*editor.m_images, picture, editor.m_tempFolder, name);
+    maskColour = file.maskColour;
+    if (file.written) editor.m_writtenPictures[path] = std::move(file.picture);
+  } else if (WriteCellFile(editor, picture, *maskColour, name)) {
+    editor.m_writtenPictures[path] = ExtractButtonImage(*editor.m_images, picture, *maskColour);
+  } else {
     return;
   }
-  if (maskColour) editor.m_cutMaskColours[JoinPath(editor.m_tempFolder, name)] = *maskColour;
+  if (maskColour) editor.m_cutMaskColours[path] = *maskColour;
 }
 
 void WriteButtonFiles(Editor& editor, std::optional<imagekit::Rgb> maskColour) {

@@ -1,5 +1,7 @@
 #include "editing/view_refresh.h"
 
+#include <optional>
+
 #include "base/identifier.h"
 #include "base/paths.h"
 #include "base/strings.h"
@@ -23,6 +25,13 @@ std::string SymbolForPictureFile(const std::string& path) {
 // button's name, as it gives the button no picture.
 int ImportFor(Editor& editor, const std::string& path, ButtonEntry* entry, int row,
               const std::string& button);
+
+// A file Scan has just written is taken from memory: it holds exactly that picture.
+std::optional<imagekit::Picture> LoadButtonPicture(Editor& editor, const std::string& path) {
+  auto written = editor.m_writtenPictures.extract(path);
+  if (written.empty()) return imagekit::LoadPicture(path);
+  return std::move(written.mapped());
+}
 
 void AddEntryRow(Editor& editor, ButtonEntry& entry, PreviewState& preview) {
   if (entry.Kind != kButtonKind) {
@@ -50,6 +59,7 @@ bool RefreshViews(Editor& editor) {
     return false;
   }
   for (ButtonEntry& entry : editor.m_buttons) AddEntryRow(editor, entry, preview);
+  editor.m_writtenPictures.clear();
   editor.m_images->SetBackgroundColour(editor.m_window.outputBackground);
   if (!editor.m_buttons.empty()) {
     preview.pictureWidth = editor.m_buttonWidth;
@@ -79,7 +89,7 @@ int ImportFor(Editor& editor, const std::string& path, ButtonEntry* entry, int r
   if (editor.m_autoResize == 1) {
     if (const auto resized = ResizeImageFile(editor, path)) source = *resized;
   }
-  const auto loaded = imagekit::LoadPicture(source);
+  const auto loaded = LoadButtonPicture(editor, source);
   if (!loaded) return -1;
   const imagekit::Picture& picture = *loaded;
   const auto cut = editor.m_cutMaskColours.find(source);

@@ -7,7 +7,10 @@ std::uint8_t Blend(int value, int behind, int alpha) {
   return static_cast<std::uint8_t>((value * alpha + behind * (255 - alpha) + 127) / 255);
 }
 
+// Blend gives the colour itself at 255 and the background at 0: the common cases skip it.
 Rgb Flatten(Rgb colour, Rgb background, int alpha) {
+  if (alpha == 255) return colour;
+  if (alpha == 0) return background;
   return Rgb{Blend(colour.r, background.r, alpha), Blend(colour.g, background.g, alpha),
              Blend(colour.b, background.b, alpha)};
 }
@@ -20,9 +23,13 @@ Picture ConvertTo24(const Picture& picture, Rgb background) {
   }
   Picture result(picture.Width(), picture.Height(), 24);
   for (int y = 0; y < picture.Height(); ++y) {
+    std::uint8_t* row = result.Row(y);
+    const std::uint8_t* source = picture.Row(y);
+    const std::uint8_t* alpha = picture.HasAlpha() ? picture.AlphaRow(y) : nullptr;
     for (int x = 0; x < picture.Width(); ++x) {
-      result.SetPixelColour(
-          x, y, Flatten(picture.PixelColour(x, y), background, picture.PixelAlpha(x, y)));
+      const Rgb colour =
+          picture.IsIndexed() ? picture.PixelColour(x, y) : Picture::RowColour(source, x);
+      Picture::SetRowColour(row, x, Flatten(colour, background, alpha ? alpha[x] : 255));
     }
   }
   return result;

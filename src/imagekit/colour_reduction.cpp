@@ -16,14 +16,17 @@ using Channels = std::array<int, 3>;
 
 class DiffusionGrid {
  public:
+  // source is 24 bits.
   explicit DiffusionGrid(const Picture& source)
       : m_width(source.Width()),
         m_height(source.Height()),
         m_pixels(static_cast<std::size_t>(m_width) * m_height) {
     for (int y = 0; y < m_height; ++y) {
+      const std::uint8_t* row = source.Row(y);
+      Channels* cells = m_pixels.data() + static_cast<std::size_t>(y) * m_width;
       for (int x = 0; x < m_width; ++x) {
-        const Rgb c = source.PixelColour(x, y);
-        At(x, y) = Channels{c.r, c.g, c.b};
+        const Rgb c = Picture::RowColour(row, x);
+        cells[x] = Channels{c.r, c.g, c.b};
       }
     }
   }
@@ -102,7 +105,9 @@ Picture ReduceColours(const Picture& picture, int bits, const std::vector<Rgb>& 
                                                static_cast<std::ptrdiff_t>(table.size())));
   Picture result(picture.Width(), picture.Height(), bits);
   result.SetColourTable(searched);
-  DiffusionGrid grid(picture.BitsPerPixel() == 24 ? picture : ConvertTo24(picture, Rgb{}));
+  // Built from the picture itself when it is 24 bits: no copy of it.
+  DiffusionGrid grid = picture.BitsPerPixel() == 24 ? DiffusionGrid(picture)
+                                                    : DiffusionGrid(ConvertTo24(picture, Rgb{}));
   NearestColourLookup lookup(searched);
   for (int y = 0; y < picture.Height(); ++y) {
     for (int x = 0; x < picture.Width(); ++x) {

@@ -54,9 +54,10 @@ ImageList::Cell ImageList::CutCell(const Picture& picture, int left, const Rgb* 
       std::fill(alpha, alpha + m_cellWidth, std::uint8_t{0});
       continue;
     }
+    std::uint8_t* row = cell.Row(y);
     for (int x = 0; x < m_cellWidth; ++x) {
       const Rgb colour = picture.PixelColour(left + x, y + shift);
-      cell.SetPixelColour(x, y, colour);
+      Picture::SetRowColour(row, x, colour);
       alpha[x] = maskColour != nullptr ? (colour == *maskColour ? 0 : 255)
                                        : picture.PixelAlpha(left + x, y + shift);
     }

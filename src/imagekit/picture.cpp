@@ -4,7 +4,6 @@
 #include <limits>
 #include <stdexcept>
 
-#include "imagekit/byte_reader.h"
 #include "imagekit/colour_reduction.h"
 
 namespace morvane::imagekit {
@@ -36,41 +35,8 @@ void Picture::SetColourTable(const std::vector<Rgb>& table) {
   std::fill(m_colourTable.begin() + static_cast<std::ptrdiff_t>(count), m_colourTable.end(), Rgb{});
 }
 
-Rgb Picture::PixelColour(int x, int y) const {
-  if (IsIndexed()) {
-    return m_colourTable[static_cast<std::size_t>(PixelIndex(x, y))];
-  }
-  const std::uint8_t* pixel = Row(y) + 3 * x;
-  return Rgb{pixel[2], pixel[1], pixel[0]};
-}
-
-void Picture::SetPixelColour(int x, int y, Rgb colour) {
-  if (IsIndexed()) {
-    SetPixelIndex(x, y, NearestColourIndex(m_colourTable, colour));
-    return;
-  }
-  std::uint8_t* pixel = Row(y) + 3 * x;
-  pixel[0] = colour.b;
-  pixel[1] = colour.g;
-  pixel[2] = colour.r;
-}
-
-int Picture::PixelIndex(int x, int y) const {
-  if (!IsIndexed()) {
-    return 0;
-  }
-  return PackedSample(Row(y), static_cast<std::size_t>(x), m_bitsPerPixel);
-}
-
-void Picture::SetPixelIndex(int x, int y, int index) {
-  if (!IsIndexed()) {
-    return;
-  }
-  const std::size_t bit = static_cast<std::size_t>(x) * m_bitsPerPixel;
-  const int shift = 8 - m_bitsPerPixel - static_cast<int>(bit % 8);
-  const int mask = ((1 << m_bitsPerPixel) - 1) << shift;
-  std::uint8_t& byte = Row(y)[bit / 8];
-  byte = static_cast<std::uint8_t>((byte & ~mask) | ((index << shift) & mask));
+void Picture::SetNearestIndex(int x, int y, Rgb colour) {
+  SetPixelIndex(x, y, NearestColourIndex(m_colourTable, colour));
 }
 
 void Picture::Fill(Rgb colour) {
@@ -89,10 +55,6 @@ void Picture::EnableAlpha() {
   if (m_alpha.empty()) {
     m_alpha.assign(static_cast<std::size_t>(m_width) * m_height, 255);
   }
-}
-
-std::uint8_t Picture::PixelAlpha(int x, int y) const {
-  return HasAlpha() ? AlphaRow(y)[x] : std::uint8_t{255};
 }
 
 void Picture::SetPixelAlpha(int x, int y, std::uint8_t alpha) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
 
+#include "imagekit/byte_reader.h"
 #include "imagekit/rgb.h"
 
 namespace morvane::imagekit {
@@ -50,14 +52,49 @@ class Picture {
   std::span<std::uint8_t> Bits() { return m_bits; }
   std::span<const std::uint8_t> Bits() const { return m_bits; }
 
+  // The pixel accessors are inline: the colour-reduction loops call them for every pixel.
   // Colour of a pixel; for indexed depths the colour table entry of its index.
-  Rgb PixelColour(int x, int y) const;
+  Rgb PixelColour(int x, int y) const {
+    if (IsIndexed()) {
+      return m_colourTable[static_cast<std::size_t>(PixelIndex(x, y))];
+    }
+    return RowColour(Row(y), x);
+  }
   // 24 bits: stores the colour. Indexed: stores the index of the nearest table entry.
-  void SetPixelColour(int x, int y, Rgb colour);
+  void SetPixelColour(int x, int y, Rgb colour) {
+    if (IsIndexed()) {
+      SetNearestIndex(x, y, colour);
+    } else {
+      SetRowColour(Row(y), x, colour);
+    }
+  }
   // Index of a pixel of an indexed picture (0 for 24 bits).
-  int PixelIndex(int x, int y) const;
+  int PixelIndex(int x, int y) const {
+    return IsIndexed() ? PackedSample(Row(y), static_cast<std::size_t>(x), m_bitsPerPixel) : 0;
+  }
   // Ignored for 24 bits; the index is masked to the depth.
-  void SetPixelIndex(int x, int y, int index);
+  void SetPixelIndex(int x, int y, int index) {
+    if (!IsIndexed()) {
+      return;
+    }
+    const std::size_t bit = static_cast<std::size_t>(x) * m_bitsPerPixel;
+    const int shift = 8 - m_bitsPerPixel - static_cast<int>(bit % 8);
+    const int mask = ((1 << m_bitsPerPixel) - 1) << shift;
+    std::uint8_t& byte = Row(y)[bit / 8];
+    byte = static_cast<std::uint8_t>((byte & ~mask) | ((index << shift) & mask));
+  }
+
+  // Pixel x of a row of a 24-bit picture, for loops that walk rows.
+  static Rgb RowColour(const std::uint8_t* row, int x) {
+    const std::uint8_t* pixel = row + 3 * static_cast<std::ptrdiff_t>(x);
+    return Rgb{pixel[2], pixel[1], pixel[0]};
+  }
+  static void SetRowColour(std::uint8_t* row, int x, Rgb colour) {
+    std::uint8_t* pixel = row + 3 * static_cast<std::ptrdiff_t>(x);
+    pixel[0] = colour.b;
+    pixel[1] = colour.g;
+    pixel[2] = colour.r;
+  }
 
   // Fills every pixel with a colour (indexed: the nearest table entry).
   void Fill(Rgb colour);
@@ -67,7 +104,9 @@ class Picture {
   // Adds an alpha plane of fully opaque pixels, if there is none yet.
   void EnableAlpha();
   void RemoveAlpha() { m_alpha.clear(); }
-  std::uint8_t PixelAlpha(int x, int y) const;
+  std::uint8_t PixelAlpha(int x, int y) const {
+    return HasAlpha() ? AlphaRow(y)[x] : std::uint8_t{255};
+  }
   // Adds the alpha plane when needed.
   void SetPixelAlpha(int x, int y, std::uint8_t alpha);
   // Width() bytes of row y; only when HasAlpha().
@@ -79,6 +118,8 @@ class Picture {
   friend bool operator==(const Picture&, const Picture&) = default;
 
  private:
+  void SetNearestIndex(int x, int y, Rgb colour);
+
   int m_width = 0;
   int m_height = 0;
   int m_bitsPerPixel = 24;

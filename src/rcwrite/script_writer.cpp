@@ -72,6 +72,7 @@ bool RewriteScript(const std::string& scriptPath, const std::string& tempFolder,
     std::string script;
     if (!ReadFileBytes(scriptPath, script)) return false;
     const std::optional<std::string> edited = edit(script);
+    std::string().swap(script);  // not held while the edited copy is written
     return edited && WriteTempBytes(tempFolder, kTempScriptName, *edited);
   } catch (const FileError& error) {
     ui.Message(MessageKind::Error, error.what());
@@ -79,12 +80,20 @@ bool RewriteScript(const std::string& scriptPath, const std::string& tempFolder,
   }
 }
 
+// Splicing needs only where the lines lie, not their decoded text: that goes first, so that a
+// large script is not held three times over.
+std::string Splice(const std::string& script, TextLines& text,
+                   const std::vector<LineEdit>& edits) {
+  std::vector<std::string>().swap(text.lines);
+  return SpliceLines(script, text, edits);
+}
+
 }  // namespace
 
 std::optional<std::string> ReplaceToolbarText(const std::string& script,
                                               const std::string& toolbarId,
                                               const std::vector<ButtonEntry>& buttons, Ui& ui) {
-  const TextLines text = SplitText(script);
+  TextLines text = SplitText(script);
   const ToolbarBlocks found = FindToolbarBlocks(text.lines, toolbarId);
   if (found.failure) {
     ui.Message(found.failure->kind, found.failure->text);
@@ -98,15 +107,15 @@ std::optional<std::string> ReplaceToolbarText(const std::string& script,
     const ToolbarBlock& block = found.blocks[i];
     edits.push_back({block.open, block.close - block.open + 1, ToolbarBlockLines(buttons)});
   }
-  return SpliceLines(script, text, edits);
+  return Splice(script, text, edits);
 }
 
 std::optional<std::string> InsertToolbarText(const std::string& script,
                                              const ScriptLines& toolbar) {
-  const TextLines text = SplitText(script);
+  TextLines text = SplitText(script);
   const std::optional<LineEdit> edit = NewToolbarEdit(text.lines, toolbar);
   if (!edit) return std::nullopt;
-  return SpliceLines(script, text, {*edit});
+  return Splice(script, text, {*edit});
 }
 
 ScriptLines NewToolbarLines(const ToolbarResource& toolbar, int dialect) {
