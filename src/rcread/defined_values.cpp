@@ -1,8 +1,7 @@
 #include "rcread/defined_values.h"
 
-#include <charconv>
-
 #include "base/strings.h"
+#include "rcread/c_integer.h"
 
 namespace morvane {
 
@@ -10,29 +9,12 @@ namespace {
 
 constexpr char kDefine[] = "#define";
 
-std::string WithoutSuffix(std::string text) {
-  while (!text.empty() &&
-         (text.back() == 'u' || text.back() == 'U' || text.back() == 'l' || text.back() == 'L')) {
-    text.pop_back();
-  }
-  return text;
-}
-
 }  // namespace
 
 std::optional<long long> NumberValue(const std::string& text) {
-  std::string digits = WithoutSuffix(TrimBlanks(text));
-  int base = 10;
-  if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
-    digits.erase(0, 2);
-    base = 16;
-  }
-  long long value = 0;
-  const char* end = digits.data() + digits.size();
-  const auto [stop, error] = std::from_chars(digits.data(), end, value, base);
-  if (digits.empty() || error != std::errc() || stop != end || digits[0] == '-')
-    return std::nullopt;
-  return value;
+  const std::optional<CInteger> number = ParseCInteger(TrimBlanks(text));
+  if (!number) return std::nullopt;
+  return number->value;
 }
 
 std::vector<DefinedValue> ReadDefinedValues(const std::vector<std::string>& header) {
