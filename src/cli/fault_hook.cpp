@@ -5,16 +5,7 @@
 #include <string>
 
 #include "base/fault_injecting_file_system.h"
-
-#ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
-#endif
+#include "base/windows_api.h"
 
 namespace morvane::cli {
 
