@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "app/library_list_filler.h"
 #include "app/menu_layout.h"
 #include "editing/editor.h"
 
@@ -85,6 +86,7 @@ class CMorvaneDlg : public QDialog {
   // A handler that runs an editor operation and draws the window again.
   Handler Edit(std::function<void(Editor&)> operation, OpenEdit openEdit = OpenEdit::Commit);
   void ConnectLists();
+  void ConnectLibraryFill();
   // Any list that reports list drags passing over it and dropped on it.
   template <typename List>
   void ConnectDropTarget(List& list, ListControl control);
@@ -94,6 +96,8 @@ class CMorvaneDlg : public QDialog {
   void OnDeleteEntry();
   void OnCopyToClipboard();
   void DrawViews();
+  // The library list, its status line and the library window's folder, from the editor.
+  void DrawLibrary();
   void OnOpen();
   void OnBitmapOpened();
   void OnNew();
@@ -109,6 +113,7 @@ class CMorvaneDlg : public QDialog {
   void OnUseColor();
 
   Editor m_editor;
+  LibraryListFiller m_libraryFiller{m_editor};  // before the editor goes, its fill ends
   std::map<int, Handler> m_commands;
 
   QMenuBar* m_menuMain = nullptr;
@@ -128,6 +133,8 @@ class CMorvaneDlg : public QDialog {
   QComboBox* m_comboToolbarId = nullptr;
   ButtonsListView* m_listButtons = nullptr;
   LibraryListView* m_listLibrary = nullptr;
+  QLineEdit* m_libraryFilter = nullptr;
+  QLabel* m_libraryStatus = nullptr;
   CMyToolBarCtrl* m_previewToolbar = nullptr;
   CDlgLibPreview* m_libraryDialog = nullptr;
   ColourButton* m_colorOutputBack = nullptr;

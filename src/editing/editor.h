@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "editing/preview_state.h"
 #include "editing/window_state.h"
 #include "imagekit/image_list.h"
+#include "library/library_list_fill.h"
 #include "library/library_rows.h"
 
 namespace morvane {
@@ -43,7 +45,9 @@ class Editor {
   // The transparent colour of the strip each per-button file was cut from: such a file keeps it,
   // whatever its own corner pixel holds.
   std::map<std::string, imagekit::Rgb> m_cutMaskColours;
-  imagekit::ImageList m_libraryImages{15, 15};  // library thumbnails
+  imagekit::ImageList m_libraryImages{kMinThumbnailSide, kMinThumbnailSide};  // library thumbnails
+  // Shared with library fills that may still run on other threads.
+  std::shared_ptr<ThumbnailCache> m_thumbnailCache = std::make_shared<ThumbnailCache>();
 
   const std::string m_symbolFileName = "resource.h";
   std::string m_tempFolder;
