@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 #include <QObject>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -10,15 +11,17 @@
 #include <optional>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "library/fill_control.h"
 
 namespace morvane {
 
-// Long work on a thread of its own, one piece at a time. How far it has come (at most every
-// tenth of a second) and what it made reach the owner on the thread that created this object.
-// Starting again, or destroying this object, cancels the piece under way and waits for it to
-// stop; nothing of a cancelled piece reaches the owner. Work that throws delivers nothing.
+// Long work on threads of their own, one piece wanted at a time. How far the piece has come (at
+// most every tenth of a second) and what it made reach the owner on the thread that created
+// this object. Starting again cancels the piece under way without waiting for it: it ends on its
+// own thread, and nothing of it reaches the owner. Destroying this object cancels every piece
+// and waits for their threads. Work that throws delivers nothing.
 template <typename Result>
 class BackgroundFill {
  public:
@@ -28,44 +31,75 @@ class BackgroundFill {
 
   BackgroundFill(Progress progress, Done done)
       : m_progress(std::move(progress)), m_done(std::move(done)) {}
-  ~BackgroundFill() { Stop(); }
+  ~BackgroundFill() {
+    Cancel();
+    for (Thread& thread : m_threads) {
+      thread.piece->cancel = true;
+      thread.thread.join();
+    }
+  }
   BackgroundFill(const BackgroundFill&) = delete;
   BackgroundFill& operator=(const BackgroundFill&) = delete;
 
   void Start(Work work) {
-    Stop();
+    Cancel();
+    JoinEnded();
+    auto piece = std::make_shared<Piece>();
+    m_current = piece;
     m_running = true;
-    m_thread = std::thread([this, run = m_run, work = std::move(work)] { Run(run, work); });
+    m_threads.push_back(
+        Thread{piece, std::thread([this, piece, run = m_run, work = std::move(work)] {
+                 Run(*piece, run, work);
+                 piece->ended = true;
+               })});
   }
 
-  // Cancels the piece under way, if any, and waits for its thread to end.
-  void Stop() {
-    m_cancel = true;
-    if (m_thread.joinable()) m_thread.join();
-    m_cancel = false;
+  // The piece under way, if any, is no longer wanted.
+  void Cancel() {
+    if (m_current) m_current->cancel = true;
+    m_current.reset();
     ++m_run;
     m_running = false;
   }
 
-  // From Start until its result (or its failure) has been handed over, or until Stop.
+  // From Start until its result (or its failure) has been handed over, or until Cancel.
   bool IsRunning() const { return m_running; }
 
  private:
   using Clock = std::chrono::steady_clock;
   static constexpr auto kProgressInterval = std::chrono::milliseconds(100);
 
+  struct Piece {
+    std::atomic<bool> cancel{false};
+    std::atomic<bool> ended{false};
+  };
+  struct Thread {
+    std::shared_ptr<Piece> piece;
+    std::thread thread;
+  };
+
+  void JoinEnded() {
+    std::erase_if(m_threads, [](Thread& thread) {
+      if (!thread.piece->ended) return false;
+      thread.thread.join();
+      return true;
+    });
+  }
+
   // On the work's thread. The deliveries go through m_context, which lives on the owner's
-  // thread; it outlives the thread, which Stop joins before this object goes.
-  void Run(std::uint64_t run, const Work& work) {
-    FillControl control{&m_cancel,
-                        [this, run, last = Clock::time_point()](int done, int total) mutable {
-                          const Clock::time_point now = Clock::now();
-                          if (now - last < kProgressInterval && done < total) return;
-                          last = now;
-                          Post([this, run, done, total] {
-                            if (run == m_run) m_progress(done, total);
-                          });
-                        }};
+  // thread; it outlives every thread, which the destructor joins.
+  void Run(const Piece& piece, std::uint64_t run, const Work& work) {
+    // The first report waits too, so that a quick fill posts nothing but its result.
+    Clock::time_point last = Clock::now();
+    const auto report = [this, run, &last](int done, int total) {
+      const Clock::time_point now = Clock::now();
+      if (now - last < kProgressInterval && done < total) return;
+      last = now;
+      Post([this, run, done, total] {
+        if (run == m_run) m_progress(done, total);
+      });
+    };
+    const FillControl control{&piece.cancel, report};
     std::optional<Result> result;
     try {
       result = work(control);
@@ -89,10 +123,10 @@ class BackgroundFill {
   QObject m_context;
   Progress m_progress;
   Done m_done;
-  std::atomic<bool> m_cancel{false};
   std::uint64_t m_run = 0;  // the piece whose deliveries are still wanted
   bool m_running = false;
-  std::thread m_thread;
+  std::shared_ptr<Piece> m_current;
+  std::vector<Thread> m_threads;
 };
 
 }  // namespace morvane

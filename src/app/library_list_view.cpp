@@ -75,11 +75,11 @@ void LibraryListView::DrawRows(const LibraryRows& rows, const imagekit::ImageLis
   m_drawnRevision = rows.Revision();
 }
 
-void LibraryListView::showEvent(QShowEvent* event) {
-  ReportListView::showEvent(event);
-  if (m_shown) return;
-  m_shown = true;
-  emit firstShown();
+void LibraryListView::paintEvent(QPaintEvent* event) {
+  ReportListView::paintEvent(event);
+  if (m_drawn) return;
+  m_drawn = true;
+  emit firstDrawn();
 }
 
 }  // namespace morvane

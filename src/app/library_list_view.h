@@ -28,17 +28,17 @@ class LibraryListView : public ReportListView {
 
  signals:
   void headerClicked();
-  // The list is shown for the first time.
-  void firstShown();
+  // The list has been drawn for the first time: the window is on the screen.
+  void firstDrawn();
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   std::shared_ptr<ThumbnailIcons> m_icons;
   std::uint64_t m_drawnRevision = 0;
   std::uint64_t m_iconsGeneration = 0;
-  bool m_shown = false;
+  bool m_drawn = false;
 };
 
 }  // namespace morvane

@@ -73,10 +73,12 @@ void CMorvaneDlg::ConnectDropTarget(List& list, ListControl control) {
   });
 }
 
-// The list is filled when the window first shows, in the background; the filter narrows the
+// The list is filled when the window first shows, in the background, once the window is drawn:
+// the first picture on the screen does not wait for the fill's threads. The filter narrows the
 // rows at once.
 void CMorvaneDlg::ConnectLibraryFill() {
-  connect(m_listLibrary, &LibraryListView::firstShown, &m_libraryFiller, &LibraryListFiller::Start);
+  connect(m_listLibrary, &LibraryListView::firstDrawn, &m_libraryFiller, &LibraryListFiller::Start,
+          Qt::QueuedConnection);
   connect(&m_libraryFiller, &LibraryListFiller::filled, this, &CMorvaneDlg::DrawViews);
   connect(&m_libraryFiller, &LibraryListFiller::statusChanged, this,
           [this] { m_libraryStatus->setText(m_libraryFiller.StatusText()); });

@@ -116,7 +116,7 @@ std::vector<BrowserItem> FillLibraryBrowser(const std::string& folder,
                                             const BrowserOptions& options, BrowserItemCache& cache,
                                             const FillControl& control) {
   std::vector<BrowserItem> items;
-  const auto listing = ListLibraryFolder(folder);
+  const auto listing = ListLibraryFolder(folder, control);
   if (!listing) return items;
   // The listing shows no "." and "..": ".." stands first, as Windows lists it.
   std::vector<std::string> folders = listing->folders;

@@ -27,12 +27,14 @@ std::optional<FileStamp> StampOf(const std::string& path) {
   return FileStamp{size, static_cast<std::int64_t>(modified.time_since_epoch().count())};
 }
 
-std::optional<LibraryFolderListing> ListLibraryFolder(const std::string& folder) {
+std::optional<LibraryFolderListing> ListLibraryFolder(const std::string& folder,
+                                                      const FillControl& control) {
   std::error_code error;
   fs::directory_iterator entry(folder, error);
   if (error) return std::nullopt;
   LibraryFolderListing listing;
-  for (const fs::directory_iterator end; !error && entry != end; entry.increment(error)) {
+  for (const fs::directory_iterator end; !error && entry != end && !control.Cancelled();
+       entry.increment(error)) {
     std::string name = entry->path().filename().string();
     std::error_code typeError;
     if (entry->is_directory(typeError)) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "library/fill_control.h"
+
 namespace morvane {
 
 // What tells one version of a file from the next without reading it.
@@ -24,8 +26,10 @@ struct LibraryFolderListing {
   std::vector<std::string> pictures;
 };
 
-// Nothing when the folder (with trailing separator) cannot be listed.
-std::optional<LibraryFolderListing> ListLibraryFolder(const std::string& folder);
+// Nothing when the folder (with trailing separator) cannot be listed. A cancelled listing stops
+// early.
+std::optional<LibraryFolderListing> ListLibraryFolder(const std::string& folder,
+                                                      const FillControl& control = {});
 
 // Whether a name holds the filter text, compared without regard to case; an empty filter keeps
 // every name.

@@ -25,7 +25,7 @@ std::shared_ptr<const LibraryThumbnail> MakeThumbnail(const std::string& folder,
 LibraryListContent FillLibraryList(const std::string& folder, ThumbnailSize size,
                                    ThumbnailCache& cache, const FillControl& control) {
   LibraryListContent content{{}, imagekit::ImageList(size.width, size.height)};
-  const auto listing = ListLibraryFolder(folder);
+  const auto listing = ListLibraryFolder(folder, control);
   if (!listing) return content;
   const std::vector<std::string>& names = listing->pictures;
   const auto made =

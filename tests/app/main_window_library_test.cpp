@@ -62,7 +62,7 @@ TEST(MainWindowLibrary, FillsTheListInTheBackgroundWhenFirstShown) {
   window.OnInitDialog();
   EXPECT_EQ(fixture.List().topLevelItemCount(), 0) << "nothing is read before the window shows";
   window.show();
-  EXPECT_EQ(fixture.Status(), "Reading pictures") << "the rows come in the background";
+  EXPECT_EQ(fixture.List().topLevelItemCount(), 0) << "the rows come in the background";
   ASSERT_TRUE(fixture.RowsAre({"Save.BMP", "open.png", "save as.jpeg"}));
   EXPECT_EQ(fixture.Status(), "3 pictures");
   EXPECT_EQ(fixture.List().iconSize(), QSize(16, 16)) << "no toolbar: 16 pixels";
