@@ -137,11 +137,13 @@ LibraryBrowserView::LibraryBrowserView(QWidget* parent)
 }
 
 void LibraryBrowserView::DrawItems(std::vector<BrowserItem> items, int iconSize) {
-  m_items.removeRows(0, m_items.rowCount());
   m_iconView->setIconSize(QSize(iconSize, iconSize));
   m_iconView->setGridSize(QSize(iconSize + 80, iconSize + 2 * fontMetrics().height() + 8));
-  m_pictures = 0;
+  // Filled apart from the filter, which would otherwise sort its rows out anew at every item.
+  m_shown->setSourceModel(nullptr);
+  m_items.setRowCount(0);
   m_items.setRowCount(static_cast<int>(items.size()));
+  m_pictures = 0;
   int row = 0;
   for (BrowserItem& item : items) {
     m_pictures += item.kind == BrowserItemKind::Picture;
@@ -150,6 +152,7 @@ void LibraryBrowserView::DrawItems(std::vector<BrowserItem> items, int iconSize)
       m_items.setItem(row, column, cells[column]);
     ++row;
   }
+  m_shown->setSourceModel(&m_items);
 }
 
 int LibraryBrowserView::ShownPictures() const {

@@ -208,6 +208,7 @@ void CMorvaneDlg::AddLibraryArea(QGridLayout& body) {
   m_libraryStatus = new QLabel(this);
   m_libraryStatus->setObjectName("libraryStatus");
   m_libraryStatus->setFixedWidth(width);
+  m_libraryStatus->setWordWrap(true);
   auto* header = new QVBoxLayout;
   header->addStretch();
   header->addWidget(test);

@@ -12,7 +12,7 @@ std::string Pictures(int count) {
 
 std::string FillProgressText(int done, int total) {
   if (total <= 0) return "Reading pictures";
-  return "Reading pictures: " + std::to_string(done) + " of " + std::to_string(total);
+  return "Reading " + std::to_string(done) + " of " + std::to_string(total);
 }
 
 std::string ShownPicturesText(int shown, int all) {
