@@ -25,7 +25,7 @@ mkdir -p "$work"
 symbols="$inputs/stub/afxres.h"
 
 if [ "${MICRO:-1}" != 0 ]; then
-  for program in project_bench strip_save_bench; do "$build/bench/$program"; done
+  for program in project_bench strip_save_bench library_view_bench; do "$build/bench/$program"; done
 fi
 
 declare -A result=() peak=() failure=()
