@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds an optimised tree with the benchmarks in build/bench, makes the
 # inputs there, runs the Google Benchmark programs, then times whole runs of morvane-cli against
-# the tools people would use instead and prints one table of medians and ratios.
+# the tools people would use instead and prints one table of medians and ratios. The library
+# fills and the window's start-up are timed inside their benchmark programs.
 #   RUNS=N   runs per command (default 5)
 #   MICRO=0  skips the Google Benchmark programs
 set -euo pipefail
@@ -11,7 +12,7 @@ runs=${RUNS:-5}
 
 build="$root/build/bench"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMORVANE_BUILD_TESTS=OFF \
-  -DMORVANE_BUILD_APP=OFF -DMORVANE_BUILD_BENCH=ON >/dev/null
+  -DMORVANE_BUILD_APP=ON -DMORVANE_BUILD_BENCH=ON >/dev/null
 cmake --build "$build"
 cli="$build/src/cli/morvane-cli"
 
@@ -24,7 +25,7 @@ mkdir -p "$work"
 symbols="$inputs/stub/afxres.h"
 
 if [ "${MICRO:-1}" != 0 ]; then
-  for program in project_bench strip_save_bench; do "$build/bench/$program"; done
+  for program in project_bench strip_save_bench library_view_bench; do "$build/bench/$program"; done
 fi
 
 declare -A result=() peak=() failure=()
@@ -66,6 +67,20 @@ measure() {
   peak[$name]=$largest
 }
 
+# in_program PREFIX PROGRAM [ARGS...]: runs a Google Benchmark program with RUNS repetitions and
+# keeps the median real time of each of its benchmarks, in seconds, in result[PREFIX:BENCHMARK].
+in_program() {
+  local prefix=$1 program=$2 name time unit scale
+  shift 2
+  while IFS=, read -r name _ time _ unit _; do
+    name=${name//\"/}
+    [[ $name == */real_time_median ]] || continue
+    case $unit in ns) scale=1e-9 ;; us) scale=1e-6 ;; ms) scale=1e-3 ;; *) scale=1 ;; esac
+    result[$prefix:${name%/real_time_median}]=$(awk -v t="$time" -v s="$scale" 'BEGIN { print t * s }')
+  done < <("$build/bench/$program" "$@" --benchmark_repetitions="$runs" \
+    --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null)
+}
+
 generate() { measure "$1" "copy_project $2" "$cli" generate app.rc IDR_MAINFRAME --yes --id-file "$symbols"; }
 show() { measure "$1" true "$cli" show "$inputs/$2/app.rc" IDR_MAINFRAME; }
 save() { measure "save-$1" true "$cli" save "$inputs/photo/app.rc" IDR_MAINFRAME out.bmp --depth "$1"; }
@@ -87,6 +102,9 @@ for colours in 16 256; do
   save "$colours"
   quantise "$colours"
 done
+echo "Timing the library fills and the start-up..."
+MORVANE_BENCH_ICONS="$inputs/icons" in_program library library_bench
+in_program startup startup_bench
 
 script_kib=$(($(stat -c %s "$inputs/script-200000/app.rc") / 1024))
 result[memory-goal]=$((3 * script_kib + 32 * 1024))
@@ -137,6 +155,14 @@ for colours in 16 256; do
   row "save $colours colours, 15360 x 256 strip" "save-$colours" \
     "convert -colors $colours, one thread" "convert-$colours-single" "at most 0.5" s
 done
+row "library list fill, 2,000 PNG icons" library:LibraryListFill \
+  "libpng decoding the same files" library:BareDecode "at most 1.5" s
+row "library window fill (32 px), same icons" library:LibraryWindowFill/icon:32 \
+  "libpng decoding the same files" library:BareDecode "at most 1.5" s
+row "library list refill, files unchanged" library:LibraryListRefill \
+  "library list fill" library:LibraryListFill "below 1: no file read again" s
+row "start-up, 20,000-picture library" startup:StartUp/pictures:20000 \
+  "start-up, empty library" startup:StartUp/pictures:0 "at most 1.1" s
 if [ ${#failure[@]} -gt 0 ]; then
   echo
   for name in "${!failure[@]}"; do echo "$name failed: ${failure[$name]}"; done

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -15,7 +16,7 @@
 #include "app/library_browser_view.h"
 #include "base/paths.h"
 #include "base/settings_keys.h"
-#include "library/library_browser.h"
+#include "library/library_status.h"
 
 namespace morvane {
 
@@ -33,19 +34,39 @@ WindowRect ToWindowRect(const QRect& rect) {
 
 CDlgLibPreview::CDlgLibPreview(const SettingsStore& store, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint),
-      m_folder(FolderPath(settings::LibraryFolder(store, ProgramFolder()))),
+      m_place(FolderPath(settings::LibraryFolder(store, ProgramFolder()))),
+      m_fill(
+          [this](int done, int total) {
+            m_progress = QString::fromStdString(FillProgressText(done, total));
+            DrawStatus();
+          },
+          [this](std::optional<std::vector<BrowserItem>> items) { OnFilled(std::move(items)); }),
       m_list(Numbered(new LibraryBrowserView(this), 1047)),
       m_sizeCombo(Numbered(new QComboBox(this), 1049)),
       m_actualSize(Numbered(new QCheckBox("actual icon size", this), 1051)),
       m_filterBySize(Numbered(new QCheckBox("filter by size", this), 1052)),
-      m_reportView(Numbered(new QCheckBox("report view", this), 1053)) {
+      m_reportView(Numbered(new QCheckBox("report view", this), 1053)),
+      m_filter(new QLineEdit(this)),
+      m_folderName(new QLabel(this)),
+      m_status(new QLabel(this)) {
   setWindowTitle("Library");
   for (const char* item : kIconSizeItems) m_sizeCombo->addItem(item);
   const IconSizeChoice start = ChooseIconSize(kDefaultIconSizeIndex);
   m_sizeCombo->setCurrentIndex(start.index);
   m_iconSize = start.size;
+  m_filter->setObjectName("libraryWindowFilter");
+  m_filter->setPlaceholderText("Filter by name");
+  m_filter->setAccessibleName("Filter by name");
+  m_filter->setClearButtonEnabled(true);
+  m_status->setObjectName("libraryWindowStatus");
+  m_folderName->setObjectName("libraryWindowFolder");
   connect(m_sizeCombo, &QComboBox::currentIndexChanged, this, &CDlgLibPreview::OnSizeChosen);
   connect(m_reportView, &QCheckBox::toggled, m_list, &LibraryBrowserView::SetReportView);
+  connect(m_filter, &QLineEdit::textChanged, this, [this](const QString& text) {
+    m_list->SetFilter(text.toStdString());
+    DrawStatus();
+  });
+  connect(m_list, &LibraryBrowserView::folderActivated, this, &CDlgLibPreview::EnterFolder);
   LayOut();
   resize(DialogUnits(*this, 328, 337));
 }
@@ -56,6 +77,9 @@ void CDlgLibPreview::LayOut() {
   close->setDefault(true);
   connect(refresh, &QPushButton::clicked, this, &CDlgLibPreview::Fill);
   connect(close, &QPushButton::clicked, this, &QDialog::reject);
+  auto* top = new QHBoxLayout;
+  top->addWidget(m_folderName, 1);
+  top->addWidget(m_filter, 1);
   auto* options = new QGridLayout;
   options->addWidget(new QLabel("Icon size", this), 0, 0);
   options->addWidget(m_sizeCombo, 1, 0);
@@ -66,7 +90,9 @@ void CDlgLibPreview::LayOut() {
   options->addWidget(close, 2, 2);
   options->setColumnStretch(1, 1);
   auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
   layout->addWidget(m_list, 1);
+  layout->addWidget(m_status);
   layout->addWidget(new QLabel("Options", this));
   layout->addLayout(options);
 }
@@ -77,6 +103,17 @@ void CDlgLibPreview::ShowBeside(const QWidget& mainWindow) {
   const WindowRect place =
       PlaceLibraryWindow(ToWindowRect(mainWindow.frameGeometry()), ToWindowRect(frameGeometry()));
   move(place.left, place.top);
+}
+
+void CDlgLibPreview::SetLibraryFolder(const std::string& folder) {
+  if (folder == m_place.Root()) return;
+  m_place = LibraryPlace(folder);
+  if (m_filled) Fill();
+}
+
+void CDlgLibPreview::EnterFolder(const std::string& name) {
+  m_place.Enter(name);
+  Fill();
 }
 
 void CDlgLibPreview::showEvent(QShowEvent* event) {
@@ -93,10 +130,28 @@ void CDlgLibPreview::OnSizeChosen(int comboIndex) {
 }
 
 void CDlgLibPreview::Fill() {
-  const BrowserOptions options{m_iconSize, m_iconSize, m_actualSize->isChecked(),
-                               m_filterBySize->isChecked()};
-  m_list->DrawItems(FillLibraryBrowser(m_folder, options), m_iconSize);
   m_filled = true;
+  m_folderName->setText(QString::fromStdString(m_place.ShownName()));
+  m_folderName->setToolTip(QString::fromStdString(m_place.Folder()));
+  const BrowserOptions options{m_iconSize, m_iconSize, m_actualSize->isChecked(),
+                               m_filterBySize->isChecked(), !m_place.IsRoot()};
+  m_progress = QString::fromStdString(FillProgressText(0, 0));
+  m_fill.Start([folder = m_place.Folder(), options, cache = m_cache](const FillControl& control) {
+    return FillLibraryBrowser(folder, options, *cache, control);
+  });
+  DrawStatus();
+}
+
+void CDlgLibPreview::OnFilled(std::optional<std::vector<BrowserItem>> items) {
+  if (items) m_list->DrawItems(std::move(*items), m_iconSize);
+  DrawStatus();
+  emit filled();
+}
+
+void CDlgLibPreview::DrawStatus() {
+  m_status->setText(IsFilling() ? m_progress
+                                : QString::fromStdString(ShownPicturesText(m_list->ShownPictures(),
+                                                                           m_list->AllPictures())));
 }
 
 }  // namespace morvane

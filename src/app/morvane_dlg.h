@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "app/library_list_filler.h"
 #include "app/menu_layout.h"
 #include "build_settings.h"
 #include "editing/editor.h"
@@ -109,6 +110,7 @@ class CMorvaneDlg : public QDialog {
   // A handler that runs an editor operation and draws the window again.
   Handler Edit(std::function<void(Editor&)> operation, OpenEdit openEdit = OpenEdit::Commit);
   void ConnectLists();
+  void ConnectLibraryFill();
   // Any list that reports list drags passing over it and dropped on it.
   template <typename List>
   void ConnectDropTarget(List& list, ListControl control);
@@ -118,6 +120,8 @@ class CMorvaneDlg : public QDialog {
   void OnDeleteEntry();
   void OnCopyToClipboard();
   void DrawViews();
+  // The library list, its status line and the library window's folder, from the editor.
+  void DrawLibrary();
   void OnOpen();
   // Open with the file given, or a chosen one when none is; true when a script was opened.
   bool OpenFile(const std::string& path);
@@ -137,6 +141,7 @@ class CMorvaneDlg : public QDialog {
 
   Editor m_editor;
   std::string m_updateUrl = build::UpdateFileUrl;
+  LibraryListFiller m_libraryFiller{m_editor};  // before the editor goes, its fill ends
   std::map<int, Handler> m_commands;
 
   QMenuBar* m_menuMain = nullptr;
@@ -158,6 +163,8 @@ class CMorvaneDlg : public QDialog {
   QComboBox* m_comboToolbarId = nullptr;
   ButtonsListView* m_listButtons = nullptr;
   LibraryListView* m_listLibrary = nullptr;
+  QLineEdit* m_libraryFilter = nullptr;
+  QLabel* m_libraryStatus = nullptr;
   CMyToolBarCtrl* m_previewToolbar = nullptr;
   CDlgLibPreview* m_libraryDialog = nullptr;
   ColourButton* m_colorOutputBack = nullptr;

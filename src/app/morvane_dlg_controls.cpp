@@ -247,12 +247,24 @@ void CMorvaneDlg::AddLibraryArea(QGridLayout& body) {
   m_listLibrary->setMinimumWidth(DialogUnits(*this, 94, 0).width());
   m_listLibrary->resize(DialogUnits(*this, 94, 333));
   m_listLibrary->SetUpColumn();
+  m_libraryFilter = new QLineEdit(this);
+  m_libraryFilter->setObjectName("libraryFilter");
+  m_libraryFilter->setPlaceholderText("Filter by name");
+  m_libraryFilter->setAccessibleName("Filter the library by name");
+  m_libraryFilter->setClearButtonEnabled(true);
+  m_libraryStatus = new QLabel(this);
+  m_libraryStatus->setObjectName("libraryStatus");
+  m_libraryStatus->setWordWrap(true);
   auto* header = new QVBoxLayout;
   header->addStretch();
   header->addWidget(test);
   header->addWidget(refresh);
+  header->addWidget(m_libraryFilter);
+  auto* list = new QVBoxLayout;
+  list->addWidget(m_listLibrary, 1);
+  list->addWidget(m_libraryStatus);
   body.addLayout(header, 0, 2);
-  body.addWidget(m_listLibrary, 1, 2, 4, 1);
+  body.addLayout(list, 1, 2, 4, 1);
 }
 
 }  // namespace morvane

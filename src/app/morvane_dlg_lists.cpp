@@ -1,6 +1,8 @@
 // The buttons list, the library list and the preview toolbar: what the person does in them goes
 // to the editor, and they are drawn from it again.
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 
 #include "app/buttons_list_view.h"
 #include "app/dlg_lib_preview.h"
@@ -51,6 +53,7 @@ void CMorvaneDlg::ConnectLists() {
     DrawViews();
     OnEditPicture(index);
   });
+  ConnectLibraryFill();
   connect(m_previewToolbar, &CMyToolBarCtrl::buttonMoved, this, [this](int from, int to) {
     Edit([from, to](Editor& editor) { MoveEntry(editor, from, to); })();
   });
@@ -78,9 +81,33 @@ void CMorvaneDlg::ConnectDropTarget(List& list, ListControl control) {
   });
 }
 
+// The list is filled when the window first shows, in the background, once the window is drawn:
+// the first picture on the screen does not wait for the fill's threads. The filter narrows the
+// rows at once.
+void CMorvaneDlg::ConnectLibraryFill() {
+  connect(m_listLibrary, &LibraryListView::firstDrawn, &m_libraryFiller, &LibraryListFiller::Start,
+          Qt::QueuedConnection);
+  connect(&m_libraryFiller, &LibraryListFiller::filled, this, &CMorvaneDlg::DrawViews);
+  connect(&m_libraryFiller, &LibraryListFiller::statusChanged, this,
+          [this] { m_libraryStatus->setText(m_libraryFiller.StatusText()); });
+  connect(m_libraryFilter, &QLineEdit::textChanged, this, [this](const QString& text) {
+    m_editor.m_libraryRows.SetFilter(text.toStdString());
+    DrawLibrary();
+  });
+}
+
+// Follows the editor: a new library folder or a new button size fills the list again.
+void CMorvaneDlg::DrawLibrary() {
+  m_libraryFiller.FollowEditor();
+  if (m_libraryDialog) m_libraryDialog->SetLibraryFolder(m_editor.m_libraryFolder);
+  m_listLibrary->DrawRows(m_editor.m_libraryRows, m_editor.m_libraryImages);
+  m_libraryStatus->setText(m_libraryFiller.StatusText());
+}
+
 // Made hidden at start-up; it reads the library only when it is first shown.
 void CMorvaneDlg::CreateLibraryWindow() {
   m_libraryDialog = new CDlgLibPreview(m_editor.m_settings, this);
+  m_libraryDialog->SetLibraryFolder(m_editor.m_libraryFolder);
   DockToRightEdge(*this, *m_libraryDialog);
   ConnectDropTarget(m_libraryDialog->List(), ListControl::LibraryWindow);
 }

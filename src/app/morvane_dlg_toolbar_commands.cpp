@@ -65,9 +65,10 @@ void CMorvaneDlg::AddToolbarCommands(std::map<int, Handler>& table) {
       {kCommandResizeSelected, Edit(ResizeSelectedImage)},
       {kCommandResizeImage, Edit(ResizeSelectedImage)},
       {kCommandMergeIds, Edit(MergeIds)},
-      {kCommandSaveInLibrary, Edit(SaveImageInLibrary)},
-      {kControlRefreshLibrary,
-       Edit([](Editor& editor) { RefreshLibraryList(editor, editor.m_libraryFolder); })},
+      {kCommandSaveInLibrary, Edit([this](Editor& editor) {
+         if (SaveImageInLibrary(editor)) m_libraryFiller.Start();
+       })},
+      {kControlRefreshLibrary, [this] { m_libraryFiller.Start(); }},
       {kCommandCopyToClipboard, [this] { OnCopyToClipboard(); }},
       {kCommandDeleteEntry, [this] { OnDeleteEntry(); }},
   };
@@ -81,7 +82,7 @@ void CMorvaneDlg::OnCopyToClipboard() {
 
 void CMorvaneDlg::DrawViews() {
   m_listButtons->DrawRows(m_editor.m_rows, m_editor.m_images, RowStrings(m_editor));
-  m_listLibrary->DrawRows(m_editor.m_libraryRows, m_editor.m_libraryImages);
+  DrawLibrary();
   m_previewToolbar->Draw(m_editor.m_preview, m_editor.m_images);  // hides a cleared preview
   m_previewScroller->ContentChanged();
   DrawDropHighlights();

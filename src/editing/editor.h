@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -18,6 +19,7 @@
 #include "editing/preview_state.h"
 #include "editing/window_state.h"
 #include "imagekit/image_list.h"
+#include "library/library_list_fill.h"
 #include "library/library_rows.h"
 
 namespace morvane {
@@ -60,7 +62,9 @@ class Editor {
   // and none.
   StripFormat m_stripFormat;
   imagekit::Picture m_extraCells;
-  imagekit::ImageList m_libraryImages{15, 15};  // library thumbnails
+  imagekit::ImageList m_libraryImages{kMinThumbnailSide, kMinThumbnailSide};  // library thumbnails
+  // Shared with library fills that may still run on other threads.
+  std::shared_ptr<ThumbnailCache> m_thumbnailCache = std::make_shared<ThumbnailCache>();
 
   std::string m_symbolFileName = "resource.h";  // the real name of the header beside the script
   std::string m_tempFolder;

@@ -1,30 +1,25 @@
 #include "editing/library_commands.h"
 
-#include <filesystem>
-
 #include "base/paths.h"
 #include "bitmaps/strip_saving.h"
 #include "imagekit/bmp_writer.h"
 #include "imagekit/picture_loading.h"
 #include "library/library_index.h"
 
-namespace fs = std::filesystem;
-
 namespace morvane {
 
+ThumbnailSize LibraryListThumbnailSize(const Editor& editor) {
+  return LibraryThumbnailSize(editor.m_buttonWidth, editor.m_buttonHeight);
+}
+
 void RefreshLibraryList(Editor& editor, const std::string& folder) {
-  editor.m_libraryRows.Clear();
-  editor.m_libraryImages = imagekit::ImageList(kThumbnailSize, kThumbnailSize);
-  std::error_code ec;
-  fs::directory_iterator it(folder, ec);
-  for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
-    if (it->is_directory(ec)) continue;
-    const std::string name = it->path().filename().string();
-    const auto thumbnail = LoadThumbnail(folder, name);
-    if (!thumbnail) continue;
-    const int index = editor.m_libraryImages.AddMasked(*thumbnail, KeyColour(*thumbnail));
-    editor.m_libraryRows.Append(LibraryItem{name, index});
-  }
+  ShowLibraryContent(
+      editor, FillLibraryList(folder, LibraryListThumbnailSize(editor), *editor.m_thumbnailCache));
+}
+
+void ShowLibraryContent(Editor& editor, LibraryListContent content) {
+  editor.m_libraryImages = std::move(content.thumbnails);
+  editor.m_libraryRows.Assign(std::move(content.items));
 }
 
 bool SaveImageInLibrary(Editor& editor) {
@@ -44,7 +39,6 @@ bool SaveImageInLibrary(Editor& editor) {
     editor.m_ui.Message(MessageKind::Error, kBitmapNotSavedMessage);
     return false;
   }
-  RefreshLibraryList(editor, editor.m_libraryFolder);
   return true;
 }
 

@@ -6,6 +6,8 @@
 #include "base/paths.h"
 #include "imagekit/picture_copy.h"
 #include "imagekit/resampling.h"
+#include "library/cached_files_fill.h"
+#include "library/library_folder.h"
 #include "library/library_index.h"
 
 namespace fs = std::filesystem;
@@ -70,10 +72,6 @@ std::optional<BrowserItem> PictureItem(const std::string& folder, const std::str
   const auto loaded = LoadLibraryPicture(folder, name);
   if (!loaded) return std::nullopt;
   const Picture& picture = *loaded;
-  if (options.filterBySize &&
-      (picture.Width() != options.iconWidth || picture.Height() != options.iconHeight)) {
-    return std::nullopt;
-  }
   const Rgb key = KeyColour(picture);
   return BrowserItem{name,
                      BrowserItemKind::Picture,
@@ -82,6 +80,26 @@ std::optional<BrowserItem> PictureItem(const std::string& folder, const std::str
                      key,
                      picture.Width(),
                      picture.Height()};
+}
+
+// What a cached item depends on besides its file.
+std::string Variant(const BrowserOptions& options) {
+  return std::to_string(options.iconWidth) + 'x' + std::to_string(options.iconHeight) +
+         (options.actualIconSize ? " actual" : "");
+}
+
+bool PassesSizeFilter(const BrowserItem& item, const BrowserOptions& options) {
+  return !options.filterBySize ||
+         (item.pictureWidth == options.iconWidth && item.pictureHeight == options.iconHeight);
+}
+
+void AddFolders(std::vector<BrowserItem>& items, const std::vector<std::string>& names,
+                const BrowserOptions& options) {
+  BrowserItem folder = FolderItem(options);
+  for (const std::string& name : names) {
+    folder.name = name;
+    items.push_back(folder);
+  }
 }
 
 }  // namespace
@@ -95,28 +113,23 @@ IconSizeChoice ChooseIconSize(int comboIndex) {
 }
 
 std::vector<BrowserItem> FillLibraryBrowser(const std::string& folder,
-                                            const BrowserOptions& options) {
+                                            const BrowserOptions& options, BrowserItemCache& cache,
+                                            const FillControl& control) {
   std::vector<BrowserItem> items;
-  std::error_code error;
-  fs::directory_iterator entry(folder, error);
-  if (error) return items;
-  const BrowserItem folderItem = FolderItem(options);
-  std::size_t folderCount = 0;
-  const auto addFolder = [&](const std::string& name) {
-    const auto place =
-        items.insert(items.begin() + static_cast<std::ptrdiff_t>(folderCount++), folderItem);
-    place->name = name;
-  };
+  const auto listing = ListLibraryFolder(folder, control);
+  if (!listing) return items;
   // The listing shows no "." and "..": ".." stands first, as Windows lists it.
-  if (fs::path(folder).has_relative_path()) addFolder("..");
-  for (const fs::directory_iterator end; !error && entry != end; entry.increment(error)) {
-    const std::string name = entry->path().filename().string();
-    std::error_code typeError;
-    if (entry->is_directory(typeError)) {
-      addFolder(name);
-    } else if (auto item = PictureItem(folder, name, options)) {
-      items.push_back(std::move(*item));
-    }
+  std::vector<std::string> folders = listing->folders;
+  if (options.listParent && fs::path(folder).has_relative_path()) {
+    folders.insert(folders.begin(), "..");
+  }
+  AddFolders(items, folders, options);
+  auto made =
+      MakeForEachFile(folder, listing->pictures, Variant(options), cache, control,
+                      [&](const std::string& name) { return PictureItem(folder, name, options); });
+  if (!made) return {};
+  for (auto& item : *made) {
+    if (item && PassesSizeFilter(*item, options)) items.push_back(std::move(*item));
   }
   return items;
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "imagekit/picture.h"
 #include "imagekit/rgb.h"
+#include "library/fill_control.h"
+#include "library/stamped_cache.h"
 
 namespace morvane {
 
@@ -28,6 +31,7 @@ struct BrowserOptions {
   int iconHeight = 32;
   bool actualIconSize = false;  // pictures unscaled, centred on an icon-size canvas
   bool filterBySize = false;    // only pictures of exactly the icon size
+  bool listParent = true;       // ".." stands first (never in a root folder)
 };
 
 enum class BrowserItemKind { Folder, Picture };
@@ -43,13 +47,18 @@ struct BrowserItem {
   int pictureHeight = 0;
 };
 
+// Picture items by file path and icon options; nothing stands for a file that cannot be read.
+using BrowserItemCache = StampedCache<std::optional<BrowserItem>>;
+
 // The library window's items for a folder (with trailing separator): its sub-folders first, ".."
-// among them unless the folder is a root, then its library pictures, each group in the order
-// the file system lists them. Reads the folder afresh at each call and keeps nothing, so the
-// window fills when it is shown and on each change. A missing folder gives no items; pictures
-// that cannot be read are left out.
+// among them when asked for, then its library pictures, each group in the order the file
+// system lists them. The folder is listed afresh at each call; pictures the cache holds
+// unchanged are not read again. A missing folder gives no items; pictures that cannot be read
+// are left out. Runs on any thread; progress counts the pictures listed; a cancelled fill ends
+// early with no items.
 std::vector<BrowserItem> FillLibraryBrowser(const std::string& folder,
-                                            const BrowserOptions& options);
+                                            const BrowserOptions& options, BrowserItemCache& cache,
+                                            const FillControl& control = {});
 
 // Our folder picture at any size: a yellow folder with a tab on kFolderMaskColour.
 imagekit::Picture FolderPicture(int width, int height);

@@ -8,10 +8,24 @@
 
 namespace morvane {
 
-inline constexpr int kThumbnailSize = 15;
+// A thumbnail's size in pixels.
+struct ThumbnailSize {
+  int width = 16;
+  int height = 16;
+  friend bool operator==(const ThumbnailSize&, const ThumbnailSize&) = default;
+};
 
-// The format a library file's name announces: ".gif", ".bmp", ".jpg" and ".png" exactly, in
-// that case; nothing for any other name.
+// Sides of the library list's thumbnails: at least big enough to be seen, at most what the
+// narrow list has room for.
+inline constexpr int kMinThumbnailSide = 16;
+inline constexpr int kMaxThumbnailSide = 64;
+
+// The library list's thumbnails show pictures as big as the loaded toolbar's buttons, each side
+// kept within kMinThumbnailSide and kMaxThumbnailSide (no toolbar: 16 x 16).
+ThumbnailSize LibraryThumbnailSize(int buttonWidth, int buttonHeight);
+
+// The format a library file's name announces: ".gif", ".bmp", ".jpg", ".jpeg" and ".png", in
+// any case; nothing for any other name.
 std::optional<imagekit::PictureFormat> LibraryPictureFormat(const std::string& fileName);
 
 // The colour that is transparent in a library thumbnail: the origin (bottom-left) pixel.
@@ -22,9 +36,9 @@ imagekit::Rgb KeyColour(const imagekit::Picture& picture);
 std::optional<imagekit::Picture> LoadLibraryPicture(const std::string& folder,
                                                     const std::string& fileName);
 
-// A library file as a 15 x 15 thumbnail (24 bits, nearest-pixel), or nothing when it is no
-// library picture or cannot be read.
+// A library file as a thumbnail of the size (24 bits, nearest-pixel, stretched), or nothing
+// when it is no library picture or cannot be read.
 std::optional<imagekit::Picture> LoadThumbnail(const std::string& folder,
-                                               const std::string& fileName);
+                                               const std::string& fileName, ThumbnailSize size);
 
 }  // namespace morvane

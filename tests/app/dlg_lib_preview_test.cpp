@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMimeData>
 #include <QPushButton>
@@ -44,6 +46,14 @@ struct LibraryFixture {
     return *window;
   }
   const QStandardItemModel& Items() { return Window().List().Items(); }
+  // Fills run on a thread of their own: true once the one under way has shown its items.
+  bool Filled() {
+    return QTest::qWaitFor([&] { return !Window().IsFilling(); }, 10000);
+  }
+  void ShowFilled() {
+    Window().show();
+    ASSERT_TRUE(Filled());
+  }
   // The rows in the order shown.
   Rows ShownRows() {
     Rows rows;
@@ -52,6 +62,29 @@ struct LibraryFixture {
     }
     return rows;
   }
+  // The names the icon view shows, through the filter, in order.
+  std::vector<QString> ShownNames() {
+    const QAbstractItemModel& shown = *Window().List().IconView().model();
+    std::vector<QString> names;
+    for (int row = 0; row < shown.rowCount(); ++row)
+      names.push_back(shown.index(row, 0).data().toString());
+    return names;
+  }
+  void Activate(const QString& name) {
+    QListView& view = Window().List().IconView();
+    for (int row = 0; row < view.model()->rowCount(); ++row) {
+      const QModelIndex index = view.model()->index(row, 0);
+      if (index.data().toString() == name) {
+        // The view takes a double click only after a press of its own on the item.
+        const QPoint centre = view.visualRect(index).center();
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, centre);
+        return;
+      }
+    }
+    ADD_FAILURE() << name.toStdString() << " is not shown";
+  }
+  QString Status() { return Find<QLabel>("libraryWindowStatus").text(); }
   std::vector<QString> SortedNames() {
     std::vector<QString> names;
     for (const auto& row : ShownRows()) names.push_back(row.first);
@@ -60,7 +93,11 @@ struct LibraryFixture {
   }
   template <typename Control>
   Control& Find(int number) {
-    return *Window().findChild<Control*>(QString("control%1").arg(number));
+    return Find<Control>(QString("control%1").arg(number));
+  }
+  template <typename Control>
+  Control& Find(const QString& name) {
+    return *Window().findChild<Control*>(name);
   }
 
   TempDir library;
@@ -76,14 +113,19 @@ TEST(LibraryWindow, ReadsTheFolderWhenFirstShownAndAgainOnlyOnRefresh) {
   EXPECT_EQ(fixture.Items().rowCount(), 0);
   EXPECT_EQ(window.Folder(), fixture.library.Folder());
   window.show();
-  EXPECT_EQ(fixture.SortedNames(), (std::vector<QString>{"..", "a.bmp", "b.bmp"}));
+  EXPECT_TRUE(window.IsFilling());
+  EXPECT_EQ(fixture.Items().rowCount(), 0) << "the pictures are read in the background";
+  ASSERT_TRUE(fixture.Filled());
+  EXPECT_EQ(fixture.SortedNames(), (std::vector<QString>{"a.bmp", "b.bmp"}));
   QTest::mouseClick(&fixture.Find<QPushButton>(1), Qt::LeftButton);
   EXPECT_FALSE(window.isVisible());
   SavePictureOfSize(fixture.library, "c.bmp", 32, 32);
   window.show();
-  EXPECT_EQ(fixture.SortedNames(), (std::vector<QString>{"..", "a.bmp", "b.bmp"}));
+  EXPECT_FALSE(window.IsFilling());
+  EXPECT_EQ(fixture.SortedNames(), (std::vector<QString>{"a.bmp", "b.bmp"}));
   QTest::mouseClick(&fixture.Find<QPushButton>(1007), Qt::LeftButton);
-  EXPECT_EQ(fixture.SortedNames(), (std::vector<QString>{"..", "a.bmp", "b.bmp", "c.bmp"}));
+  ASSERT_TRUE(fixture.Filled());
+  EXPECT_EQ(fixture.SortedNames(), (std::vector<QString>{"a.bmp", "b.bmp", "c.bmp"}));
 }
 
 TEST(LibraryWindow, DefaultFolderIsImgLibBesideTheProgram) {
@@ -100,16 +142,17 @@ TEST(LibraryWindow, SizeComboRefillsAtTheChosenSize) {
   };
   for (const Case test : {Case{0, 48}, Case{2, 16}, Case{1, 32}}) {
     LibraryFixture fixture;
-    fixture.Window().show();
+    fixture.ShowFilled();
     EXPECT_EQ(fixture.Window().IconSize(), 32);
     SavePictureOfSize(fixture.library, "late.bmp", 20, 20);
     auto& combo = fixture.Find<QComboBox>(1049);
     combo.setCurrentIndex(test.index == 1 ? 0 : 1);  // the item shown before the one tested
     combo.setCurrentIndex(test.index);
     EXPECT_EQ(fixture.Window().IconSize(), test.size);
+    ASSERT_TRUE(fixture.Filled());
     EXPECT_EQ(fixture.Window().List().IconView().iconSize(), QSize(test.size, test.size));
-    ASSERT_EQ(fixture.SortedNames(), (std::vector<QString>{"..", "late.bmp"}));
-    const QIcon icon = fixture.Items().item(1, 0)->icon();
+    ASSERT_EQ(fixture.SortedNames(), (std::vector<QString>{"late.bmp"}));
+    const QIcon icon = fixture.Items().item(0, 0)->icon();
     EXPECT_EQ(icon.pixmap(QSize(test.size, test.size)).size(), QSize(test.size, test.size))
         << test.size;
   }
@@ -120,25 +163,27 @@ TEST(LibraryWindow, FilterBySizeWaitsForTheNextFill) {
   SavePictureOfSize(fixture.library, "small.bmp", 16, 16);
   SavePictureOfSize(fixture.library, "large.bmp", 32, 32);
   std::filesystem::create_directory(fixture.library.Path() / "sub");
-  fixture.Window().show();
+  fixture.ShowFilled();
   fixture.Find<QCheckBox>(1052).setChecked(true);
-  EXPECT_EQ(fixture.SortedNames(), (std::vector<QString>{"..", "large.bmp", "small.bmp", "sub"}));
+  EXPECT_FALSE(fixture.Window().IsFilling());
+  EXPECT_EQ(fixture.SortedNames(), (std::vector<QString>{"large.bmp", "small.bmp", "sub"}));
   fixture.Find<QComboBox>(1049).setCurrentIndex(2);
-  EXPECT_EQ(fixture.SortedNames(), (std::vector<QString>{"..", "small.bmp", "sub"}));
+  ASSERT_TRUE(fixture.Filled());
+  EXPECT_EQ(fixture.SortedNames(), (std::vector<QString>{"small.bmp", "sub"}));
 }
 
 TEST(LibraryWindow, ReportViewListsFoldersFirstWithPictureSizes) {
   LibraryFixture fixture;
   SavePictureOfSize(fixture.library, "wide.bmp", 20, 10);
   std::filesystem::create_directory(fixture.library.Path() / "sub");
-  fixture.Window().show();
+  fixture.ShowFilled();
   auto& report = fixture.Find<QCheckBox>(1053);
   report.setChecked(true);
   const LibraryBrowserView& list = fixture.Window().List();
   EXPECT_TRUE(list.IsReportView());
   EXPECT_TRUE(list.ReportView().isVisible());
   EXPECT_FALSE(list.IconView().isVisible());
-  EXPECT_EQ(fixture.ShownRows(), (Rows{{"..", ""}, {"sub", ""}, {"wide.bmp", "20 x 10"}}));
+  EXPECT_EQ(fixture.ShownRows(), (Rows{{"sub", ""}, {"wide.bmp", "20 x 10"}}));
   EXPECT_EQ(list.ReportView().iconSize(), QSize(16, 16));
   report.setChecked(false);
   EXPECT_TRUE(list.IconView().isVisible());
@@ -147,12 +192,13 @@ TEST(LibraryWindow, ReportViewListsFoldersFirstWithPictureSizes) {
 
 TEST(LibraryWindow, ReportsListDragsOverItsItemsOnly) {
   LibraryFixture fixture;
-  fixture.Window().show();
+  std::filesystem::create_directory(fixture.library.Path() / "sub");
+  fixture.ShowFilled();
   LibraryBrowserView& list = fixture.Window().List();
   QSignalSpy over(&list, &LibraryBrowserView::dragOverRow);
   QSignalSpy dropped(&list, &LibraryBrowserView::dropped);
   QWidget& viewport = *list.IconView().viewport();
-  const QPoint onFirst = list.IconView().visualRect(list.Items().index(0, 0)).center();
+  const QPoint onFirst = list.IconView().visualRect(list.IconView().model()->index(0, 0)).center();
   for (const char* type : {"text/plain", kListDragMimeType}) {
     const bool listDrag = type == std::string(kListDragMimeType);
     QMimeData data;
@@ -170,6 +216,74 @@ TEST(LibraryWindow, ReportsListDragsOverItsItemsOnly) {
   EXPECT_EQ(over.at(1).at(0).toInt(), 0);
   ASSERT_EQ(dropped.count(), 1);
   EXPECT_TRUE(dropped.at(0).at(0).toBool());
+}
+
+TEST(LibraryWindow, EntersSubFoldersAndGoesBackUp) {
+  LibraryFixture fixture;
+  SavePictureOfSize(fixture.library, "top.bmp", 16, 16);
+  std::filesystem::create_directories(fixture.library.Path() / "icons" / "small");
+  SavePictureOfSize(fixture.library, "icons/open.bmp", 16, 16);
+  fixture.ShowFilled();
+  const QString top = QString::fromStdString(fixture.library.Path().filename().string());
+  EXPECT_EQ(fixture.ShownNames(), (std::vector<QString>{"icons", "top.bmp"}))
+      << "no way up from the library's top";
+  EXPECT_EQ(fixture.Find<QLabel>("libraryWindowFolder").text(), top);
+
+  fixture.Activate("top.bmp");
+  EXPECT_FALSE(fixture.Window().IsFilling()) << "a picture is not entered";
+  fixture.Activate("icons");
+  ASSERT_TRUE(fixture.Filled());
+  EXPECT_EQ(fixture.Window().Folder(), (fixture.library.Path() / "icons" / "").string());
+  EXPECT_EQ(fixture.ShownNames(), (std::vector<QString>{"..", "small", "open.bmp"}));
+  EXPECT_EQ(fixture.Find<QLabel>("libraryWindowFolder").text(), top + "/icons");
+
+  fixture.Activate("..");
+  ASSERT_TRUE(fixture.Filled());
+  EXPECT_EQ(fixture.Window().Folder(), fixture.library.Folder());
+  EXPECT_EQ(fixture.ShownNames(), (std::vector<QString>{"icons", "top.bmp"}));
+}
+
+TEST(LibraryWindow, TheFilterNarrowsTheItemsByName) {
+  LibraryFixture fixture;
+  for (const char* name : {"save.bmp", "Open.bmp", "SaveAll.png"}) {
+    SavePictureOfSize(fixture.library, name, 16, 16);
+  }
+  std::filesystem::create_directories(fixture.library.Path() / "saved" / "old");
+  SavePictureOfSize(fixture.library, "saved/print.bmp", 16, 16);
+  fixture.ShowFilled();
+  EXPECT_EQ(fixture.Status(), "3 pictures");
+  fixture.Find<QLineEdit>("libraryWindowFilter").setText("SAVE");
+  std::vector<QString> shown = fixture.ShownNames();
+  std::sort(shown.begin() + 1, shown.end());
+  EXPECT_EQ(shown, (std::vector<QString>{"saved", "SaveAll.png", "save.bmp"}));
+  EXPECT_EQ(fixture.Status(), "2 of 3 pictures");
+  EXPECT_EQ(fixture.Items().rowCount(), 4) << "the filter hides, the items stay";
+
+  fixture.Activate("saved");
+  ASSERT_TRUE(fixture.Filled());
+  EXPECT_EQ(fixture.ShownNames(), (std::vector<QString>{".."})) << "the filter stays, \"..\" too";
+  EXPECT_EQ(fixture.Status(), "0 of 1 picture");
+  fixture.Find<QLineEdit>("libraryWindowFilter").clear();
+  EXPECT_EQ(fixture.ShownNames(), (std::vector<QString>{"..", "old", "print.bmp"}));
+}
+
+TEST(LibraryWindow, FollowsANewLibraryFolderOnceFilled) {
+  LibraryFixture fixture;
+  SavePictureOfSize(fixture.library, "first.bmp", 16, 16);
+  TempDir second;
+  SavePictureOfSize(second, "second.bmp", 16, 16);
+  std::filesystem::create_directory(second.Path() / "sub");
+  fixture.Window().SetLibraryFolder(second.Folder());
+  EXPECT_FALSE(fixture.Window().IsFilling()) << "a hidden window reads nothing";
+  fixture.ShowFilled();
+  EXPECT_EQ(fixture.ShownNames(), (std::vector<QString>{"sub", "second.bmp"}));
+  fixture.Activate("sub");
+  ASSERT_TRUE(fixture.Filled());
+  fixture.Window().SetLibraryFolder(fixture.library.Folder());
+  EXPECT_TRUE(fixture.Window().IsFilling());
+  ASSERT_TRUE(fixture.Filled());
+  EXPECT_EQ(fixture.Window().Folder(), fixture.library.Folder()) << "from the new library's top";
+  EXPECT_EQ(fixture.ShownNames(), (std::vector<QString>{"first.bmp"}));
 }
 
 // A main window with the library window docked to it.

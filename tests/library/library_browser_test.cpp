@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "library/library_place.h"
 #include "picture_fixture.h"
 #include "temp_dir.h"
 
@@ -36,6 +37,12 @@ Picture MakePicture(int width, int height) {
   return picture;
 }
 
+// A fill with a cache of its own: every picture is read.
+std::vector<BrowserItem> Fill(const std::string& folder, const BrowserOptions& options) {
+  BrowserItemCache cache;
+  return FillLibraryBrowser(folder, options, cache);
+}
+
 std::vector<std::string> Names(const std::vector<BrowserItem>& items) {
   std::vector<std::string> names;
   for (const BrowserItem& item : items) names.push_back(item.name);
@@ -63,7 +70,7 @@ TEST_P(ActualIconSizeTest, PlacesThePictureUnscaledAtItsOffset) {
   const Picture picture = MakePicture(c.size, c.size);
   SavePicture(picture, library.File("p.bmp"));
 
-  const auto items = FillLibraryBrowser(library.Folder(), {c.icon, c.icon, true, false});
+  const auto items = Fill(library.Folder(), {c.icon, c.icon, true, false});
   ASSERT_EQ(items.size(), 2u);
   const BrowserItem& item = items[1];
   EXPECT_EQ(item.kind, BrowserItemKind::Picture);
@@ -97,7 +104,7 @@ TEST(FillLibraryBrowser, ScalesToTheIconSizeAndCopiesAPictureThatHasIt) {
   SavePicture(exact, library.File("exact.bmp"));
   SavePicture(MakePicture(20, 10), library.File("wide.bmp"));
 
-  const auto items = FillLibraryBrowser(library.Folder(), {32, 32, false, false});
+  const auto items = Fill(library.Folder(), {32, 32, false, false});
   ASSERT_EQ(items.size(), 3u);
   for (const BrowserItem& item : items) {
     EXPECT_EQ(item.icon.Width(), 32) << item.name;
@@ -123,9 +130,9 @@ TEST(FillLibraryBrowser, FilterBySizeKeepsOnlyPicturesOfTheIconSizeAndAllFolders
   SavePicture(MakePicture(16, 8), library.File("half.bmp"));
   std::filesystem::create_directory(library.Path() / "sub");
 
-  EXPECT_EQ(Names(FillLibraryBrowser(library.Folder(), {16, 16, false, true})),
+  EXPECT_EQ(Names(Fill(library.Folder(), {16, 16, false, true})),
             (std::vector<std::string>{"..", "sub", "p16.bmp"}));
-  EXPECT_EQ(FillLibraryBrowser(library.Folder(), {16, 16, false, false}).size(), 6u);
+  EXPECT_EQ(Fill(library.Folder(), {16, 16, false, false}).size(), 6u);
 }
 
 TEST(FillLibraryBrowser, FoldersComeFirstWithParentButNotItself) {
@@ -138,27 +145,53 @@ TEST(FillLibraryBrowser, FoldersComeFirstWithParentButNotItself) {
   library.Write("broken.png", "not a picture either");
   SavePicture(MakePicture(16, 16), library.File("upper.BMP"));
 
-  const auto items = FillLibraryBrowser(library.Folder(), {48, 48, false, false});
+  const auto items = Fill(library.Folder(), {48, 48, false, false});
   const std::vector<std::string> names = Names(items);
-  ASSERT_EQ(names.size(), 5u);
+  ASSERT_EQ(names.size(), 6u);
   EXPECT_EQ(names[0], "..");
-  EXPECT_EQ((std::vector<std::string>{std::min(names[1], names[2]), std::max(names[1], names[2])}),
-            (std::vector<std::string>{"A", "B"}));
-  EXPECT_EQ((std::vector<std::string>{std::min(names[3], names[4]), std::max(names[3], names[4])}),
-            (std::vector<std::string>{"a.bmp", "m.png"}));
+  std::vector<std::string> folders(names.begin() + 1, names.begin() + 3);
+  std::vector<std::string> pictures(names.begin() + 3, names.end());
+  std::sort(folders.begin(), folders.end());
+  std::sort(pictures.begin(), pictures.end());
+  EXPECT_EQ(folders, (std::vector<std::string>{"A", "B"}));
+  EXPECT_EQ(pictures, (std::vector<std::string>{"a.bmp", "m.png", "upper.BMP"}));
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(items[i].kind, BrowserItemKind::Folder);
     EXPECT_EQ(items[i].maskColour, kFolderMaskColour);
     EXPECT_EQ(items[i].icon, FolderPicture(48, 48));
     EXPECT_EQ(items[i].smallIcon, FolderPicture(16, 16));
   }
+  BrowserOptions top{48, 48};
+  top.listParent = false;
+  EXPECT_EQ(Fill(library.Folder(), top).size(), 5u) << "no way up from the library's top";
 }
 
 TEST(FillLibraryBrowser, AMissingFolderGivesNoItemsAndARootNoParent) {
   TempDir library;
-  EXPECT_TRUE(FillLibraryBrowser(library.File("absent/"), {}).empty());
-  const auto names = Names(FillLibraryBrowser(library.Path().root_path().string(), {}));
+  EXPECT_TRUE(Fill(library.File("absent/"), {}).empty());
+  const auto names = Names(Fill(library.Path().root_path().string(), {}));
   EXPECT_EQ(std::count(names.begin(), names.end(), ".."), 0);
+}
+
+TEST(LibraryPlace, EntersSubFoldersAndNeverLeavesTheLibrary) {
+  TempDir library;
+  LibraryPlace place(library.Folder());
+  const std::string top = library.Path().filename().string();
+  EXPECT_TRUE(place.IsRoot());
+  EXPECT_EQ(place.ShownName(), top);
+  place.Enter("icons");
+  place.Enter("small");
+  EXPECT_FALSE(place.IsRoot());
+  EXPECT_EQ(place.Folder(), (library.Path() / "icons" / "small" / "").string());
+  EXPECT_EQ(place.ShownName(), top + "/icons/small");
+  for (const char* refused : {".", "", "a/b"}) place.Enter(refused);
+  EXPECT_EQ(place.ShownName(), top + "/icons/small") << "names that are no sub-folder";
+  place.Enter("..");
+  EXPECT_EQ(place.Folder(), (library.Path() / "icons" / "").string());
+  place.Enter("..");
+  place.Enter("..");
+  EXPECT_TRUE(place.IsRoot());
+  EXPECT_EQ(place.Folder(), library.Folder());
 }
 
 TEST(FolderPicture, DrawsAFolderOnTheMaskColour) {

@@ -7,15 +7,15 @@
 #include "editing/library_commands.h"
 #include "editing/view_refresh.h"
 #include "editor_fixture.h"
+#include "imagekit/png_writer.h"
 #include "picture_fixture.h"
 
 namespace morvane {
 namespace {
 
+using imagekit::PictureFormat;
 using imagekit::Rgb;
-using test::kBlue;
 using test::kCorner;
-using test::kGreen;
 using test::kRed;
 using test::MakeStrip;
 using test::SavePicture;
@@ -26,36 +26,85 @@ std::vector<std::string> Names(const Editor& editor) {
   return names;
 }
 
-TEST(LibraryPictureFormat, OnlyTheFourLowerCaseExtensions) {
-  EXPECT_EQ(LibraryPictureFormat("a.bmp"), imagekit::PictureFormat::Bmp);
-  EXPECT_EQ(LibraryPictureFormat("x.y.gif"), imagekit::PictureFormat::Gif);
-  EXPECT_EQ(LibraryPictureFormat("a.jpg"), imagekit::PictureFormat::Jpeg);
-  EXPECT_EQ(LibraryPictureFormat("a.png"), imagekit::PictureFormat::Png);
-  for (const char* name : {"b.BMP", "c.jpeg", "noext", "d.Png", "e.bmp.txt"}) {
-    EXPECT_FALSE(LibraryPictureFormat(name)) << name;
+TEST(LibraryPictureFormat, TheFiveExtensionsInAnyCase) {
+  struct Case {
+    const char* name;
+    std::optional<PictureFormat> format;
+  };
+  const Case cases[] = {
+      {"a.bmp", PictureFormat::Bmp},   {"b.BMP", PictureFormat::Bmp},
+      {"x.y.gif", PictureFormat::Gif}, {"a.jpg", PictureFormat::Jpeg},
+      {"c.jpeg", PictureFormat::Jpeg}, {"C.JPEG", PictureFormat::Jpeg},
+      {"d.Png", PictureFormat::Png},   {"noext", std::nullopt},
+      {"e.bmp.txt", std::nullopt},     {"f.tiff", std::nullopt},
+      {"png", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LibraryPictureFormat(c.name), c.format) << c.name;
+}
+
+TEST(LibraryThumbnailSize, FollowsTheButtonsWithinLimits) {
+  struct Case {
+    int buttonWidth, buttonHeight;
+    ThumbnailSize size;
+  };
+  const Case cases[] = {
+      {0, 0, {16, 16}},    // no toolbar loaded
+      {16, 15, {16, 16}},  // the common size: never below 16
+      {24, 22, {24, 22}}, {32, 32, {32, 32}},
+      {128, 8, {64, 16}},  // a strip of huge buttons still fits the narrow list
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LibraryThumbnailSize(c.buttonWidth, c.buttonHeight), c.size)
+        << c.buttonWidth << " x " << c.buttonHeight;
   }
 }
 
-TEST(RefreshLibraryList, ListsReadablePicturesWithTheirThumbnails) {
+TEST(RefreshLibraryList, ListsReadablePicturesAtTheButtonSize) {
   test::EditorFixture f;
+  f.editor.m_buttonWidth = 24;
+  f.editor.m_buttonHeight = 20;
   const imagekit::Picture strip = MakeStrip(32, 16, {kRed}, kCorner);
-  for (const char* name : {"a.bmp", "b.BMP", "c.jpeg", "d.png"})
+  for (const char* name : {"a.bmp", "b.BMP", "c.jpeg", "d.png", "e.Gif"})
     SavePicture(strip, f.library.File(name));
   f.library.Write("y.png", "this is text");
+  f.library.Write("z.txt", "neither");
   std::filesystem::create_directories(f.library.Path() / "sub.bmp");
   SavePicture(strip, f.library.File("sub.bmp/inner.bmp"));
 
   RefreshLibraryList(f.editor, f.library.Folder());
   std::vector<std::string> names = Names(f.editor);
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"a.bmp", "d.png"}))
-      << "d.png is a BMP: found by its content";
-  EXPECT_EQ(f.editor.m_libraryImages.Count(), 2);
-  EXPECT_EQ(f.editor.m_libraryImages.CellWidth(), 15);
+  EXPECT_EQ(names, (std::vector<std::string>{"a.bmp", "b.BMP", "c.jpeg", "d.png", "e.Gif"}))
+      << "the BMP files named .jpeg, .png and .Gif are found by their content";
+  EXPECT_EQ(f.editor.m_libraryImages.Count(), 5);
+  EXPECT_EQ(f.editor.m_libraryImages.CellWidth(), 24);
+  EXPECT_EQ(f.editor.m_libraryImages.CellHeight(), 20);
   const int thumbnail = f.editor.m_libraryRows.Items()[0].thumbnail;
   EXPECT_TRUE(f.editor.m_libraryImages.IsTransparent(thumbnail, 0, 0))
       << "the key colour is transparent";
-  EXPECT_FALSE(f.editor.m_libraryImages.IsTransparent(thumbnail, 7, 7));
+  EXPECT_FALSE(f.editor.m_libraryImages.IsTransparent(thumbnail, 12, 10));
+}
+
+// Sampling before the conversion to 24 bits must give what converting first gave: the picture's
+// own pixels, stretched, its transparent parts on white.
+TEST(LoadThumbnail, StretchesByNearestPixelOntoWhite) {
+  test::TempDir library;
+  imagekit::Picture picture(32, 16, 24);
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 32; ++x) {
+      picture.SetPixelColour(x, y, x < 16 ? kRed : test::kBlue);
+      if (y >= 8) picture.SetPixelAlpha(x, y, 0);
+    }
+  }
+  imagekit::SavePng(picture, library.File("half.png"));
+  const auto thumbnail = LoadThumbnail(library.Folder(), "half.png", {16, 16});
+  ASSERT_TRUE(thumbnail);
+  EXPECT_EQ(thumbnail->BitsPerPixel(), 24);
+  EXPECT_FALSE(thumbnail->HasAlpha());
+  EXPECT_EQ(thumbnail->PixelColour(7, 0), kRed);
+  EXPECT_EQ(thumbnail->PixelColour(8, 0), test::kBlue) << "stretched to half the width";
+  EXPECT_EQ(thumbnail->PixelColour(8, 8), (Rgb{255, 255, 255})) << "transparent: on white";
+  EXPECT_FALSE(LoadThumbnail(library.Folder(), "missing.png", {16, 16}));
 }
 
 TEST(RefreshLibraryList, AMissingFolderGivesAnEmptyList) {
@@ -63,17 +112,6 @@ TEST(RefreshLibraryList, AMissingFolderGivesAnEmptyList) {
   f.editor.m_libraryRows.Append(LibraryItem{"old.bmp", 0});
   RefreshLibraryList(f.editor, f.library.File("absent/"));
   EXPECT_TRUE(f.editor.m_libraryRows.Items().empty());
-}
-
-TEST(LibraryRows, AHeaderClickSortsAndASecondReverses) {
-  LibraryRows rows;
-  for (const char* name : {"b.bmp", "c.bmp", "a.bmp"}) rows.Append(LibraryItem{name, 0});
-  rows.SortByHeaderClick();
-  EXPECT_EQ(rows.Items()[0].name, "a.bmp");
-  EXPECT_EQ(rows.Items()[2].name, "c.bmp");
-  rows.SortByHeaderClick();
-  EXPECT_EQ(rows.Items()[0].name, "c.bmp");
-  EXPECT_EQ(rows.Items()[2].name, "a.bmp");
 }
 
 TEST(SaveImageInLibrary, WritesTheSelectedButtonsPictureAndAsksBeforeReplacing) {
@@ -90,6 +128,7 @@ TEST(SaveImageInLibrary, WritesTheSelectedButtonsPictureAndAsksBeforeReplacing) 
   EXPECT_FALSE(SaveImageInLibrary(f.editor)) << "a separator";
   f.editor.m_rows.Select(0);
   ASSERT_TRUE(SaveImageInLibrary(f.editor));
+  RefreshLibraryList(f.editor, f.editor.m_libraryFolder);
   EXPECT_EQ(Names(f.editor), (std::vector<std::string>{"ID_SAVE.bmp"}));
   EXPECT_TRUE(f.ui.shown.empty());
 
