@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails, naming each file:line, when a core module includes a module after it in the layer order
 # (app and cli may include any core module, not each other), when src/ holds a module the order
-# does not name, or when a file outside the Qt program and its tests includes a Qt header.
+# does not name, or when a file outside the Qt program, its tests and its benchmarks includes a Qt header.
 # Usage: check-layers.sh [ROOT]   (default: this repository)
 set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
@@ -35,7 +35,7 @@ done < <(grep -rnE "${sources[@]}" '^[[:space:]]*#[[:space:]]*include[[:space:]]
 
 while IFS=: read -r file line _; do
   case $file in
-    src/app/* | tests/app/*) ;;
+    src/app/* | tests/app/* | bench/app/*) ;;
     *) offences+=("$file:$line: Qt header outside src/app") ;;
   esac
 done < <(grep -rnE "${sources[@]}" '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](Q|qt)' \
