@@ -200,8 +200,10 @@ QToolBar* CDlgPictureEditor::BuildCommandBar() {
   for (const auto& [key, step] : arrows) {
     auto* action = new QAction(this);
     action->setShortcut(QKeySequence(key));
-    connect(action, &QAction::triggered, this, [this, step] {
-      Edit([&](PictureEditor& editor) { editor.MoveSelection(step.x, step.y); });
+    // A copy by name: clang 14 cannot capture a structured binding.
+    const imagekit::PixelPoint move = step;
+    connect(action, &QAction::triggered, this, [this, move] {
+      Edit([&](PictureEditor& editor) { editor.MoveSelection(move.x, move.y); });
     });
     addAction(action);
   }

@@ -102,7 +102,9 @@ TEST(ThumbnailCache, AnUnchangedUnreadableFileIsNotReadAgain) {
 TEST(FillLibraryList, KeepsTheListingsOrderAndCountsEveryPictureFile) {
   TempDir library;
   for (int i = 0; i < 40; ++i) {
-    SavePicture(Filled(i % 2 ? kRed : kGreen), library.File("p" + std::to_string(i) + ".bmp"));
+    // The digits first: GCC 12 at -O3 raises a false -Wrestrict alarm on "p" + std::to_string(i).
+    const std::string digits = std::to_string(i);
+    SavePicture(Filled(i % 2 ? kRed : kGreen), library.File("p" + digits + ".bmp"));
   }
   library.Write("text.png", "not a picture");
   library.Write("notes.txt", "not a picture file");

@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         ServerCase{"AnyTwoHundredStatus",
                    test::HttpResponse("203 Non-Authoritative Information", kReply),
                    true,
-                   {"New version available!", imagekit::Rgb{70, 200, 70}},
+                   RecordingDisplay::Status{"New version available!", imagekit::Rgb{70, 200, 70}},
                    {{"https://morvane.selvik.example/dl/morvane-1.6.zip", "Download 1.6"}}},
         ServerCase{"ClosedPort", std::nullopt, false, kError, {}},
         // The whole reply arrives, but the body was announced longer: it is not used.
