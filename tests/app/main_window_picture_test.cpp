@@ -107,7 +107,7 @@ TEST(MainWindowPicture, TheMainWindowsKeysDoNotApplyInsideTheEditor) {
   f.Window().Dispatch(kCommandAddNew);  // so that Exit would ask and Undo would act
   f.ui.shown.clear();
   const std::string before = f.Commands();
-  f.Window().onDialog = [&f](QDialog& dialog) {
+  f.Window().onDialog = [](QDialog& dialog) {
     dialog.show();
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
