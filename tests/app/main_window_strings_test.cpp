@@ -1,16 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QComboBox>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
-#include <filesystem>
 
 #include "app/buttons_list_view.h"
-#include "app/command_ids.h"
-#include "picture_fixture.h"
-#include "window_fixture.h"
+#include "scanned_window.h"
 
 namespace morvane::test {
 namespace {
@@ -20,26 +15,11 @@ constexpr int kTooltip = 4;
 
 // A window showing a scanned toolbar K, separator, K, L whose script gives K a prompt and a
 // tooltip and L a prompt alone.
-struct StringsWindow : WindowFixture {
-  StringsWindow() {
-    std::filesystem::create_directories(project.Path() / "res");
-    SavePicture(MakeStrip(16, 15, {kRed, kGreen, kBlue}, kCorner), project.File("res/bar.bmp"));
-    project.Write("resource.h", "#define IDR_BAR 128\r\n");
-    ui.choices.push_back(
-        project.Write("app.rc",
-                      "IDR_BAR BITMAP \"res\\\\bar.bmp\"\r\nIDR_BAR TOOLBAR 16, 15\r\n"
-                      "BEGIN\r\n BUTTON ID_K\r\n SEPARATOR\r\n BUTTON ID_K\r\n"
-                      " BUTTON ID_L\r\nEND\r\n"
-                      "STRINGTABLE\r\nBEGIN\r\n ID_K \"Keep it\\nKeep\"\r\n"
-                      " ID_L \"Leave it\"\r\nEND\r\n"));
-    TestWindow& window = Window();
-    window.OnInitDialog();
-    window.Dispatch(kCommandOpen);
-    window.findChild<QComboBox*>("control1021")->setEditText("IDR_BAR");
-    window.findChild<QPushButton*>("control1001")->click();
-    window.show();
-    exposed = QTest::qWaitForWindowExposed(&window);
-  }
+struct StringsWindow : ScannedWindow {
+  StringsWindow()
+      : ScannedWindow(
+            "BEGIN\r\n BUTTON ID_K\r\n SEPARATOR\r\n BUTTON ID_K\r\n BUTTON ID_L\r\nEND\r\n"
+            "STRINGTABLE\r\nBEGIN\r\n ID_K \"Keep it\\nKeep\"\r\n ID_L \"Leave it\"\r\nEND\r\n") {}
 
   ButtonsListView& List() { return *Window().findChild<ButtonsListView*>("control1000"); }
   QString Cell(int row, int column) { return List().topLevelItem(row)->text(column); }
@@ -58,9 +38,6 @@ struct StringsWindow : WindowFixture {
     QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Return);
   }
-
-  TempDir project;
-  bool exposed = false;
 };
 
 TEST(MainWindowStrings, TheListShowsEachButtonsPromptAndTooltip) {

@@ -14,17 +14,18 @@
 
 namespace morvane::test {
 
-// A window showing a scanned toolbar K, L, separator, M of 16 x 15 buttons.
+inline constexpr char kScannedBlock[] =
+    "BEGIN\r\n BUTTON ID_K\r\n BUTTON ID_L\r\n SEPARATOR\r\n BUTTON ID_M\r\nEND\r\n";
+
+// A window showing a scanned toolbar IDR_BAR of 16 x 15 buttons: by default K, L, separator, M;
+// else the block (and what follows it in the script) given.
 struct ScannedWindow : WindowFixture {
-  ScannedWindow() {
+  explicit ScannedWindow(const std::string& block = kScannedBlock) {
     std::filesystem::create_directories(project.Path() / "res");
     SavePicture(MakeStrip(16, 15, {kRed, kGreen, kBlue}, kCorner), project.File("res/bar.bmp"));
     project.Write("resource.h", "#define IDR_BAR 128\r\n");
-    ui.choices.push_back(
-        project.Write("app.rc",
-                      "IDR_BAR BITMAP \"res\\\\bar.bmp\"\r\nIDR_BAR TOOLBAR 16, 15\r\n"
-                      "BEGIN\r\n BUTTON ID_K\r\n BUTTON ID_L\r\n SEPARATOR\r\n"
-                      " BUTTON ID_M\r\nEND\r\n"));
+    ui.choices.push_back(project.Write(
+        "app.rc", "IDR_BAR BITMAP \"res\\\\bar.bmp\"\r\nIDR_BAR TOOLBAR 16, 15\r\n" + block));
     TestWindow& window = Window();
     window.OnInitDialog();
     window.Dispatch(kCommandOpen);
