@@ -17,17 +17,24 @@ std::optional<long long> NumberValue(const std::string& text) {
   return number->value;
 }
 
+Definition ReadDefinition(const std::string& line) {
+  if (line.compare(0, 7, kDefine) != 0) return {};
+  const std::string rest = TrimBlanks(line.substr(7));
+  const auto gap = rest.find_first_of(" \t");
+  if (gap == std::string::npos) return {};
+  const std::string value = TrimBlanks(rest.substr(gap));
+  return {TrimBlanks(rest.substr(0, gap)), value.substr(0, value.find_first_of(" \t/"))};
+}
+
 std::vector<DefinedValue> ReadDefinedValues(const std::vector<std::string>& header) {
   std::vector<DefinedValue> values;
   for (const std::string& line : header) {
-    if (line.compare(0, 7, kDefine) != 0 || line.size() == 7 || !IsBlank(line[7])) continue;
-    const std::string rest = TrimBlanks(line.substr(7));
-    const auto gap = rest.find_first_of(" \t");
-    if (gap == std::string::npos) continue;
-    const std::string valueText = TrimBlanks(rest.substr(gap));
-    const auto valueEnd = valueText.find_first_of(" \t/");
-    if (const auto value = NumberValue(valueText.substr(0, valueEnd))) {
-      values.push_back({rest.substr(0, gap), *value});
+    // "#define" must stand as a word of its own here.
+    if (line.size() <= 7 || !IsBlank(line[7])) continue;
+    const Definition definition = ReadDefinition(line);
+    if (definition.name.empty()) continue;
+    if (const auto value = NumberValue(definition.value)) {
+      values.push_back({definition.name, *value});
     }
   }
   return values;

@@ -6,6 +6,13 @@
 
 namespace morvane {
 
+// What a "#define NAME value" line defines: the name and the first word of the value.
+struct Definition {
+  std::string name;   // empty for other lines and definitions without value
+  std::string value;  // up to a blank or a comment
+};
+Definition ReadDefinition(const std::string& line);
+
 // A "#define NAME value" line whose value is a whole number.
 struct DefinedValue {
   std::string name;

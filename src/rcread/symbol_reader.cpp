@@ -5,28 +5,14 @@
 #include "base/strings.h"
 #include "base/text_file.h"
 #include "rcread/c_integer.h"
+#include "rcread/defined_values.h"
 
 namespace morvane {
 
 namespace {
 
-constexpr char kDefine[] = "#define";
 // The resource editor's own counters: their numbers are the next free ones, not used ones.
 constexpr char kCounterPrefix[] = "_APS_";
-
-struct Definition {
-  std::string name;   // empty for other lines and definitions without value
-  std::string value;  // the first word after the name
-};
-
-Definition ReadDefinition(const std::string& line) {
-  if (line.compare(0, 7, kDefine) != 0) return {};
-  const std::string rest = TrimBlanks(line.substr(7));
-  const auto gap = rest.find_first_of(" \t");
-  if (gap == std::string::npos) return {};
-  const std::string value = TrimBlanks(rest.substr(gap));
-  return {TrimBlanks(rest.substr(0, gap)), value.substr(0, value.find_first_of(" \t/"))};
-}
 
 // A plain number, also in the parentheses some headers put around it.
 std::optional<long long> DefinedNumber(const Definition& definition) {
