@@ -4,7 +4,6 @@
 // QT_QPA_PLATFORM says otherwise; the 20,000 icons are $MORVANE_BENCH_LIBRARY or made here.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
 #include <chrono>
