@@ -13,9 +13,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace morvane;
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
   TextFormat format;
-  const std::vector<std::string> lines =
-      DecodeText(std::string(reinterpret_cast<const char*>(data), size), format);
+  const std::vector<std::string> lines = DecodeText(bytes, format);
   IdTable symbols;
   AddDefinedNames(lines, symbols);
   std::set<std::string> declared;
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const std::optional<std::string> name = ToolbarHeaderName(line)) declared.insert(*name);
   }
   std::set<std::string> listed;
-  for (const std::string& id : ListedToolbarIds(lines, symbols)) {
+  for (const std::string& id : ListedToolbarIds(bytes, symbols)) {
     MORVANE_FUZZ_CHECK(symbols.Contains(id) && declared.count(id) == 1);
     MORVANE_FUZZ_CHECK(listed.insert(id).second);
   }

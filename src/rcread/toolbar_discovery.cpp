@@ -10,28 +10,18 @@
 
 namespace morvane {
 
-namespace {
-
-void AddDeclared(std::string_view line, std::unordered_set<std::string>& declared) {
-  if (std::optional<std::string> name = ToolbarHeaderName(line)) declared.insert(std::move(*name));
-}
-
-std::vector<std::string> InSymbolOrder(std::unordered_set<std::string> declared,
-                                       const IdTable& symbols) {
+std::vector<std::string> ListedToolbarIds(const std::string& script, const IdTable& symbols) {
+  // One pass over the bytes: a script's lines need no strings of their own here.
+  std::unordered_set<std::string> declared;
+  ForEachLineText(script, [&](std::string_view line) {
+    if (std::optional<std::string> name = ToolbarHeaderName(line))
+      declared.insert(std::move(*name));
+  });
   std::vector<std::string> ids;
   for (const std::string& name : symbols.Names()) {
     if (declared.erase(name) > 0) ids.push_back(name);
   }
   return ids;
-}
-
-}  // namespace
-
-std::vector<std::string> ListedToolbarIds(const std::vector<std::string>& script,
-                                          const IdTable& symbols) {
-  std::unordered_set<std::string> declared;
-  for (const std::string& line : script) AddDeclared(line, declared);
-  return InSymbolOrder(std::move(declared), symbols);
 }
 
 bool FindToolbarIds(const std::string& symbolFilePath, const std::string& scriptPath,
@@ -47,12 +37,9 @@ bool FindToolbarIds(const std::string& symbolFilePath, const std::string& script
     ui.Message(MessageKind::Error, error.what());
     return false;
   }
-  // One pass over the bytes: a script's lines need no strings of their own here.
-  std::unordered_set<std::string> declared;
-  ForEachLineText(script, [&](std::string_view line) { AddDeclared(line, declared); });
   IdTable symbols;
   ReadSymbolNames(symbolFilePath, symbols, ui);
-  toolbarIds = InSymbolOrder(std::move(declared), symbols);
+  toolbarIds = ListedToolbarIds(script, symbols);
   return true;
 }
 

@@ -8,10 +8,9 @@
 
 namespace morvane {
 
-// The symbols that name a TOOLBAR resource of the script (the first word of its header line, see
-// ToolbarHeaderName), in the symbols' order, each once.
-std::vector<std::string> ListedToolbarIds(const std::vector<std::string>& script,
-                                          const IdTable& symbols);
+// The symbols that name a TOOLBAR resource of the script, given as the file's bytes (the first
+// word of its header line, see ToolbarHeaderName), in the symbols' order, each once.
+std::vector<std::string> ListedToolbarIds(const std::string& script, const IdTable& symbols);
 
 // ListedToolbarIds of the script file with the symbol file's names. Reports an unopenable script
 // and returns false; a missing symbol file is reported and lists nothing.
