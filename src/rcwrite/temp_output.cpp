@@ -2,6 +2,7 @@
 
 #include "base/paths.h"
 #include "base/temp_folder.h"
+#include "base/text_file.h"
 
 namespace morvane {
 
@@ -10,11 +11,6 @@ bool WriteTempBytes(const std::string& tempFolder, const std::string& name,
   // Noted first, so that a file left half written by a failure is still cleared later.
   RecordTempFile(tempFolder, name);
   return WriteFileBytes(JoinPath(tempFolder, name), bytes);
-}
-
-bool WriteTempFile(const std::string& tempFolder, const std::string& name,
-                   const std::vector<std::string>& lines, const TextFormat& format) {
-  return WriteTempBytes(tempFolder, name, EncodeText(lines, format));
 }
 
 }  // namespace morvane

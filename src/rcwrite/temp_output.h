@@ -1,9 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
-
-#include "base/text_file.h"
 
 namespace morvane {
 
@@ -14,8 +11,5 @@ inline constexpr char kTempScriptName[] = "tmp_res.txt";
 // created; throws FileError when writing fails.
 bool WriteTempBytes(const std::string& tempFolder, const std::string& name,
                     const std::string& bytes);
-// WriteTempBytes with the lines in the given format.
-bool WriteTempFile(const std::string& tempFolder, const std::string& name,
-                   const std::vector<std::string>& lines, const TextFormat& format);
 
 }  // namespace morvane
