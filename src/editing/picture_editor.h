@@ -77,7 +77,6 @@ class PictureEditor {
   void Press(PaintButton button, imagekit::PixelPoint point);
   void Drag(imagekit::PixelPoint point);
   void Release(imagekit::PixelPoint point);
-  bool IsDragging() const { return m_drag.has_value(); }
 
   // The selection's rectangle; a floating one may reach beyond the picture.
   std::optional<imagekit::PixelRect> SelectionRect() const;
