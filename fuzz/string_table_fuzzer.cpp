@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::optional<std::string> id = FirstToolbarName(text.lines);
   if (!id) return 0;
   const ToolbarBlocks found = FindToolbarBlocks(text.lines, *id);
-  const ToolbarStringsRead before = ReadToolbarStrings(script, *id, {});
+  const ToolbarStringsRead before = ReadToolbarStrings(text.lines, text.format.encoding, *id, {});
   std::vector<CommandString> strings{{KnownCommand(before), "Say \"hi\"\\\n\tTip"}};
   if (strings.front().command != "ID_FUZZ_NEW") strings.push_back({"ID_FUZZ_NEW", "New"});
   ScriptedUi ui;
@@ -72,7 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const TextLines writtenText = SplitText(*written);
   MORVANE_FUZZ_CHECK(LinesKept(text.lines, writtenText.lines, strings.size()));
   if (script.find("/*") != std::string::npos) return 0;
-  const ToolbarStringsRead after = ReadToolbarStrings(*written, *id, {});
+  const ToolbarStringsRead after =
+      ReadToolbarStrings(writtenText.lines, writtenText.format.encoding, *id, {});
   for (const CommandString& string : strings) {
     const auto it = after.byCommand.find(string.command);
     MORVANE_FUZZ_CHECK(it != after.byCommand.end() && it->second == string.text);

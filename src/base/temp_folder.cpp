@@ -46,18 +46,25 @@ std::map<std::string, KnownRecord> g_records;  // by record path
 
 }  // namespace
 
-void RecordTempFile(const std::string& folder, const std::string& fileName) {
+void RecordTempFiles(const std::string& folder, const std::vector<std::string>& fileNames) {
   const std::string path = JoinPath(folder, kRecordName);
   const std::lock_guard lock(g_recordsMutex);
   KnownRecord& known = g_records[path];
   // The size first: a change after it makes the next call read again.
   const std::uintmax_t size = RecordSize(path);
   if (size != known.size) known = {RecordedNames(folder), size};
-  if (known.names.count(fileName)) return;
+  std::string added;
+  std::set<std::string> addedNames;
+  for (const std::string& name : fileNames) {
+    if (!name.empty() && !known.names.count(name) && addedNames.insert(name).second) {
+      added += name + '\n';
+    }
+  }
+  if (added.empty()) return;
   std::ofstream record(path, std::ios::app);
-  record << fileName << '\n';
+  record << added;
   record.close();
-  if (record) known.names.insert(fileName);
+  if (record) known.names.merge(addedNames);
   known.size = RecordSize(path);
 }
 

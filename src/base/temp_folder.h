@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "base/settings_store.h"
 
@@ -10,8 +11,12 @@ namespace morvane {
 // Each file the program writes there is noted in a record kept in that folder, so that clearing
 // removes exactly those files and never the user's own.
 
-// Notes a file of the program's in the temp folder (folder with trailing separator).
-void RecordTempFile(const std::string& folder, const std::string& fileName);
+// Notes files of the program's in the temp folder (folder with trailing separator), in one write
+// to the record.
+void RecordTempFiles(const std::string& folder, const std::vector<std::string>& fileNames);
+inline void RecordTempFile(const std::string& folder, const std::string& fileName) {
+  RecordTempFiles(folder, {fileName});
+}
 
 // Deletes the plain files recorded in the stored temp folder; sub-folders stay. False when no temp
 // folder was ever stored or it cannot be listed.

@@ -1,7 +1,6 @@
 #include "bitmaps/strip_loading.h"
 
 #include "base/paths.h"
-#include "base/temp_folder.h"
 #include "bitmaps/mask_colour.h"
 #include "imagekit/bmp_writer.h"
 #include "imagekit/colour_conversion.h"
@@ -56,10 +55,8 @@ imagekit::Picture CutExtraCells(const imagekit::Picture& strip, int cellWidth, i
 
 bool WriteCellFile(const imagekit::ImageList& images, int cell, imagekit::Rgb maskColour,
                    const std::string& tempFolder, const std::string& name) {
-  const std::string path = JoinPath(tempFolder, name);
-  if (!imagekit::SaveBmp(ExtractButtonImage(images, cell, maskColour), path)) return false;
-  RecordTempFile(tempFolder, name);
-  return true;
+  return imagekit::SaveBmp(ExtractButtonImage(images, cell, maskColour),
+                           JoinPath(tempFolder, name));
 }
 
 AlphaCellFile WriteAlphaCellFile(const imagekit::ImageList& images, int cell,
@@ -74,7 +71,6 @@ AlphaCellFile WriteAlphaCellFile(const imagekit::ImageList& images, int cell,
   } else {
     file.written = imagekit::SaveBmp32(file.picture, path);
   }
-  if (file.written) RecordTempFile(tempFolder, name);
   return file;
 }
 

@@ -33,7 +33,7 @@ imagekit::Picture CutExtraCells(const imagekit::Picture& strip, int cellWidth, i
                                 int cells, imagekit::Rgb maskColour);
 
 // Writes a cell of the image list, drawn over the mask colour, as the named file of the temp
-// folder and records it there; false when it cannot be written.
+// folder, whose record the caller notes it in; false when it cannot be written.
 bool WriteCellFile(const imagekit::ImageList& images, int cell, imagekit::Rgb maskColour,
                    const std::string& tempFolder, const std::string& name);
 
@@ -45,10 +45,11 @@ struct AlphaCellFile {
   imagekit::Picture picture;  // what the file holds
 };
 
-// Writes a cell with its own colours and alpha as the named 32-bit BMP of the temp folder and
-// records it there. A wholly transparent cell, which such a file cannot hold (alpha zero
-// throughout reads as opaque), becomes a 24-bit file of its first pixel's colour, and that colour
-// is its mask colour. A cell outside the list writes the first one, as WriteCellFile does.
+// Writes a cell with its own colours and alpha as the named 32-bit BMP of the temp folder (noted
+// by the caller, as for WriteCellFile). A wholly transparent cell, which such a file cannot hold
+// (alpha zero throughout reads as opaque), becomes a 24-bit file of its first pixel's colour, and
+// that colour is its mask colour. A cell outside the list writes the first one, as WriteCellFile
+// does.
 AlphaCellFile WriteAlphaCellFile(const imagekit::ImageList& images, int cell,
                                  const std::string& tempFolder, const std::string& name);
 

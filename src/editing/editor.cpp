@@ -19,6 +19,7 @@ void ResetToolbarState(Editor& editor, bool emptyToolbarIds) {
   editor.m_isNewToolbar = 0;
   editor.m_images.reset();
   editor.m_cutMaskColours.clear();
+  editor.m_cutPictures.clear();
   editor.m_stripFormat = {};
   editor.m_extraCells = {};
   editor.m_rows.Clear();

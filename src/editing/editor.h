@@ -19,10 +19,17 @@
 #include "editing/preview_state.h"
 #include "editing/window_state.h"
 #include "imagekit/image_list.h"
+#include "library/library_folder.h"
 #include "library/library_list_fill.h"
 #include "library/library_rows.h"
 
 namespace morvane {
+
+// A picture as a file held it when the file had the stamp.
+struct StampedPicture {
+  FileStamp stamp;
+  imagekit::Picture picture;
+};
 
 // The lists a drag can start in or pass over.
 enum class ListControl { None, Buttons, Library, LibraryWindow };
@@ -54,9 +61,9 @@ class Editor {
   // The transparent colour of the strip each per-button file was cut from: such a file keeps it,
   // whatever its own corner pixel holds.
   std::map<std::string, imagekit::Rgb> m_cutMaskColours;
-  // The pictures Scan has just written to the per-button files, so that the refresh after it
-  // need not read them back; that refresh empties it.
-  std::map<std::string, imagekit::Picture> m_writtenPictures;
+  // The pictures Scan wrote to the per-button files, with the stamps the files then had, so that
+  // the refreshes after it (its own, Generate's) need not read back a file that is unchanged.
+  std::map<std::string, StampedPicture> m_cutPictures;
   // What Generate keeps of the loaded strip file: how it stored its pixels, and its columns beyond
   // the buttons' cells (artwork menus may use), cut like the cells. New toolbars have 16 colours
   // and none.

@@ -1,5 +1,6 @@
 #include "editing/scan_command.h"
 
+#include "base/reported_reading.h"
 #include "editing/modified_mark.h"
 #include "editing/toolbar_loading.h"
 #include "editing/toolbar_strings.h"
@@ -25,14 +26,18 @@ bool ScanToolbar(Editor& editor) {
   if (!MayScan(editor)) return false;
   const std::string toolbarId = editor.m_window.toolbarIdText;
   editor.m_rows.Clear();
-  if (!LoadToolbarBitmap(editor, editor.m_scriptPath, toolbarId)) {
+  // Read once for the toolbar and its strings.
+  TextReader script;
+  const bool read = !toolbarId.empty() &&
+                    OpenReported(script, editor.m_scriptPath, editor.m_ui) == OpenResult::Opened;
+  if (!read || !LoadToolbarBitmap(editor, editor.m_scriptPath, script.Lines(), toolbarId)) {
     // Entries parsed before the failure have no pictures and no rows: nothing of them stays.
     ResetToolbarState(editor, false);
     editor.m_ui.Message(MessageKind::Warning, "Cannot scan resource file");
     return false;
   }
   editor.m_currentToolbar = toolbarId;
-  LoadToolbarStrings(editor);
+  LoadToolbarStrings(editor, script.Lines(), script.Format().encoding);
   RefreshViews(editor);
   MarkToolbarSaved(editor);
   return true;

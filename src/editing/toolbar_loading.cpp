@@ -4,6 +4,7 @@
 #include <set>
 
 #include "base/paths.h"
+#include "base/temp_folder.h"
 #include "bitmaps/mask_colour.h"
 #include "bitmaps/strip_composition.h"
 #include "bitmaps/strip_loading.h"
@@ -14,9 +15,10 @@ namespace morvane {
 
 namespace {
 
-bool ParseInto(Editor& editor, const std::string& scriptPath, const std::string& toolbarId) {
+bool ParseInto(Editor& editor, const std::vector<std::string>& script,
+               const std::string& toolbarId) {
   ToolbarResource resource;
-  const bool parsed = ParseToolbarResource(scriptPath, toolbarId, resource, editor.m_ui);
+  const bool parsed = TakeToolbarParse(ParseToolbarText(script, toolbarId), resource, editor.m_ui);
   editor.m_bitmapId = resource.bitmapId;
   editor.m_bitmapPath = resource.bitmapPath;
   editor.m_toolbarId = resource.toolbarId;
@@ -44,10 +46,16 @@ std::string ButtonFileName(const std::string& command, std::size_t entryIndex,
   return name + ".bmp";
 }
 
+// What a per-button file now holds, kept for the refreshes while the file stays so.
+void KeepCutPicture(Editor& editor, const std::string& path, imagekit::Picture picture) {
+  if (const std::optional<FileStamp> stamp = StampOf(path)) {
+    editor.m_cutPictures[path] = {*stamp, std::move(picture)};
+  }
+}
+
 // A strip with alpha gives files that keep it; any other one 24-bit files over its mask colour,
 // which the file keeps. A failed write is not reported: the refresh then finds no picture for the
 // button.
-// What the file holds is kept for the refresh that follows.
 void WriteButtonFile(Editor& editor, int picture, std::optional<imagekit::Rgb> maskColour,
                      const std::string& name) {
   if (!editor.m_images) return;
@@ -55,26 +63,38 @@ void WriteButtonFile(Editor& editor, int picture, std::optional<imagekit::Rgb> m
   if (!maskColour) {
     AlphaCellFile file = WriteAlphaCellFile(*editor.m_images, picture, editor.m_tempFolder, name);
     maskColour = file.maskColour;
-    if (file.written) editor.m_writtenPictures[path] = std::move(file.picture);
-  } else if (WriteCellFile(editor, picture, *maskColour, name)) {
-    editor.m_writtenPictures[path] = ExtractButtonImage(*editor.m_images, picture, *maskColour);
+    if (file.written) KeepCutPicture(editor, path, std::move(file.picture));
+  } else if (WriteCellFile(*editor.m_images, picture, *maskColour, editor.m_tempFolder, name)) {
+    KeepCutPicture(editor, path, ExtractButtonImage(*editor.m_images, picture, *maskColour));
   } else {
     return;
   }
   if (maskColour) editor.m_cutMaskColours[path] = *maskColour;
 }
 
-void WriteButtonFiles(Editor& editor, std::optional<imagekit::Rgb> maskColour) {
+// The name of each button's file; empty for separators.
+std::vector<std::string> ButtonFileNames(const std::vector<ButtonEntry>& buttons) {
   std::set<std::string> used;
+  std::vector<std::string> names(buttons.size());
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    if (buttons[i].Kind == kButtonKind) names[i] = ButtonFileName(buttons[i].Command, i, used);
+  }
+  return names;
+}
+
+// The files are noted in the temp folder's record before any is written, so that even a
+// half-written one is cleared at the next start.
+void WriteButtonFiles(Editor& editor, std::optional<imagekit::Rgb> maskColour) {
+  const std::vector<std::string> names = ButtonFileNames(editor.m_buttons);
+  RecordTempFiles(editor.m_tempFolder, names);
   int picture = 0;
   for (std::size_t i = 0; i < editor.m_buttons.size(); ++i) {
     ButtonEntry& entry = editor.m_buttons[i];
     ButtonRow row{entry.Kind, entry.Command, "", -1};
     entry.ImageIndex = -1;
     if (entry.Kind == kButtonKind) {
-      const std::string name = ButtonFileName(entry.Command, i, used);
-      const std::string path = JoinPath(editor.m_tempFolder, name);
-      WriteButtonFile(editor, picture, maskColour, name);
+      const std::string path = JoinPath(editor.m_tempFolder, names[i]);
+      WriteButtonFile(editor, picture, maskColour, names[i]);
       entry.ImageIndex = row.picture = picture++;
       entry.ImageFile = row.image = path;
     }
@@ -104,8 +124,9 @@ std::string NarrowStripMessage(const std::string& path, int width, int buttonWid
 
 bool WriteCellFile(const Editor& editor, int cell, imagekit::Rgb maskColour,
                    const std::string& name) {
-  return editor.m_images &&
-         WriteCellFile(*editor.m_images, cell, maskColour, editor.m_tempFolder, name);
+  if (!editor.m_images) return false;
+  RecordTempFile(editor.m_tempFolder, name);
+  return WriteCellFile(*editor.m_images, cell, maskColour, editor.m_tempFolder, name);
 }
 
 void DeriveVariantPaths(Editor& editor) {
@@ -116,9 +137,9 @@ void DeriveVariantPaths(Editor& editor) {
 }
 
 bool LoadToolbarBitmap(Editor& editor, const std::string& scriptPath,
-                       const std::string& toolbarId) {
+                       const std::vector<std::string>& script, const std::string& toolbarId) {
   ResetToolbarState(editor, false);
-  if (toolbarId.empty() || !ParseInto(editor, scriptPath, toolbarId)) return false;
+  if (toolbarId.empty() || !ParseInto(editor, script, toolbarId)) return false;
   if (!HasPossibleSize(editor)) return false;
   editor.m_bitmapPath = NativeScriptPath(FolderOfFile(scriptPath), editor.m_bitmapPath);
   DeriveVariantPaths(editor);

@@ -36,19 +36,18 @@ std::vector<std::string> ButtonCommands(const std::vector<ButtonEntry>& buttons)
 
 }  // namespace
 
-void LoadToolbarStrings(Editor& editor) {
+void LoadToolbarStrings(Editor& editor, const std::vector<std::string>& script,
+                        TextEncoding encoding) {
   editor.m_strings.Load({});
-  std::string script;
   std::vector<std::string> header;
   try {
-    if (!ReadFileBytes(editor.m_scriptPath, script)) return;
     ReadTextLines(editor.m_symbolFilePath, header);
   } catch (const FileError& error) {
     editor.m_ui.Message(MessageKind::Error, error.what());
     return;
   }
   const ToolbarStringsRead read =
-      ReadToolbarStrings(script, editor.m_currentToolbar, ReadDefinedValues(header));
+      ReadToolbarStrings(script, encoding, editor.m_currentToolbar, ReadDefinedValues(header));
   std::map<std::string, ButtonStrings> strings;
   for (const auto& [command, text] : read.byCommand) strings[command] = SplitButtonString(text);
   editor.m_strings.Load(std::move(strings));

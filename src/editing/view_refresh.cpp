@@ -26,11 +26,13 @@ std::string SymbolForPictureFile(const std::string& path) {
 int ImportFor(Editor& editor, const std::string& path, ButtonEntry* entry, int row,
               const std::string& button);
 
-// A file Scan has just written is taken from memory: it holds exactly that picture.
-std::optional<imagekit::Picture> LoadButtonPicture(Editor& editor, const std::string& path) {
-  auto written = editor.m_writtenPictures.extract(path);
-  if (written.empty()) return imagekit::LoadPicture(path);
-  return std::move(written.mapped());
+// A file Scan wrote is taken from memory while it is unchanged: it holds exactly that picture.
+std::optional<imagekit::Picture> LoadButtonPicture(const Editor& editor, const std::string& path) {
+  const auto cut = editor.m_cutPictures.find(path);
+  if (cut != editor.m_cutPictures.end() && StampOf(path) == cut->second.stamp) {
+    return cut->second.picture;
+  }
+  return imagekit::LoadPicture(path);
 }
 
 void AddEntryRow(Editor& editor, ButtonEntry& entry, PreviewState& preview) {
@@ -59,7 +61,6 @@ bool RefreshViews(Editor& editor) {
     return false;
   }
   for (ButtonEntry& entry : editor.m_buttons) AddEntryRow(editor, entry, preview);
-  editor.m_writtenPictures.clear();
   editor.m_images->SetBackgroundColour(editor.m_window.outputBackground);
   if (!editor.m_buttons.empty()) {
     preview.pictureWidth = editor.m_buttonWidth;

@@ -1,7 +1,6 @@
 #include "rcread/language_strings.h"
 
 #include "base/code_page.h"
-#include "base/text_lines.h"
 #include "rcread/toolbar_blocks.h"
 
 namespace morvane {
@@ -56,15 +55,15 @@ std::optional<std::size_t> ToolbarHeaderLine(const std::vector<std::string>& scr
   return found.blocks.front().header;
 }
 
-ToolbarStringsRead ReadToolbarStrings(const std::string& scriptBytes, const std::string& toolbarId,
+ToolbarStringsRead ReadToolbarStrings(const std::vector<std::string>& script, TextEncoding encoding,
+                                      const std::string& toolbarId,
                                       const std::vector<DefinedValue>& values) {
-  const TextLines text = SplitText(scriptBytes);
-  const StringTables tables = ReadStringTables(text.lines);
-  const LanguageStrings strings(tables, ToolbarHeaderLine(text.lines, toolbarId), values);
+  const StringTables tables = ReadStringTables(script);
+  const LanguageStrings strings(tables, ToolbarHeaderLine(script, toolbarId), values);
   ToolbarStringsRead read{{}, tables.errors};
   for (const auto& [command, entry] : strings.ByCommand()) {
     read.byCommand[command] =
-        ScriptTextToUtf8(entry->text, text.format.encoding, CodePageAt(tables, entry->last));
+        ScriptTextToUtf8(entry->text, encoding, CodePageAt(tables, entry->last));
   }
   return read;
 }

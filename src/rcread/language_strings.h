@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/text_file.h"
 #include "rcread/defined_values.h"
 #include "rcread/string_table.h"
 
@@ -41,14 +42,15 @@ class LanguageStrings {
   std::map<long long, const StringEntry*> m_byNumber;
 };
 
-// The strings the toolbar's language section gives commands (see LanguageStrings, with the
-// line of the identifier's first TOOLBAR block, or every block when it has none), as UTF-8,
-// and the lines of the script's STRINGTABLE blocks that are no entries.
+// The strings the toolbar's language section of a script's lines gives commands (see
+// LanguageStrings, with the line of the identifier's first TOOLBAR block, or every block when it
+// has none), as UTF-8, and the lines of the script's STRINGTABLE blocks that are no entries.
 struct ToolbarStringsRead {
   std::map<std::string, std::string> byCommand;
   std::vector<StringEntryError> errors;
 };
-ToolbarStringsRead ReadToolbarStrings(const std::string& scriptBytes, const std::string& toolbarId,
+ToolbarStringsRead ReadToolbarStrings(const std::vector<std::string>& script, TextEncoding encoding,
+                                      const std::string& toolbarId,
                                       const std::vector<DefinedValue>& values);
 
 // The line the identifier's first TOOLBAR block starts at; nothing when the script has none.

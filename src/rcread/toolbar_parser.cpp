@@ -55,11 +55,7 @@ ToolbarParse ParseToolbarText(const std::vector<std::string>& script,
   return parse;
 }
 
-bool ParseToolbarResource(const std::string& scriptPath, const std::string& toolbarId,
-                          ToolbarResource& resource, Ui& ui) {
-  TextReader reader;
-  if (OpenReported(reader, scriptPath, ui) != OpenResult::Opened) return false;
-  ToolbarParse parse = ParseToolbarText(reader.Lines(), toolbarId);
+bool TakeToolbarParse(ToolbarParse parse, ToolbarResource& resource, Ui& ui) {
   for (const ScriptMessage& message : parse.messages) ui.Message(message.kind, message.text);
   resource.bitmapId = parse.resource.bitmapId;
   resource.bitmapPath = parse.resource.bitmapPath;
@@ -68,6 +64,13 @@ bool ParseToolbarResource(const std::string& scriptPath, const std::string& tool
   resource.buttonHeight = parse.resource.buttonHeight;
   for (ButtonEntry& entry : parse.resource.entries) resource.entries.push_back(std::move(entry));
   return parse.parsed;
+}
+
+bool ParseToolbarResource(const std::string& scriptPath, const std::string& toolbarId,
+                          ToolbarResource& resource, Ui& ui) {
+  TextReader reader;
+  if (OpenReported(reader, scriptPath, ui) != OpenResult::Opened) return false;
+  return TakeToolbarParse(ParseToolbarText(reader.Lines(), toolbarId), resource, ui);
 }
 
 }  // namespace morvane

@@ -21,8 +21,12 @@ struct ToolbarParse {
 // A script that holds several blocks of the ID (one per language, say) adds a message saying so.
 ToolbarParse ParseToolbarText(const std::vector<std::string>& script, const std::string& toolbarId);
 
-// ParseToolbarText on a script file, its messages shown through the Ui and its entries appended
-// to the resource. False, without a message, when the script cannot be opened.
+// A parse's messages shown through the Ui and its entries appended to the resource, its other
+// fields taken; whether it parsed.
+bool TakeToolbarParse(ToolbarParse parse, ToolbarResource& resource, Ui& ui);
+
+// ParseToolbarText on a script file, taken as TakeToolbarParse takes it. False, without a
+// message, when the script cannot be opened.
 bool ParseToolbarResource(const std::string& scriptPath, const std::string& toolbarId,
                           ToolbarResource& resource, Ui& ui);
 

@@ -20,6 +20,7 @@ constexpr char kRecordName[] = ".morvane-files";
 struct Step {
   enum Kind {
     Record,
+    RecordMany,  // the names of text, split at each blank
     Clear,
     OtherRunRecords,
     RemoveRecord,
@@ -38,6 +39,18 @@ struct Case {
   std::string record1;
 };
 
+std::vector<std::string> Split(const std::string& text) {
+  std::vector<std::string> names{""};
+  for (const char c : text) {
+    if (c == ' ') {
+      names.emplace_back();
+    } else {
+      names.back() += c;
+    }
+  }
+  return names;
+}
+
 class Folders {
  public:
   std::string Folder(int i) const { return m_dirs[i].Folder(); }
@@ -47,6 +60,9 @@ class Folders {
     switch (step.kind) {
       case Step::Record:
         RecordTempFile(Folder(step.folder), step.text);
+        break;
+      case Step::RecordMany:
+        RecordTempFiles(Folder(step.folder), Split(step.text));
         break;
       case Step::Clear: {
         MemorySettingsStore store;
@@ -102,6 +118,10 @@ TEST(RecordTempFile, RecordsEachNameOnceAndSeesWhatOthersDidToTheRecord) {
       {"a record another run started afresh is followed",
        {{R, "a"}, {R, "b"}, {Step::ReplaceRecord, "c\n"}, {R, "c"}, {R, "a"}},
        "c\na\n",
+       ""},
+      {"a batch adds its new names once each, in its order; an empty one is no name",
+       {{R, "b"}, {Step::RecordMany, "a b c a  d"}, {Step::RecordMany, "b d"}},
+       "b\na\nc\nd\n",
        ""},
       {"a name that could not be recorded is recorded once it can be",
        {{Step::RemoveFolder, ""}, {R, "a"}, {Step::MakeFolder, ""}, {R, "a"}, {R, "a"}},

@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 
 #include "base/paths.h"
+#include "base/text_file.h"
 #include "editing/button_list_editing.h"
 #include "editing/new_toolbar.h"
 #include "editing/scan_command.h"
 #include "editing/script_opening.h"
+#include "editing/view_refresh.h"
 #include "editor_fixture.h"
 #include "imagekit/bmp_writer.h"
 #include "imagekit/picture_loading.h"
@@ -45,6 +48,13 @@ struct Project {
   }
 };
 
+// LoadToolbarBitmap on the script file's lines; an unreadable script gives no lines.
+bool LoadScript(Editor& editor, const std::string& script, const std::string& toolbarId) {
+  std::vector<std::string> lines;
+  ReadTextLines(script, lines);
+  return LoadToolbarBitmap(editor, script, lines, toolbarId);
+}
+
 Rgb FileColour(const std::string& path, int x, int y) {
   const auto picture = imagekit::LoadPicture(path);
   return picture ? picture->PixelColour(x, y) : Rgb{1, 2, 3};
@@ -54,7 +64,7 @@ TEST(LoadToolbarBitmap, CutsTheStripIntoOneFilePerButton) {
   Project project;
   project.Strip("tools.bmp", {kRed, kGreen});
   EditorFixture f;
-  ASSERT_TRUE(LoadToolbarBitmap(f.editor, project.script, "IDR_TOOLS"));
+  ASSERT_TRUE(LoadScript(f.editor, project.script, "IDR_TOOLS"));
   const std::string strip = project.dir.File("res/tools.bmp");
   EXPECT_EQ(f.editor.m_bitmapPath, strip);
   EXPECT_EQ(f.editor.m_window.bitmapFileText, strip);
@@ -83,7 +93,7 @@ TEST(LoadToolbarBitmap, AScriptWithoutAFolderFindsItsStripInTheCurrentFolder) {
   const std::filesystem::path before = std::filesystem::current_path();
   std::filesystem::current_path(project.dir.Path());
   EditorFixture f;
-  const bool loaded = LoadToolbarBitmap(f.editor, "app.rc", "IDR_TOOLS");
+  const bool loaded = LoadScript(f.editor, "app.rc", "IDR_TOOLS");
   std::filesystem::current_path(before);
   ASSERT_TRUE(loaded);
   EXPECT_EQ(FileColour(f.temp.File("ID_A.bmp"), 1, 1), kRed);
@@ -94,11 +104,11 @@ TEST(LoadToolbarBitmap, PrefersTheTrueColourVariantAndFallsBackWhenItIsUnreadabl
   project.Strip("tools.bmp", {kRed, kGreen});
   project.Strip("tools_TC.bmp", {kBlue, kBlue});
   EditorFixture f;
-  ASSERT_TRUE(LoadToolbarBitmap(f.editor, project.script, "IDR_TOOLS"));
+  ASSERT_TRUE(LoadScript(f.editor, project.script, "IDR_TOOLS"));
   EXPECT_EQ(FileColour(f.temp.File("ID_A.bmp"), 1, 1), kBlue);
 
   project.dir.Write("res/tools_TC.bmp", "not a picture");
-  ASSERT_TRUE(LoadToolbarBitmap(f.editor, project.script, "IDR_TOOLS"));
+  ASSERT_TRUE(LoadScript(f.editor, project.script, "IDR_TOOLS"));
   EXPECT_EQ(FileColour(f.temp.File("ID_A.bmp"), 1, 1), kRed);
 }
 
@@ -106,7 +116,7 @@ TEST(LoadToolbarBitmap, SurplusButtonsGetTheFirstCellAndSharedCommandsKeepTheirO
   Project project("BUTTON ID_A\r\nBUTTON ID_A\r\nBUTTON ..\\\\..\\\\evil\r\n");
   project.Strip("tools.bmp", {kRed, kGreen});
   EditorFixture f;
-  ASSERT_TRUE(LoadToolbarBitmap(f.editor, project.script, "IDR_TOOLS"));
+  ASSERT_TRUE(LoadScript(f.editor, project.script, "IDR_TOOLS"));
   const auto& buttons = f.editor.m_buttons;
   ASSERT_EQ(buttons.size(), 3u);
   EXPECT_NE(buttons[0].ImageFile, buttons[1].ImageFile);
@@ -121,7 +131,7 @@ TEST(LoadToolbarBitmap, ACommandLikeADuplicatesFileNameGetsAFileOfItsOwn) {
   Project project("BUTTON ID_A\r\nBUTTON ID_A\r\nBUTTON ID_A~1\r\n");
   project.Strip("tools.bmp", {kRed, kGreen, kBlue});
   EditorFixture f;
-  ASSERT_TRUE(LoadToolbarBitmap(f.editor, project.script, "IDR_TOOLS"));
+  ASSERT_TRUE(LoadScript(f.editor, project.script, "IDR_TOOLS"));
   const auto& buttons = f.editor.m_buttons;
   ASSERT_EQ(buttons.size(), 3u);
   EXPECT_NE(buttons[1].ImageFile, buttons[2].ImageFile);
@@ -144,7 +154,7 @@ TEST(LoadToolbarBitmap, AButtonSizeNoToolbarCanHaveIsRefusedBeforeAnythingIsMade
                                 c.size + "\r\nBEGIN\r\n    BUTTON ID_A\r\nEND\r\n");
     SavePicture(MakeStrip(4, 3, {kRed}, kCorner), dir.File("tools.bmp"));
     EditorFixture f;
-    EXPECT_FALSE(LoadToolbarBitmap(f.editor, script, "IDR_TOOLS")) << c.size;
+    EXPECT_FALSE(LoadScript(f.editor, script, "IDR_TOOLS")) << c.size;
     EXPECT_EQ(f.ui.shown, (std::vector<ScriptedUi::Shown>{
                               {MessageKind::Error,
                                std::string(c.message) +
@@ -163,7 +173,7 @@ TEST(LoadToolbarBitmap, TheMaskColourFollowsTheCheckBoxes) {
     EditorFixture f;
     f.editor.m_window.useCorner = useCorner;
     f.editor.m_window.importBackground = kRed;
-    ASSERT_TRUE(LoadToolbarBitmap(f.editor, project.script, "IDR_TOOLS"));
+    ASSERT_TRUE(LoadScript(f.editor, project.script, "IDR_TOOLS"));
     const auto& images = *f.editor.m_images;
     EXPECT_EQ(images.IsTransparent(0, 0, 0), useCorner);
     EXPECT_EQ(images.IsTransparent(0, 1, 1), !useCorner);
@@ -230,7 +240,7 @@ TEST(LoadToolbarBitmap, CutsATallerStripToItsTopRowsAndKeepsTheCellsBeyondTheBut
   for (int x = 0; x < 12; ++x) strip.SetPixelColour(x, 0, Rgb{1, 2, 3});  // the row below
   SavePicture(strip, project.dir.File("res/tools.bmp"));
   EditorFixture f;
-  ASSERT_TRUE(LoadToolbarBitmap(f.editor, project.script, "IDR_TOOLS"));
+  ASSERT_TRUE(LoadScript(f.editor, project.script, "IDR_TOOLS"));
   EXPECT_EQ(f.editor.m_stripFormat, (StripFormat{24, false}));
   ASSERT_EQ(f.editor.m_images->Count(), 3);
   EXPECT_EQ(f.editor.m_images->Draw(0, kCorner).PixelColour(0, 0), kRed);
@@ -247,7 +257,7 @@ TEST(LoadToolbarBitmap, AStripNarrowerThanOneButtonIsReported) {
   const std::string path =
       SavePicture(MakeStrip(3, 3, {kRed}, kCorner), project.dir.File("res/tools.bmp"));
   EditorFixture f;
-  ASSERT_TRUE(LoadToolbarBitmap(f.editor, project.script, "IDR_TOOLS"));
+  ASSERT_TRUE(LoadScript(f.editor, project.script, "IDR_TOOLS"));
   EXPECT_EQ(
       f.ui.shown,
       (std::vector<ScriptedUi::Shown>{{MessageKind::Warning, NarrowStripMessage(path, 3, 4)}}));
@@ -261,9 +271,9 @@ TEST(LoadToolbarBitmap, AStripNarrowerThanOneButtonIsReported) {
 TEST(LoadToolbarBitmap, FailuresAndTheirMessages) {
   Project project;
   EditorFixture f;
-  EXPECT_FALSE(LoadToolbarBitmap(f.editor, project.script, ""));
+  EXPECT_FALSE(LoadScript(f.editor, project.script, ""));
   EXPECT_TRUE(f.ui.shown.empty());
-  EXPECT_FALSE(LoadToolbarBitmap(f.editor, project.script, "IDR_TOOLS"));
+  EXPECT_FALSE(LoadScript(f.editor, project.script, "IDR_TOOLS"));
   EXPECT_EQ(f.ui.shown,
             (std::vector<ScriptedUi::Shown>{
                 {MessageKind::Error, "cannot load default toolbar bitmap.\nAborting."}}));
@@ -292,6 +302,23 @@ TEST(ScanToolbar, FillsTheRowsAndThePreview) {
       << "a button's own file keeps the strip's transparent colour, not its corner pixel";
   EXPECT_EQ(f.editor.m_preview.strip.PixelColour(0, 0), f.editor.m_window.outputBackground);
   EXPECT_EQ(f.editor.m_window.rxText, "4");
+}
+
+TEST(ScanToolbar, AButtonFileChangedAfterTheScanIsReadAgainByTheNextRefresh) {
+  Project project;
+  project.Strip("tools.bmp", {kRed, kGreen});
+  EditorFixture f;
+  f.editor.m_scriptPath = project.script;
+  f.editor.m_window.toolbarIdText = "IDR_TOOLS";
+  ASSERT_TRUE(ScanToolbar(f.editor));
+  const std::string file = f.editor.m_buttons[2].ImageFile;
+  const auto written = std::filesystem::last_write_time(file);
+  // Same size, so only the time tells the files apart.
+  SavePicture(MakeStrip(4, 3, {kBlue}, kCorner), file);
+  std::filesystem::last_write_time(file, written + std::chrono::seconds(1));
+  ASSERT_TRUE(RefreshViews(f.editor));
+  EXPECT_EQ(f.editor.m_preview.strip.PixelColour(5, 1), kBlue);
+  EXPECT_EQ(f.editor.m_preview.strip.PixelColour(1, 1), kRed) << "the unchanged file";
 }
 
 TEST(ScanToolbar, AFailedScanLeavesNoToolbarAndNoViewOfTheOldOne) {

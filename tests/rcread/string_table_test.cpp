@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/text_file.h"
+#include "base/text_lines.h"
 #include "base/unicode.h"
 #include "rcread/language_strings.h"
 
@@ -162,8 +163,15 @@ std::string Bytes(const Lines& lines) {
   return EncodeText(lines, TextFormat{});
 }
 
+ToolbarStringsRead ReadFrom(const std::string& bytes, const std::string& toolbarId,
+                            const std::vector<DefinedValue>& values) {
+  TextFormat format;
+  const Lines lines = SplitLines(bytes, format);
+  return ReadToolbarStrings(lines, format.encoding, toolbarId, values);
+}
+
 TEST(ToolbarStrings, ComeFromTheLanguageOfTheToolbarsFirstBlock) {
-  const ToolbarStringsRead read = ReadToolbarStrings(Bytes(kTwoLanguages), "IDR_BAR", kValues);
+  const ToolbarStringsRead read = ReadFrom(Bytes(kTwoLanguages), "IDR_BAR", kValues);
   const std::map<std::string, std::string> expected{{"ID_A", "English A\nA"},
                                                     {"ID_B", "By number"},
                                                     {"ID_B2", "By number"},
@@ -191,13 +199,13 @@ TEST(ToolbarStrings, AreReadInTheScriptsEncoding) {
        "e \xE2\x9C\x93"},
   };
   for (const Case& c : cases) {
-    const ToolbarStringsRead read = ReadToolbarStrings(c.bytes, "IDR_BAR", {});
+    const ToolbarStringsRead read = ReadFrom(c.bytes, "IDR_BAR", {});
     EXPECT_EQ(read.byCommand.at("ID_A"), c.text) << c.what;
   }
 }
 
 TEST(ToolbarStrings, ComeFromTheWholeScriptWithoutAToolbarBlock) {
-  const ToolbarStringsRead read = ReadToolbarStrings(Bytes(kTwoLanguages), "IDR_NONE", {});
+  const ToolbarStringsRead read = ReadFrom(Bytes(kTwoLanguages), "IDR_NONE", {});
   EXPECT_EQ(read.byCommand.at("ID_A"), "English A\nA") << "the first entry of the ID";
   EXPECT_EQ(read.byCommand.at("ID_D"), "German D, in the English section");
 }
