@@ -6,6 +6,7 @@
 #include <mutex>
 #include <set>
 
+#include "base/file_removal.h"
 #include "base/paths.h"
 #include "base/settings_keys.h"
 
@@ -76,11 +77,13 @@ bool ClearTempFolder(const SettingsStore& store) {
   fs::directory_iterator it(folder, ec);
   if (ec) return false;
   const std::set<std::string> recorded = RecordedNames(folder);
+  std::vector<std::string> files;
   for (const fs::directory_iterator end; it != end; it.increment(ec)) {
     if (ec) break;
     const std::string name = it->path().filename().string();
-    if (!it->is_directory(ec) && recorded.count(name)) fs::remove(it->path(), ec);
+    if (!it->is_directory(ec) && recorded.count(name)) files.push_back(it->path().string());
   }
+  RemoveFiles(files);
   fs::remove(JoinPath(folder, kRecordName), ec);
   return true;
 }

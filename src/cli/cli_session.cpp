@@ -4,6 +4,7 @@
 
 #include "base/data_folder.h"
 #include "base/durable_file.h"
+#include "base/file_removal.h"
 #include "base/paths.h"
 #include "base/text_file.h"
 #include "editing/scan_command.h"
@@ -17,8 +18,7 @@ namespace morvane::cli {
 RunFolder::RunFolder() : m_folder(MakeUniqueTempFolder("morvane-cli-")) {}
 
 RunFolder::~RunFolder() {
-  std::error_code ec;
-  fs::remove_all(m_folder, ec);
+  RemoveFolderTree(m_folder);
 }
 
 Session::Session(const Arguments& args, std::ostream& err)

@@ -1,3 +1,4 @@
+#include "/tmp/phase.h"
 #include <iostream>
 #include <string>
 #include <vector>
@@ -5,6 +6,9 @@
 #include "cli/cli.h"
 
 int main(int argc, char** argv) {
-  return morvane::cli::RunCli(std::vector<std::string>(argv + 1, argv + argc), std::cout,
+  Phase("start");
+  int r= morvane::cli::RunCli(std::vector<std::string>(argv + 1, argv + argc), std::cout,
                               std::cerr);
+  Phase("end (cleanup)");
+  return r;
 }

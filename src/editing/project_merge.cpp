@@ -1,3 +1,4 @@
+#include "/tmp/phase.h"
 #include "editing/project_merge.h"
 
 #include <vector>
@@ -38,8 +39,9 @@ bool WriteScript(const Editor& editor) {
 
 // The strings come last: the header gives new commands their values first.
 bool WriteScriptAndSymbols(const Editor& editor) {
-  return WriteScript(editor) && WriteIdsToResource(editor, editor.m_symbolFilePath) &&
-         WriteToolbarStrings(editor);
+  bool a = WriteScript(editor); Phase(" script");
+  bool b= a&& WriteIdsToResource(editor, editor.m_symbolFilePath); Phase(" ids");
+  return b&&  WriteToolbarStrings(editor);
 }
 
 bool StopWith(Editor& editor, MessageKind kind, const char* text) {
@@ -126,12 +128,18 @@ bool GenerateToolbarWith(Editor& editor, FileSystem& files) {
     return StopWith(editor, MessageKind::Warning, kCantUpdateMessage);
   }
   // Its messages do not stop Generate: the strip is made of whatever it rebuilt.
+  Phase("recover");
   RefreshViews(editor);
+  Phase("gen refresh");
   if (!WriteScriptAndSymbols(editor))
     return StopWith(editor, MessageKind::Warning, kCantUpdateMessage);
+  Phase("script+symbols");
   std::vector<ProjectWrite> writes;
   if (editor.m_replaceOriginal) AddScriptAndHeader(editor, writes);
-  if (!AddStrips(editor, writes) || !CommitProjectWrites(editor, writes, files)) return false;
+  if (!AddStrips(editor, writes)) return false;
+  Phase("strips");
+  if (!CommitProjectWrites(editor, writes, files)) return false;
+  Phase("commit");
   if (editor.m_replaceOriginal && editor.m_isNewToolbar) {
     editor.m_isNewToolbar = 0;
     editor.m_currentToolbar = editor.m_toolbarId;

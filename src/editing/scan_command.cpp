@@ -1,3 +1,4 @@
+#include "/tmp/phase.h"
 #include "editing/scan_command.h"
 
 #include "base/reported_reading.h"
@@ -28,17 +29,22 @@ bool ScanToolbar(Editor& editor) {
   editor.m_rows.Clear();
   // Read once for the toolbar and its strings.
   TextReader script;
+  Phase("open");
   const bool read = !toolbarId.empty() &&
                     OpenReported(script, editor.m_scriptPath, editor.m_ui) == OpenResult::Opened;
+  Phase("read script");
   if (!read || !LoadToolbarBitmap(editor, editor.m_scriptPath, script.Lines(), toolbarId)) {
     // Entries parsed before the failure have no pictures and no rows: nothing of them stays.
     ResetToolbarState(editor, false);
     editor.m_ui.Message(MessageKind::Warning, "Cannot scan resource file");
     return false;
   }
+  Phase("load bitmap+files");
   editor.m_currentToolbar = toolbarId;
   LoadToolbarStrings(editor, script.Lines(), script.Format().encoding);
+  Phase("strings");
   RefreshViews(editor);
+  Phase("refresh");
   MarkToolbarSaved(editor);
   return true;
 }

@@ -3,12 +3,14 @@
 #include <optional>
 #include <set>
 
+#include "base/parallel_work.h"
 #include "base/paths.h"
 #include "base/temp_folder.h"
 #include "bitmaps/mask_colour.h"
 #include "bitmaps/strip_composition.h"
 #include "bitmaps/strip_loading.h"
 #include "editing/toolbar_rules.h"
+#include "imagekit/bmp_writer.h"
 #include "rcread/toolbar_parser.h"
 
 namespace morvane {
@@ -46,30 +48,41 @@ std::string ButtonFileName(const std::string& command, std::size_t entryIndex,
   return name + ".bmp";
 }
 
-// What a per-button file now holds, kept for the refreshes while the file stays so.
-void KeepCutPicture(Editor& editor, const std::string& path, imagekit::Picture picture) {
-  if (const std::optional<FileStamp> stamp = StampOf(path)) {
-    editor.m_cutPictures[path] = {*stamp, std::move(picture)};
-  }
-}
+// What became of one button's file.
+struct ButtonFile {
+  std::string path;
+  bool written = false;
+  std::optional<imagekit::Rgb> maskColour;  // the transparent colour it keeps
+  imagekit::Picture picture;                // what it holds
+  std::optional<FileStamp> stamp;           // its stamp once written
+};
 
 // A strip with alpha gives files that keep it; any other one 24-bit files over its mask colour,
-// which the file keeps. A failed write is not reported: the refresh then finds no picture for the
-// button.
-void WriteButtonFile(Editor& editor, int picture, std::optional<imagekit::Rgb> maskColour,
-                     const std::string& name) {
-  if (!editor.m_images) return;
-  const std::string path = JoinPath(editor.m_tempFolder, name);
-  if (!maskColour) {
-    AlphaCellFile file = WriteAlphaCellFile(*editor.m_images, picture, editor.m_tempFolder, name);
-    maskColour = file.maskColour;
-    if (file.written) KeepCutPicture(editor, path, std::move(file.picture));
-  } else if (WriteCellFile(*editor.m_images, picture, *maskColour, editor.m_tempFolder, name)) {
-    KeepCutPicture(editor, path, ExtractButtonImage(*editor.m_images, picture, *maskColour));
+// which the file keeps. Only reads the image list, so that the files are written side by side.
+ButtonFile WriteButtonFile(const imagekit::ImageList& images, int picture,
+                           std::optional<imagekit::Rgb> maskColour, const std::string& folder,
+                           const std::string& name) {
+  ButtonFile file{JoinPath(folder, name)};
+  if (maskColour) {
+    file.maskColour = maskColour;
+    file.picture = ExtractButtonImage(images, picture, *maskColour);
+    file.written = imagekit::SaveBmp(file.picture, file.path);
   } else {
-    return;
+    AlphaCellFile alpha = WriteAlphaCellFile(images, picture, folder, name);
+    file.written = alpha.written;
+    file.maskColour = alpha.maskColour;
+    file.picture = std::move(alpha.picture);
   }
-  if (maskColour) editor.m_cutMaskColours[path] = *maskColour;
+  if (file.written) file.stamp = StampOf(file.path);
+  return file;
+}
+
+// A written file's picture is kept for the refreshes while the file stays as it is. A failed
+// write is not reported: the refresh then finds no picture for the button.
+void KeepButtonFile(Editor& editor, ButtonFile file) {
+  if (!file.written) return;
+  if (file.maskColour) editor.m_cutMaskColours[file.path] = *file.maskColour;
+  if (file.stamp) editor.m_cutPictures[file.path] = {*file.stamp, std::move(file.picture)};
 }
 
 // The name of each button's file; empty for separators.
@@ -82,21 +95,41 @@ std::vector<std::string> ButtonFileNames(const std::vector<ButtonEntry>& buttons
   return names;
 }
 
-// The files are noted in the temp folder's record before any is written, so that even a
-// half-written one is cleared at the next start.
-void WriteButtonFiles(Editor& editor, std::optional<imagekit::Rgb> maskColour) {
-  const std::vector<std::string> names = ButtonFileNames(editor.m_buttons);
+// Every button's file, written side by side: creating many small files is the disk's work. They
+// are noted in the temp folder's record before any is written, so that even a half-written one
+// is cleared at the next start.
+std::vector<ButtonFile> WriteButtonFiles(const Editor& editor,
+                                         const std::vector<std::string>& names,
+                                         std::optional<imagekit::Rgb> maskColour) {
   RecordTempFiles(editor.m_tempFolder, names);
+  std::vector<int> pictures(names.size(), -1);
+  int picture = 0;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (!names[i].empty()) pictures[i] = picture++;
+  }
+  std::vector<ButtonFile> files(names.size());
+  if (!editor.m_images) return files;
+  ForEachInParallel(static_cast<int>(names.size()), [&](int i) {
+    if (pictures[i] < 0) return;
+    files[i] =
+        WriteButtonFile(*editor.m_images, pictures[i], maskColour, editor.m_tempFolder, names[i]);
+  });
+  return files;
+}
+
+// Each button's file, its picture index and its row.
+void AddButtonFiles(Editor& editor, std::optional<imagekit::Rgb> maskColour) {
+  const std::vector<std::string> names = ButtonFileNames(editor.m_buttons);
+  std::vector<ButtonFile> files = WriteButtonFiles(editor, names, maskColour);
   int picture = 0;
   for (std::size_t i = 0; i < editor.m_buttons.size(); ++i) {
     ButtonEntry& entry = editor.m_buttons[i];
     ButtonRow row{entry.Kind, entry.Command, "", -1};
     entry.ImageIndex = -1;
     if (entry.Kind == kButtonKind) {
-      const std::string path = JoinPath(editor.m_tempFolder, names[i]);
-      WriteButtonFile(editor, picture, maskColour, names[i]);
       entry.ImageIndex = row.picture = picture++;
-      entry.ImageFile = row.image = path;
+      entry.ImageFile = row.image = JoinPath(editor.m_tempFolder, names[i]);
+      KeepButtonFile(editor, std::move(files[i]));
     }
     editor.m_rows.Append(row);
   }
@@ -155,7 +188,7 @@ bool LoadToolbarBitmap(Editor& editor, const std::string& scriptPath,
   editor.m_images = imagekit::ImageList::Create(editor.m_buttonWidth, editor.m_buttonHeight);
   const imagekit::Rgb maskColour = PickMaskColour(strip, editor.m_window);
   if (editor.m_images) CutStrip(editor, *loaded, maskColour);
-  WriteButtonFiles(editor, strip.HasAlpha() ? std::nullopt : std::optional(maskColour));
+  AddButtonFiles(editor, strip.HasAlpha() ? std::nullopt : std::optional(maskColour));
   return true;
 }
 

@@ -7,7 +7,7 @@
 #include "base/paths.h"
 #include "library/fill_control.h"
 #include "library/library_folder.h"
-#include "library/parallel_work.h"
+#include "base/parallel_work.h"
 #include "library/stamped_cache.h"
 
 namespace morvane {

@@ -7,7 +7,7 @@
 #include "library/library_browser.h"
 #include "library/library_folder.h"
 #include "library/library_list_fill.h"
-#include "library/parallel_work.h"
+#include "base/parallel_work.h"
 #include "picture_fixture.h"
 #include "temp_dir.h"
 

@@ -1,4 +1,4 @@
-#include "library/parallel_work.h"
+#include "base/parallel_work.h"
 
 #include <algorithm>
 #include <atomic>
@@ -12,8 +12,8 @@ namespace morvane {
 
 namespace {
 
-// Decoding is mostly arithmetic on small files; beyond a few threads the disk and the other
-// programs of the machine gain more than the fill would.
+// The work is small files, decoded or written: beyond a few threads the disk and the other
+// programs of the machine gain more than the work would.
 constexpr unsigned kMostThreads = 4;
 
 unsigned ThreadCount(int count) {
