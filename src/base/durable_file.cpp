@@ -1,5 +1,6 @@
 #include "base/durable_file.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -32,8 +33,24 @@ void FlushToDisk(std::FILE* file, const std::string& path) {
 }
 
 #ifdef _WIN32
+FileError SystemError(const std::string& path, DWORD error) {
+  return FileError(path, std::error_code(static_cast<int>(error), std::system_category()));
+}
+
 FileError LastSystemError(const std::string& path) {
-  return FileError(path, std::error_code(static_cast<int>(GetLastError()), std::system_category()));
+  return SystemError(path, GetLastError());
+}
+
+// Flushes what the system holds of the file or folder to the disk: 0, or the system's error.
+DWORD FlushOpened(const std::string& path, DWORD access, DWORD flags) {
+  HANDLE handle = CreateFileW(fs::path(path).c_str(), access,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, flags, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return GetLastError();
+  const BOOL flushed = FlushFileBuffers(handle);
+  const DWORD error = flushed ? 0 : GetLastError();
+  CloseHandle(handle);
+  return error;
 }
 #endif
 
@@ -59,22 +76,23 @@ void RenameOver(const std::string& from, const std::string& to) {
   }
 }
 
+void LinkDurably(const std::string& from, const std::string& to) {
+  if (const DWORD error = FlushOpened(from, GENERIC_WRITE, FILE_ATTRIBUTE_NORMAL)) {
+    throw SystemError(from, error);
+  }
+  const fs::path source(from), name(to);
+  if (CreateHardLinkW(name.c_str(), source.c_str(), nullptr)) return;
+  if (GetLastError() != ERROR_ALREADY_EXISTS || !DeleteFileW(name.c_str()) ||
+      !CreateHardLinkW(name.c_str(), source.c_str(), nullptr)) {
+    throw LastSystemError(to);
+  }
+}
+
+// Folders that refuse a write handle or its flush are on file systems that record renames
+// themselves; MOVEFILE_WRITE_THROUGH has already waited for them.
 void SyncFolder(const std::string& folder) {
-  HANDLE handle = CreateFileW(fs::path(folder).c_str(), GENERIC_READ | GENERIC_WRITE,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  // Folders that refuse a write handle are on file systems that record renames themselves;
-  // MOVEFILE_WRITE_THROUGH has already waited for them.
-  if (handle == INVALID_HANDLE_VALUE) {
-    if (GetLastError() == ERROR_ACCESS_DENIED) return;
-    throw LastSystemError(folder);
-  }
-  const BOOL flushed = FlushFileBuffers(handle);
-  const DWORD error = GetLastError();
-  CloseHandle(handle);
-  if (!flushed && error != ERROR_ACCESS_DENIED) {
-    throw FileError(folder, std::error_code(static_cast<int>(error), std::system_category()));
-  }
+  const DWORD error = FlushOpened(folder, GENERIC_READ | GENERIC_WRITE, FILE_FLAG_BACKUP_SEMANTICS);
+  if (error != 0 && error != ERROR_ACCESS_DENIED) throw SystemError(folder, error);
 }
 
 #else
@@ -83,15 +101,33 @@ void RenameOver(const std::string& from, const std::string& to) {
   if (std::rename(from.c_str(), to.c_str()) != 0) throw LastFileError(to);
 }
 
-void SyncFolder(const std::string& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) throw LastFileError(folder);
+namespace {
+
+// Flushes what the system holds of the file or folder to the disk.
+void SyncOpened(const std::string& path, int flags) {
+  const int fd = ::open(path.c_str(), flags);
+  if (fd < 0) throw LastFileError(path);
   if (::fsync(fd) != 0) {
-    const FileError error = LastFileError(folder);
+    const FileError error = LastFileError(path);
     ::close(fd);
     throw error;
   }
   ::close(fd);
+}
+
+}  // namespace
+
+void LinkDurably(const std::string& from, const std::string& to) {
+  SyncOpened(from, O_RDONLY);
+  if (::link(from.c_str(), to.c_str()) == 0) return;
+  // A folder of that name stays: unlink refuses it.
+  if (errno != EEXIST || ::unlink(to.c_str()) != 0 || ::link(from.c_str(), to.c_str()) != 0) {
+    throw LastFileError(to);
+  }
+}
+
+void SyncFolder(const std::string& folder) {
+  SyncOpened(folder, O_RDONLY | O_DIRECTORY);
 }
 
 #endif

@@ -13,6 +13,11 @@ void WriteFileDurably(const std::string& path, const std::string& bytes);
 // for it. Throws FileError.
 void RenameOver(const std::string& from, const std::string& to);
 
+// Gives the file a second name, to, once its bytes are on the disk; a file already named to is
+// replaced. The names share the bytes and the permissions. Throws FileError with the system's
+// code, which tells a file system that keeps no links from a failure.
+void LinkDurably(const std::string& from, const std::string& to);
+
 // Replaces the file with the bytes in one step: staged in full beside it, flushed, renamed over
 // it; a failure leaves the file as it was and removes the staged copy. Throws FileError.
 void ReplaceFileDurably(const std::string& path, const std::string& bytes);

@@ -26,6 +26,11 @@ std::error_code FaultInjectingFileSystem::Write(const std::string& path, const s
                                                     : m_inner.Write(path, bytes, permissionsOf);
 }
 
+std::error_code FaultInjectingFileSystem::Link(const std::string& from, const std::string& to) {
+  std::error_code error;
+  return Faulted(FileOperation::Link, to, error) ? error : m_inner.Link(from, to);
+}
+
 std::error_code FaultInjectingFileSystem::Rename(const std::string& from, const std::string& to) {
   std::error_code error;
   return Faulted(FileOperation::Rename, to, error) ? error : m_inner.Rename(from, to);

@@ -8,12 +8,12 @@
 
 namespace morvane {
 
-enum class FileOperation { Read, Write, Rename, Remove, SyncFolder };
+enum class FileOperation { Read, Write, Link, Rename, Remove, SyncFolder };
 
 struct FileStep {
   int number = 0;
   FileOperation operation = FileOperation::Read;
-  std::string path;  // for a rename, its target
+  std::string path;  // for a link or a rename, the new name
 };
 
 // For tests and the command line's fault hook: passes every operation to another file system and
@@ -34,6 +34,7 @@ class FaultInjectingFileSystem : public FileSystem {
   std::error_code Read(const std::string& path, std::string& bytes) override;
   std::error_code Write(const std::string& path, const std::string& bytes,
                         const std::string& permissionsOf) override;
+  std::error_code Link(const std::string& from, const std::string& to) override;
   std::error_code Rename(const std::string& from, const std::string& to) override;
   std::error_code Remove(const std::string& path) override;
   std::error_code SyncFolder(const std::string& folder) override;

@@ -40,6 +40,10 @@ class SystemFiles : public FileSystem {
     return ec;
   }
 
+  std::error_code Link(const std::string& from, const std::string& to) override {
+    return Caught([&] { LinkDurably(from, to); });
+  }
+
   std::error_code Rename(const std::string& from, const std::string& to) override {
     return Caught([&] { RenameOver(from, to); });
   }
@@ -65,6 +69,16 @@ class SystemFiles : public FileSystem {
 FileSystem& SystemFileSystem() {
   static SystemFiles files;
   return files;
+}
+
+bool LinksRefused(std::error_code ec) {
+  using std::errc;
+  for (const errc refusal :
+       {errc::cross_device_link, errc::operation_not_permitted, errc::not_supported,
+        errc::operation_not_supported, errc::too_many_links, errc::function_not_supported}) {
+    if (ec == refusal) return true;
+  }
+  return false;
 }
 
 }  // namespace morvane

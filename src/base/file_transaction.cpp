@@ -68,31 +68,35 @@ void RefuseUnwritable(const std::string& target, Origin origin) {
   }
 }
 
-// A file of the set, with what its staged file and its undo copy will hold.
+// A file of the set: what its staged file will hold, the bytes or those of a file of the project,
+// and whether what it replaces is kept in an undo copy.
 struct PlannedFile {
   JournalEntry entry;
   std::string bytes;
-  std::string undoBytes;
-  std::string permissionsOf;
+  std::string copyOf;    // when set, the staged file holds this file's bytes instead
+  bool mayLink = false;  // the staged file may be a link to copyOf
   Origin origin;
 };
 
-// A backup takes the permissions of the file it copies; a file those of the one it replaces.
-PlannedFile Plan(const std::string& target, std::string bytes, const std::string& permissionsOf,
-                 Origin origin, FileSystem& files) {
+PlannedFile Plan(const std::string& target, Origin origin, FileSystem& files) {
   RefuseUnwritable(target, origin);
-  PlannedFile planned{
-      {target, target + kStagedSuffix, ""}, std::move(bytes), "", permissionsOf, origin};
-  if (files.Exists(target)) {
-    Check(files.Read(target, planned.undoBytes), target, origin);
-    planned.entry.undo = target + kUndoSuffix;
-    if (planned.permissionsOf.empty()) planned.permissionsOf = target;
-  }
+  PlannedFile planned{{target, target + kStagedSuffix, ""}, "", "", false, origin};
+  if (files.Exists(target)) planned.entry.undo = target + kUndoSuffix;
   return planned;
 }
 
-// Every file and backup with its bytes, read before anything is written. A backup goes in before
-// its file.
+// A backup holds what its target holds now. A link to a target with other names would change
+// when the file is saved through one of them, so only a target with one name is linked.
+PlannedFile PlanBackup(const std::string& target, std::size_t file, FileSystem& files) {
+  PlannedFile backup = Plan(RealTarget(target + kBackupSuffix), {file, true}, files);
+  backup.copyOf = target;
+  std::error_code ec;
+  backup.mayLink = fs::hard_link_count(target, ec) == 1;
+  return backup;
+}
+
+// Every file and backup, with the new bytes read before anything is written. A backup goes in
+// before its file.
 std::vector<PlannedFile> PlanAll(const std::vector<PendingFile>& files, FileSystem& fs) {
   std::vector<std::string> targets;
   for (std::size_t i = 0; i < files.size(); ++i) {
@@ -106,25 +110,44 @@ std::vector<PlannedFile> PlanAll(const std::vector<PendingFile>& files, FileSyst
       continue;
     }
     const PendingFile& file = files[i];
-    std::string bytes = file.bytes;
-    if (!file.sourcePath.empty()) Check(fs.Read(file.sourcePath, bytes), file.sourcePath, {i});
-    PlannedFile content = Plan(targets[i], std::move(bytes), "", {i}, fs);
-    if (file.backUp && !content.entry.undo.empty()) {
-      plan.push_back(Plan(RealTarget(file.target + kBackupSuffix), content.undoBytes, targets[i],
-                          {i, true}, fs));
+    PlannedFile content = Plan(targets[i], {i}, fs);
+    content.bytes = file.bytes;
+    if (!file.sourcePath.empty()) {
+      Check(fs.Read(file.sourcePath, content.bytes), file.sourcePath, {i});
     }
+    if (file.backUp && !content.entry.undo.empty()) plan.push_back(PlanBackup(targets[i], i, fs));
     plan.push_back(std::move(content));
   }
   return plan;
 }
 
+// The file under a second name, with its bytes and permissions: a link where the file system
+// keeps one, else a copy.
+void Duplicate(const std::string& from, const std::string& to, bool mayLink, Origin origin,
+               FileSystem& files) {
+  if (mayLink) {
+    const std::error_code ec = files.Link(from, to);
+    if (!LinksRefused(ec)) {
+      Check(ec, to, origin);
+      return;
+    }
+  }
+  std::string bytes;
+  Check(files.Read(from, bytes), from, origin);
+  Check(files.Write(to, bytes, from), to, origin);
+}
+
+// A target is replaced by a rename, never written, so a link to it keeps what it held. A staged
+// file takes the permissions of the one it replaces.
 void Stage(const std::vector<PlannedFile>& plan, FileSystem& files) {
   for (const PlannedFile& file : plan) {
     const JournalEntry& entry = file.entry;
-    if (!entry.undo.empty()) {
-      Check(files.Write(entry.undo, file.undoBytes, entry.target), entry.undo, file.origin);
+    if (!entry.undo.empty()) Duplicate(entry.target, entry.undo, true, file.origin, files);
+    if (!file.copyOf.empty()) {
+      Duplicate(file.copyOf, entry.staged, file.mayLink, file.origin, files);
+    } else {
+      Check(files.Write(entry.staged, file.bytes, entry.target), entry.staged, file.origin);
     }
-    Check(files.Write(entry.staged, file.bytes, file.permissionsOf), entry.staged, file.origin);
   }
 }
 

@@ -66,6 +66,81 @@ TEST_F(Transaction, PutsEveryFileInPlaceWithItsBackupAndLeavesNothingElse) {
   EXPECT_EQ(RecoverFiles(journal, SystemFileSystem()).outcome, RecoveryOutcome::NothingFound);
 }
 
+// The system's files where every link fails with the given error.
+class LinkFailing : public test::UnsyncedFiles {
+ public:
+  explicit LinkFailing(std::errc error) : m_error(error) {}
+  std::error_code Link(const std::string&, const std::string&) override {
+    return std::make_error_code(m_error);
+  }
+
+ private:
+  std::errc m_error;
+};
+
+// A file system that keeps no links gets copies, with the same files and permissions; a link that
+// fails for another reason fails the set.
+TEST_F(Transaction, CopiesWhereTheFileSystemKeepsNoLinks) {
+  const std::pair<std::errc, bool> cases[] = {
+      {std::errc::cross_device_link, true},
+      {std::errc::operation_not_permitted, true},
+      {std::errc::operation_not_supported, true},
+      {std::errc::too_many_links, true},
+      {std::errc::function_not_supported, true},
+      {std::errc::no_space_on_device, false},
+      {std::errc::io_error, false},
+  };
+  const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read;
+  for (const auto& [error, copied] : cases) {
+    TransactionSet t;
+    fs::permissions(t.script, mode);
+    LinkFailing files(error);
+    const auto failure = t.Commit(files);
+    const std::string what = std::make_error_code(error).message();
+    if (!copied) {
+      ASSERT_TRUE(failure) << what;
+      EXPECT_EQ(Snapshot(t.project.Path()), t.before) << what;
+      continue;
+    }
+    ASSERT_EQ(failure, std::nullopt) << what;
+    EXPECT_EQ(Snapshot(t.project.Path()), After()) << what;
+    EXPECT_EQ(fs::status(t.script + ".old").permissions(), mode) << what;
+  }
+}
+
+// The old bytes are kept under other names, not read: the only file read is the new script.
+TEST_F(Transaction, ReadsNoProjectFileItCanLink) {
+  test::UnsyncedFiles inner;
+  FaultInjectingFileSystem counting(inner, 0, test::UsualError);
+  ASSERT_EQ(Commit(counting), std::nullopt);
+  std::vector<std::string> read;
+  for (const FileStep& step : counting.Taken()) {
+    if (step.operation == FileOperation::Read) read.push_back(step.path);
+  }
+  EXPECT_EQ(read, std::vector<std::string>{files[0].sourcePath});
+  EXPECT_EQ(Snapshot(project.Path()), After());
+}
+
+// A backup linked to a file with another name would take what is later saved through that name.
+TEST_F(Transaction, CopiesTheBackupOfAFileWithAnotherName) {
+  const std::string otherName = temp.File("shared.rc");
+  fs::create_hard_link(script, otherName);
+  ASSERT_EQ(Commit(), std::nullopt);
+  temp.Write("shared.rc", "saved through the other name");  // in place, as editors save
+  EXPECT_EQ(ReadBytes(otherName), "saved through the other name");
+  EXPECT_EQ(ReadBytes(script + ".old"), "old script");
+  EXPECT_EQ(ReadBytes(script), "new script");
+}
+
+// Names left by a set whose clean-up never reached the disk are taken over.
+TEST_F(Transaction, ReplacesLeftoverUndoCopies) {
+  project.Write("app.rc.morvane-undo", "left over");
+  project.Write("res/strip.bmp.morvane-undo", "left over");
+  project.Write("app.rc.old.morvane-new", "left over");
+  ASSERT_EQ(Commit(), std::nullopt);
+  EXPECT_EQ(Snapshot(project.Path()), After());
+}
+
 TEST_F(Transaction, ChangesNothingWhenAFileCannotBeStaged) {
   struct Case {
     const char* what;
@@ -126,15 +201,18 @@ TEST_F(Transaction, WaitsForAnUnfinishedSetToBeRecovered) {
 TEST_F(Transaction, AFailureAtAnyStepLeavesTheOldSetOrTheNewOne) {
   const std::pair<const char*, FaultInjectingFileSystem::Fault> faults[] = {
       {"the usual error of each step", test::UsualError},
-      {"permission refused", test::PermissionRefused}};
+      {"permission refused", test::PermissionRefused},
+      {"a link across devices", test::LinkAcrossDevices}};
   for (const auto& [what, fault] : faults) {
     int failed = 0;
+    bool linkFaulted = false;
     for (int step = 1;; ++step) {
       TransactionSet t;
       test::UnsyncedFiles files;
       FaultInjectingFileSystem faulty(files, step, fault);
       const auto failure = t.Commit(faulty);
       if (faulty.Steps() < step) break;
+      linkFaulted |= faulty.Taken()[step - 1].operation == FileOperation::Link;
       if (failure) {
         ++failed;
         EXPECT_NE(failure->text, "") << what << ", step " << step;
@@ -145,6 +223,7 @@ TEST_F(Transaction, AFailureAtAnyStepLeavesTheOldSetOrTheNewOne) {
       }
     }
     EXPECT_GT(failed, 20) << what;
+    EXPECT_TRUE(linkFaulted) << what;
   }
 }
 

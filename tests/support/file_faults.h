@@ -68,11 +68,13 @@ inline std::error_code KillHere(const FileStep&) {
   throw Killed{};
 }
 
-// The error each kind of step meets in practice: a full disk for a write, a rename refused (a
-// target held open elsewhere), a failed flush for a folder sync, permission refused otherwise.
+// The error each kind of step meets in practice: a full disk for a write or a link (a folder with
+// no room for one more name), a rename refused (a target held open elsewhere), a failed flush for
+// a folder sync, permission refused otherwise.
 inline std::error_code UsualError(const FileStep& step) {
   switch (step.operation) {
     case FileOperation::Write:
+    case FileOperation::Link:
       return std::make_error_code(std::errc::no_space_on_device);
     case FileOperation::Rename:
       return std::make_error_code(std::errc::device_or_resource_busy);
@@ -85,6 +87,12 @@ inline std::error_code UsualError(const FileStep& step) {
 
 inline std::error_code PermissionRefused(const FileStep&) {
   return std::make_error_code(std::errc::permission_denied);
+}
+
+// A link refused as the system refuses one to another device; the usual error otherwise.
+inline std::error_code LinkAcrossDevices(const FileStep& step) {
+  return step.operation == FileOperation::Link ? std::make_error_code(std::errc::cross_device_link)
+                                               : UsualError(step);
 }
 
 }  // namespace morvane::test
@@ -106,6 +114,12 @@ class UnsyncedFiles : public FileSystem {
     if (!permissionsOf.empty() && std::filesystem::exists(permissionsOf, ec)) {
       std::filesystem::permissions(path, std::filesystem::status(permissionsOf).permissions(), ec);
     }
+    return ec;
+  }
+  std::error_code Link(const std::string& from, const std::string& to) override {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(to, ec)) std::filesystem::remove(to, ec);
+    std::filesystem::create_hard_link(from, to, ec);
     return ec;
   }
   std::error_code Rename(const std::string& from, const std::string& to) override {
