@@ -105,6 +105,29 @@ TextLines SplitText(const std::string& bytes) {
   return text;
 }
 
+ViewedText ViewText(const std::string& bytes) {
+  ViewedText viewed;
+  const TextEncoding encoding = EncodingOf(bytes);
+  const std::size_t lines = CountLineFeeds(bytes, UnitWidth(encoding)) + 1;
+  viewed.text.spans.reserve(lines);
+  viewed.text.format =
+      ForEachLine(bytes, [&](const LineSpan& span) { viewed.text.spans.push_back(span); });
+  viewed.lines.reserve(viewed.text.spans.size());
+  if (encoding == TextEncoding::Utf16LeBom) {
+    viewed.decoded.reserve(viewed.text.spans.size());
+    for (const LineSpan& span : viewed.text.spans) {
+      viewed.decoded.push_back(DecodeLine(bytes, span, encoding));
+    }
+    // Only now: the decoded lines no longer move.
+    for (const std::string& line : viewed.decoded) viewed.lines.emplace_back(line);
+    return viewed;
+  }
+  for (const LineSpan& span : viewed.text.spans) {
+    viewed.lines.emplace_back(bytes.data() + span.begin, span.end - span.begin);
+  }
+  return viewed;
+}
+
 TextFormat ForEachLineText(const std::string& bytes,
                            const std::function<void(std::string_view)>& onLine) {
   const TextEncoding encoding = EncodingOf(bytes);

@@ -29,6 +29,16 @@ struct TextLines {
 
 TextLines SplitText(const std::string& bytes);
 
+// A text file's lines as views, for readers that only look: into the file's bytes for an 8-bit
+// or UTF-8 file (which must outlive it), into lines decoded for it for UTF-16. text holds the
+// format and the spans, without lines.
+struct ViewedText {
+  TextLines text;
+  std::vector<std::string_view> lines;
+  std::vector<std::string> decoded;
+};
+ViewedText ViewText(const std::string& bytes);
+
 // Each line's text in file order, without a string of its own: views into the bytes of an 8-bit
 // or UTF-8 file, one reused buffer for UTF-16. For a single pass over a large script.
 TextFormat ForEachLineText(const std::string& bytes,

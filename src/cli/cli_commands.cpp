@@ -1,4 +1,3 @@
-#include "/tmp/phase.h"
 #include "cli/cli_commands.h"
 
 #include <functional>
@@ -98,7 +97,6 @@ int Generate(const Arguments& args, std::ostream&, Session& session) {
   const bool started = args.newId.empty()
                            ? ScanScript(session, args.positional[0], args.positional[1])
                            : StartNew(args, session);
-  Phase("scan");
   if (!started) return kFailed;
   ApplyEdits(session, args.edits);
   return GenerateToolbarWith(session.editor(), GenerateFileSystem()) ? kDone : kFailed;

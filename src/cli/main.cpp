@@ -1,4 +1,3 @@
-#include "/tmp/phase.h"
 #include <iostream>
 #include <string>
 #include <vector>
@@ -6,9 +5,6 @@
 #include "cli/cli.h"
 
 int main(int argc, char** argv) {
-  Phase("start");
-  int r= morvane::cli::RunCli(std::vector<std::string>(argv + 1, argv + argc), std::cout,
+  return morvane::cli::RunCli(std::vector<std::string>(argv + 1, argv + argc), std::cout,
                               std::cerr);
-  Phase("end (cleanup)");
-  return r;
 }

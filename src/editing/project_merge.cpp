@@ -1,4 +1,3 @@
-#include "/tmp/phase.h"
 #include "editing/project_merge.h"
 
 #include <vector>
@@ -39,9 +38,8 @@ bool WriteScript(const Editor& editor) {
 
 // The strings come last: the header gives new commands their values first.
 bool WriteScriptAndSymbols(const Editor& editor) {
-  bool a = WriteScript(editor); Phase(" script");
-  bool b= a&& WriteIdsToResource(editor, editor.m_symbolFilePath); Phase(" ids");
-  return b&&  WriteToolbarStrings(editor);
+  return WriteScript(editor) && WriteIdsToResource(editor, editor.m_symbolFilePath) &&
+         WriteToolbarStrings(editor);
 }
 
 bool StopWith(Editor& editor, MessageKind kind, const char* text) {
@@ -128,18 +126,12 @@ bool GenerateToolbarWith(Editor& editor, FileSystem& files) {
     return StopWith(editor, MessageKind::Warning, kCantUpdateMessage);
   }
   // Its messages do not stop Generate: the strip is made of whatever it rebuilt.
-  Phase("recover");
   RefreshViews(editor);
-  Phase("gen refresh");
   if (!WriteScriptAndSymbols(editor))
     return StopWith(editor, MessageKind::Warning, kCantUpdateMessage);
-  Phase("script+symbols");
   std::vector<ProjectWrite> writes;
   if (editor.m_replaceOriginal) AddScriptAndHeader(editor, writes);
-  if (!AddStrips(editor, writes)) return false;
-  Phase("strips");
-  if (!CommitProjectWrites(editor, writes, files)) return false;
-  Phase("commit");
+  if (!AddStrips(editor, writes) || !CommitProjectWrites(editor, writes, files)) return false;
   if (editor.m_replaceOriginal && editor.m_isNewToolbar) {
     editor.m_isNewToolbar = 0;
     editor.m_currentToolbar = editor.m_toolbarId;

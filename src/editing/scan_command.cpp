@@ -1,5 +1,6 @@
-#include "/tmp/phase.h"
 #include "editing/scan_command.h"
+
+#include <future>
 
 #include "base/reported_reading.h"
 #include "editing/modified_mark.h"
@@ -21,30 +22,34 @@ bool MayScan(Editor& editor) {
              MessageKind::Plain);
 }
 
+// The strings are read while the strip is cut and its files are written.
+std::future<ScannedStrings> ReadStringsAside(const Editor& editor, const TextReader& script,
+                                             const std::string& toolbarId) {
+  return std::async(std::launch::async | std::launch::deferred, ReadScannedStrings,
+                    editor.m_symbolFilePath, std::cref(script.Lines()), script.Format().encoding,
+                    toolbarId);
+}
+
 }  // namespace
 
 bool ScanToolbar(Editor& editor) {
   if (!MayScan(editor)) return false;
   const std::string toolbarId = editor.m_window.toolbarIdText;
   editor.m_rows.Clear();
-  // Read once for the toolbar and its strings.
-  TextReader script;
-  Phase("open");
+  TextReader script;  // read once for the toolbar and its strings
   const bool read = !toolbarId.empty() &&
                     OpenReported(script, editor.m_scriptPath, editor.m_ui) == OpenResult::Opened;
-  Phase("read script");
+  std::future<ScannedStrings> strings =
+      read ? ReadStringsAside(editor, script, toolbarId) : std::future<ScannedStrings>();
   if (!read || !LoadToolbarBitmap(editor, editor.m_scriptPath, script.Lines(), toolbarId)) {
     // Entries parsed before the failure have no pictures and no rows: nothing of them stays.
     ResetToolbarState(editor, false);
     editor.m_ui.Message(MessageKind::Warning, "Cannot scan resource file");
     return false;
   }
-  Phase("load bitmap+files");
   editor.m_currentToolbar = toolbarId;
-  LoadToolbarStrings(editor, script.Lines(), script.Format().encoding);
-  Phase("strings");
+  LoadToolbarStrings(editor, strings.get());
   RefreshViews(editor);
-  Phase("refresh");
   MarkToolbarSaved(editor);
   return true;
 }

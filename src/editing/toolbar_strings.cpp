@@ -36,22 +36,28 @@ std::vector<std::string> ButtonCommands(const std::vector<ButtonEntry>& buttons)
 
 }  // namespace
 
-void LoadToolbarStrings(Editor& editor, const std::vector<std::string>& script,
-                        TextEncoding encoding) {
-  editor.m_strings.Load({});
+ScannedStrings ReadScannedStrings(const std::string& headerPath,
+                                  const std::vector<std::string>& script, TextEncoding encoding,
+                                  const std::string& toolbarId) {
   std::vector<std::string> header;
   try {
-    ReadTextLines(editor.m_symbolFilePath, header);
+    ReadTextLines(headerPath, header);
   } catch (const FileError& error) {
-    editor.m_ui.Message(MessageKind::Error, error.what());
-    return;
+    return {{}, {}, error.what()};
   }
-  const ToolbarStringsRead read =
-      ReadToolbarStrings(script, encoding, editor.m_currentToolbar, ReadDefinedValues(header));
-  std::map<std::string, ButtonStrings> strings;
-  for (const auto& [command, text] : read.byCommand) strings[command] = SplitButtonString(text);
-  editor.m_strings.Load(std::move(strings));
-  ReportEntryErrors(editor.m_ui, read.errors);
+  ToolbarStringsRead read =
+      ReadToolbarStrings(script, encoding, toolbarId, ReadDefinedValues(header));
+  ScannedStrings scanned{{}, std::move(read.errors), std::nullopt};
+  for (const auto& [command, text] : read.byCommand) {
+    scanned.byCommand[command] = SplitButtonString(text);
+  }
+  return scanned;
+}
+
+void LoadToolbarStrings(Editor& editor, ScannedStrings scanned) {
+  if (scanned.failure) editor.m_ui.Message(MessageKind::Error, *scanned.failure);
+  editor.m_strings.Load(std::move(scanned.byCommand));
+  ReportEntryErrors(editor.m_ui, scanned.errors);
 }
 
 bool WriteToolbarStrings(const Editor& editor) {

@@ -2,7 +2,7 @@
 
 namespace morvane {
 
-std::string BlockComments::Strip(const std::string& line) {
+std::string BlockComments::Strip(std::string_view line) {
   std::string code;
   for (std::size_t i = 0; i < line.size(); ++i) {
     const bool pairStarts = i + 1 < line.size();

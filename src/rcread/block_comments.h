@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace morvane {
 
@@ -8,7 +9,7 @@ namespace morvane {
 // comment may run over several lines.
 class BlockComments {
  public:
-  std::string Strip(const std::string& line);
+  std::string Strip(std::string_view line);
   // Whether a "/*" comment runs on past the lines stripped so far.
   bool InComment() const { return m_inComment; }
 

@@ -108,15 +108,15 @@ std::string StripQuotes(const std::string& text) {
 }
 
 // A quoted path is taken whole, blanks included; otherwise the text after the last blank.
-std::string BitmapPath(const std::string& line, std::size_t keywordEnd) {
-  const std::string rest = TrimBlanks(line.substr(keywordEnd));
+std::string BitmapPath(std::string_view line, std::size_t keywordEnd) {
+  const std::string rest = TrimBlanks(std::string(line.substr(keywordEnd)));
   if (rest.size() >= 2 && rest.back() == '"') {
     const auto open = rest.rfind('"', rest.size() - 2);
     if (open != std::string::npos) return rest.substr(open + 1, rest.size() - open - 2);
   }
   std::size_t last = line.size();
   while (last > 0 && !IsBlank(line[last - 1])) --last;
-  return StripQuotes(TrimBlanks(line.substr(last)));
+  return StripQuotes(TrimBlanks(std::string(line.substr(last))));
 }
 
 struct BitmapLine {
@@ -125,7 +125,8 @@ struct BitmapLine {
 };
 
 // Reads the block whose header is at block.header; false when it is left open.
-bool ReadBlock(const std::vector<std::string>& script, ToolbarBlock& block, std::size_t keyword) {
+template <typename Line>
+bool ReadBlock(const std::vector<Line>& script, ToolbarBlock& block, std::size_t keyword) {
   BlockComments comments;
   block.size = HeaderSize(comments.Strip(script[block.header]), keyword);
   bool opened = false;
@@ -163,23 +164,13 @@ void AssignBitmaps(std::vector<ToolbarBlock>& blocks, const std::string& toolbar
   }
 }
 
-}  // namespace
-
-std::optional<std::string> ToolbarHeaderName(std::string_view line) {
-  if (line.empty() || IsBlank(line[0])) return std::nullopt;
-  const std::string_view name = FirstWord(line);
-  const std::optional<std::size_t> second = SecondWordOf(line, name);
-  if (!second || !KeywordAt(line, *second, kToolbarWord)) return std::nullopt;
-  return std::string(name);
-}
-
-ToolbarBlocks FindToolbarBlocks(const std::vector<std::string>& script,
-                                const std::string& toolbarId) {
+template <typename Line>
+ToolbarBlocks FindBlocks(const std::vector<Line>& script, const std::string& toolbarId) {
   ToolbarBlocks found;
   std::vector<BitmapLine> bitmaps;
   int section = 0;
   for (std::size_t i = 0; i < script.size(); ++i) {
-    const std::string& line = script[i];
+    const std::string_view line = script[i];
     if (IsLanguageStatement(line)) ++section;
     const std::optional<std::size_t> second = SecondWordOf(line, toolbarId);
     if (!second) continue;
@@ -198,6 +189,26 @@ ToolbarBlocks FindToolbarBlocks(const std::vector<std::string>& script,
   }
   AssignBitmaps(found.blocks, toolbarId, bitmaps);
   return found;
+}
+
+}  // namespace
+
+std::optional<std::string> ToolbarHeaderName(std::string_view line) {
+  if (line.empty() || IsBlank(line[0])) return std::nullopt;
+  const std::string_view name = FirstWord(line);
+  const std::optional<std::size_t> second = SecondWordOf(line, name);
+  if (!second || !KeywordAt(line, *second, kToolbarWord)) return std::nullopt;
+  return std::string(name);
+}
+
+ToolbarBlocks FindToolbarBlocks(const std::vector<std::string>& script,
+                                const std::string& toolbarId) {
+  return FindBlocks(script, toolbarId);
+}
+
+ToolbarBlocks FindToolbarBlocks(const std::vector<std::string_view>& script,
+                                const std::string& toolbarId) {
+  return FindBlocks(script, toolbarId);
 }
 
 }  // namespace morvane

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/button_entry.h"
@@ -55,6 +56,9 @@ std::optional<std::string> ToolbarHeaderName(std::string_view line);
 // block. So does a comment that runs into BEGIN's line or out of END's, since a writer replaces
 // the lines from BEGIN to END.
 ToolbarBlocks FindToolbarBlocks(const std::vector<std::string>& script,
+                                const std::string& toolbarId);
+// The same on lines that are views (ViewText), so that a large script needs no string per line.
+ToolbarBlocks FindToolbarBlocks(const std::vector<std::string_view>& script,
                                 const std::string& toolbarId);
 
 }  // namespace morvane

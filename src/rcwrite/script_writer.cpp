@@ -82,8 +82,7 @@ bool RewriteScript(const std::string& scriptPath, const std::string& tempFolder,
 
 // Splicing needs only where the lines lie, not their decoded text: that goes first, so that a
 // large script is not held three times over.
-std::string Splice(const std::string& script, TextLines& text,
-                   const std::vector<LineEdit>& edits) {
+std::string Splice(const std::string& script, TextLines& text, const std::vector<LineEdit>& edits) {
   std::vector<std::string>().swap(text.lines);
   return SpliceLines(script, text, edits);
 }
@@ -93,8 +92,8 @@ std::string Splice(const std::string& script, TextLines& text,
 std::optional<std::string> ReplaceToolbarText(const std::string& script,
                                               const std::string& toolbarId,
                                               const std::vector<ButtonEntry>& buttons, Ui& ui) {
-  TextLines text = SplitText(script);
-  const ToolbarBlocks found = FindToolbarBlocks(text.lines, toolbarId);
+  ViewedText viewed = ViewText(script);
+  const ToolbarBlocks found = FindToolbarBlocks(viewed.lines, toolbarId);
   if (found.failure) {
     ui.Message(found.failure->kind, found.failure->text);
     return std::nullopt;
@@ -107,7 +106,10 @@ std::optional<std::string> ReplaceToolbarText(const std::string& script,
     const ToolbarBlock& block = found.blocks[i];
     edits.push_back({block.open, block.close - block.open + 1, ToolbarBlockLines(buttons)});
   }
-  return Splice(script, text, edits);
+  // Splicing needs only where the lines lie.
+  std::vector<std::string_view>().swap(viewed.lines);
+  std::vector<std::string>().swap(viewed.decoded);
+  return SpliceLines(script, viewed.text, edits);
 }
 
 std::optional<std::string> InsertToolbarText(const std::string& script,

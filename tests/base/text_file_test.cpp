@@ -6,6 +6,7 @@
 #include "base/reported_reading.h"
 #include "base/scripted_ui.h"
 #include "base/text_lines.h"
+#include "base/unicode.h"
 #include "temp_dir.h"
 
 namespace morvane {
@@ -167,6 +168,36 @@ TEST(SpliceLines, ChangesOnlyTheEditedLinesBytes) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(SpliceLines(c.bytes, SplitText(c.bytes), c.edits), c.expected) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace morvane
+
+namespace morvane {
+namespace {
+
+TEST(ViewText, GivesTheLinesAndSpansSplitTextGives) {
+  const std::string bom16 = "\xFF\xFE";
+  const std::string cases[] = {
+      "a\r\nb\nc",
+      "\xEF\xBB\xBF"
+      "caf\xC3\xA9\r\n\r\n",
+      "",
+      // A short line and one too long to be kept inside its string: both views stay valid.
+      bom16 + Utf8ToUtf16Le("x\r\n" + std::string(40, 'y') + "\r\n") + std::string("\x00\xD8!", 3),
+  };
+  for (const std::string& bytes : cases) {
+    const TextLines split = SplitText(bytes);
+    const ViewedText viewed = ViewText(bytes);
+    EXPECT_EQ(std::vector<std::string>(viewed.lines.begin(), viewed.lines.end()), split.lines);
+    ASSERT_EQ(viewed.text.spans.size(), split.spans.size());
+    for (std::size_t i = 0; i < split.spans.size(); ++i) {
+      EXPECT_EQ(viewed.text.spans[i].begin, split.spans[i].begin);
+      EXPECT_EQ(viewed.text.spans[i].next, split.spans[i].next);
+    }
+    EXPECT_EQ(viewed.text.format.encoding, split.format.encoding);
+    EXPECT_EQ(viewed.text.format.endsWithLineEnd, split.format.endsWithLineEnd);
   }
 }
 
