@@ -15,24 +15,28 @@ std::string JoinButtonStrings(const ButtonStrings& strings) {
 }
 
 void CommandStrings::Load(std::map<std::string, ButtonStrings> script) {
-  m_script = std::move(script);
+  m_script = std::make_shared<const Strings>(std::move(script));
   m_edited.clear();
 }
 
 ButtonStrings CommandStrings::Of(const std::string& command) const {
   if (const auto edited = m_edited.find(command); edited != m_edited.end()) return edited->second;
-  if (const auto read = m_script.find(command); read != m_script.end()) return read->second;
+  if (const auto read = m_script->find(command); read != m_script->end()) return read->second;
   return {};
 }
 
 void CommandStrings::Set(const std::string& command, ButtonStrings strings) {
-  const auto read = m_script.find(command);
-  const bool asRead = read == m_script.end() ? strings.IsEmpty() : read->second == strings;
+  const auto read = m_script->find(command);
+  const bool asRead = read == m_script->end() ? strings.IsEmpty() : read->second == strings;
   if (asRead) {
     m_edited.erase(command);
   } else {
     m_edited[command] = std::move(strings);
   }
+}
+
+bool CommandStrings::operator==(const CommandStrings& other) const {
+  return (m_script == other.m_script || *m_script == *other.m_script) && m_edited == other.m_edited;
 }
 
 std::vector<std::pair<std::string, ButtonStrings>> CommandStrings::Changed(

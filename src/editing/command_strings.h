@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,11 +35,13 @@ class CommandStrings {
   std::vector<std::pair<std::string, ButtonStrings>> Changed(
       const std::vector<std::string>& commands) const;
 
-  bool operator==(const CommandStrings&) const = default;
+  bool operator==(const CommandStrings& other) const;
 
  private:
-  std::map<std::string, ButtonStrings> m_script;
-  std::map<std::string, ButtonStrings> m_edited;
+  using Strings = std::map<std::string, ButtonStrings>;
+  // Changed only by Load, so the copies the undo history keeps share it.
+  std::shared_ptr<const Strings> m_script = std::make_shared<const Strings>();
+  Strings m_edited;
 };
 
 }  // namespace morvane
