@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -14,11 +15,24 @@ namespace morvane {
 namespace {
 
 // Blanks out comments, so that positions in a line stay where they are; a quoted string is
-// taken whole, "//" inside it included. A "/*" comment may run over several lines.
+// taken whole, "//" inside it included. A "/*" comment may run over several lines. A line with
+// no comment to blank is given as it is; the others are blanked in one reused buffer, valid
+// until the next line.
 class CommentBlanker {
  public:
-  std::string Code(const std::string& line) {
-    std::string code = line;
+  std::string_view Code(const std::string& line) {
+    if (!m_inComment && line.find('/') == std::string::npos) return line;
+    m_code.assign(line);
+    Blank(m_code);
+    return m_code;
+  }
+
+  // Whether a "/*" comment is open after the last line, to read the lines after it again.
+  bool InComment() const { return m_inComment; }
+  void Resume(bool inComment) { m_inComment = inComment; }
+
+ private:
+  void Blank(std::string& code) {
     bool quoted = false;
     for (std::size_t i = 0; i < code.size(); ++i) {
       const char next = i + 1 < code.size() ? code[i + 1] : '\0';
@@ -45,11 +59,10 @@ class CommentBlanker {
         code[++i] = ' ';
       }
     }
-    return code;
   }
 
- private:
   bool m_inComment = false;
+  std::string m_code;
 };
 
 std::string_view FirstWord(std::string_view code) {
@@ -60,35 +73,64 @@ std::string_view FirstWord(std::string_view code) {
   return code.substr(start, end - start);
 }
 
+char Upper(char c) {
+  return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
+
+char Lower(char c) {
+  return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
+
 bool IsKeyword(std::string_view word, std::string_view keyword) {
-  return word.size() == keyword.size() &&
-         std::equal(word.begin(), word.end(), keyword.begin(), [](char a, char b) {
-           return std::toupper(static_cast<unsigned char>(a)) == b;
-         });
+  return word.size() == keyword.size() && std::equal(word.begin(), word.end(), keyword.begin(),
+                                                     [](char a, char b) { return Upper(a) == b; });
 }
 
 bool IsBlankText(std::string_view code) {
   return std::all_of(code.begin(), code.end(), IsBlank);
 }
 
-// A LANGUAGE statement as blocks compare it: upper case, without blanks.
-std::string LanguageKey(const std::string& code) {
-  std::string key;
-  for (const char c : code) {
-    if (!IsBlank(c)) key += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+std::string_view TrimmedBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// The text without its blanks, each character passed through convert.
+template <typename Convert>
+std::string Compacted(std::string_view text, Convert convert) {
+  std::string compact;
+  compact.reserve(text.size());
+  for (const char c : text) {
+    if (!IsBlank(c)) compact += convert(c);
   }
-  return key;
+  return compact;
+}
+
+// A LANGUAGE statement as blocks compare it: upper case, without blanks.
+std::string LanguageKey(std::string_view code) {
+  return Compacted(code, Upper);
+}
+
+// Where the text starts with prefix, blanks left out and in any case: one past the prefix's
+// last character in text; nothing when it does not.
+std::optional<std::size_t> AfterCompactPrefix(std::string_view text, std::string_view prefix) {
+  std::size_t i = 0;
+  for (const char wanted : prefix) {
+    while (i < text.size() && IsBlank(text[i])) ++i;
+    if (i == text.size() || Lower(text[i]) != wanted) return std::nullopt;
+    ++i;
+  }
+  return i;
 }
 
 // "#pragma code_page(N)": N, the default for DEFAULT; nothing for other lines.
-std::optional<int> CodePagePragma(const std::string& code) {
-  std::string compact;
-  for (const char c : code) {
-    if (!IsBlank(c)) compact += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  }
-  constexpr std::string_view kStart = "#pragmacode_page(";
-  if (!compact.starts_with(kStart) || !compact.ends_with(")")) return std::nullopt;
-  const std::string value = compact.substr(kStart.size(), compact.size() - kStart.size() - 1);
+std::optional<int> CodePagePragma(std::string_view code) {
+  const std::optional<std::size_t> after = AfterCompactPrefix(code, "#pragmacode_page(");
+  if (!after) return std::nullopt;
+  const std::string rest = Compacted(code.substr(*after), Lower);
+  if (!rest.ends_with(')')) return std::nullopt;
+  const std::string_view value = std::string_view(rest).substr(0, rest.size() - 1);
   int number = 0;
   const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
   if (error == std::errc() && end == value.data() + value.size() && number > 0) return number;
@@ -100,101 +142,136 @@ struct Literal {
   std::string text;
 };
 
+// Appends the character an escape stands for; other escapes are kept as written.
+void AppendEscaped(std::string& text, char escaped) {
+  if (escaped == 'n') {
+    text += '\n';
+  } else if (escaped == 't') {
+    text += '\t';
+  } else if (escaped == '\\') {
+    text += '\\';
+  } else {
+    text += '\\';
+    text += escaped;
+  }
+}
+
+// Where the characters a string takes as they are, from position from on, end: at its next
+// quote or backslash.
+std::size_t PlainRun(std::string_view line, std::size_t from) {
+  while (from < line.size() && line[from] != '"' && line[from] != '\\') ++from;
+  return from;
+}
+
 // The quoted string that opens at position open of the line; nothing when it does not close.
-std::optional<Literal> ReadLiteral(const std::string& line, std::size_t open) {
+std::optional<Literal> ReadLiteral(std::string_view line, std::size_t open) {
   Literal literal;
-  for (std::size_t i = open + 1; i < line.size(); ++i) {
-    const char c = line[i];
-    if (c == '"') {
-      if (i + 1 < line.size() && line[i + 1] == '"') {
-        literal.text += '"';
-        ++i;
-        continue;
-      }
+  std::size_t i = open + 1;
+  while (i < line.size()) {
+    const std::size_t plain = PlainRun(line, i);
+    literal.text.append(line.substr(i, plain - i));
+    i = plain;
+    if (i == line.size()) break;
+    const bool hasNext = i + 1 < line.size();
+    if (line[i] == '"' && !(hasNext && line[i + 1] == '"')) {
       literal.end = i + 1;
       return literal;
     }
-    if (c != '\\' || i + 1 >= line.size()) {
-      literal.text += c;
-      continue;
-    }
-    const char escaped = line[++i];
-    if (escaped == 'n') {
-      literal.text += '\n';
-    } else if (escaped == 't') {
-      literal.text += '\t';
-    } else if (escaped == '\\') {
-      literal.text += '\\';
+    if (line[i] == '"') {
+      literal.text += '"';
+    } else if (hasNext) {
+      AppendEscaped(literal.text, line[i + 1]);
     } else {
-      // Other escapes are kept as written.
       literal.text += '\\';
-      literal.text += escaped;
     }
+    i += 2;
   }
   return std::nullopt;
 }
 
 // The ID before a string (or alone on its line): blanks, a wide-string L and a comma dropped.
-std::string IdText(const std::string& code, std::size_t quote) {
-  std::string before = code.substr(0, quote);
+std::string_view IdText(std::string_view code, std::size_t quote) {
+  std::string_view before = code.substr(0, quote);
   if (!before.empty() && (before.back() == 'L' || before.back() == 'l')) {
     const std::size_t prefix = before.size() - 1;
     if (prefix == 0 || IsBlank(before[prefix - 1]) || before[prefix - 1] == ',') {
-      before.erase(prefix);
+      before.remove_suffix(1);
     }
   }
-  before = TrimBlanks(before);
-  if (!before.empty() && before.back() == ',')
-    before = TrimBlanks(before.substr(0, before.size() - 1));
+  before = TrimmedBlanks(before);
+  if (!before.empty() && before.back() == ',') {
+    before = TrimmedBlanks(before.substr(0, before.size() - 1));
+  }
   return before;
 }
 
-// What one block gives; it joins the tables only when the block is closed.
-struct BlockReading {
-  StringTableBlock block;
-  std::vector<StringEntry> entries;
-  std::vector<StringEntryError> errors;
-  std::optional<std::size_t> pendingLine;  // an ID alone on its line, waiting for its string
-  std::string pendingId;
-};
-
-void Fail(BlockReading& reading, std::size_t line, const char* what) {
-  reading.errors.push_back({line, what, false});
-}
-
-void AddEntry(BlockReading& reading, std::size_t first, std::size_t last, std::string id,
-              std::size_t quote, Literal literal) {
-  reading.entries.push_back(
-      {0, first, last, std::move(id), std::move(literal.text), quote, literal.end});
-}
-
-// An ID left waiting has no string.
-void DropPending(BlockReading& reading) {
-  if (reading.pendingLine) Fail(reading, *reading.pendingLine, "missing string");
-  reading.pendingLine.reset();
-}
-
-void ReadEntryLine(BlockReading& reading, const std::string& line, const std::string& code,
-                   std::size_t at) {
-  const std::size_t quote = code.find('"');
-  const std::string id = IdText(code, quote == std::string::npos ? code.size() : quote);
-  if (quote == std::string::npos) {
-    DropPending(reading);
-    reading.pendingLine = at;
-    reading.pendingId = id;
-    return;
+// What one block gives goes straight into the tables; a block left open takes it out again.
+class BlockReading {
+ public:
+  BlockReading(StringTables& tables, std::size_t header)
+      : m_tables(tables),
+        m_index(tables.blocks.size()),
+        m_entries(tables.entries.size()),
+        m_errors(tables.errors.size()) {
+    m_block.header = header;
+    m_block.section = static_cast<int>(tables.languageLines.size());
+    m_block.language = SectionLanguage(tables, m_block.section);
   }
-  // A line without ID continues the waiting one, even when it fails.
-  if (!id.empty()) DropPending(reading);
-  const std::optional<std::size_t> first = id.empty() ? reading.pendingLine : std::optional(at);
-  reading.pendingLine.reset();
-  std::optional<Literal> literal = ReadLiteral(line, quote);
-  if (!literal) return Fail(reading, at, "unclosed quote");
-  if (!IsBlankText(std::string_view(code).substr(literal->end)))
-    return Fail(reading, at, "text after the string");
-  if (!first) return Fail(reading, at, "missing ID");
-  AddEntry(reading, *first, at, id.empty() ? reading.pendingId : id, quote, std::move(*literal));
-}
+
+  void ReadEntryLine(std::string_view line, std::string_view code, std::size_t at) {
+    const std::size_t quote = code.find('"');
+    const std::string_view id = IdText(code, std::min(quote, code.size()));
+    if (quote == std::string_view::npos) {
+      DropPending();
+      m_pendingLine = at;
+      m_pendingId.assign(id);
+      return;
+    }
+    // A line without ID continues the waiting one, even when it fails.
+    if (!id.empty()) DropPending();
+    const std::optional<std::size_t> first = id.empty() ? m_pendingLine : std::optional(at);
+    m_pendingLine.reset();
+    std::optional<Literal> literal = ReadLiteral(line, quote);
+    if (!literal) return Fail(at, "unclosed quote");
+    if (!IsBlankText(code.substr(literal->end))) return Fail(at, "text after the string");
+    if (!first) return Fail(at, "missing ID");
+    m_tables.entries.push_back({m_index, *first, at,
+                                id.empty() ? std::move(m_pendingId) : std::string(id),
+                                std::move(literal->text), quote, literal->end});
+  }
+
+  // An ID left waiting has no string.
+  void DropPending() {
+    if (m_pendingLine) Fail(*m_pendingLine, "missing string");
+    m_pendingLine.reset();
+  }
+
+  StringTableBlock& Block() { return m_block; }
+
+  // The block closed: it joins the tables, its errors in line order.
+  void Keep() {
+    m_tables.blocks.push_back(std::move(m_block));
+    std::sort(m_tables.errors.begin() + static_cast<std::ptrdiff_t>(m_errors),
+              m_tables.errors.end(), [](const auto& a, const auto& b) { return a.line < b.line; });
+  }
+
+  // The block left open: what it gave leaves the tables.
+  void Discard() {
+    m_tables.entries.resize(m_entries);
+    m_tables.errors.resize(m_errors);
+  }
+
+ private:
+  void Fail(std::size_t line, const char* what) { m_tables.errors.push_back({line, what, false}); }
+
+  StringTables& m_tables;
+  StringTableBlock m_block;
+  const std::size_t m_index;    // the block's index once kept
+  const std::size_t m_entries;  // the tables' entries and errors before the block
+  const std::size_t m_errors;
+  std::optional<std::size_t> m_pendingLine;  // an ID alone on its line, waiting for its string
+  std::string m_pendingId;
+};
 
 class TableReader {
  public:
@@ -202,7 +279,7 @@ class TableReader {
 
   StringTables Read() {
     for (std::size_t i = 0; i < m_script.size(); ++i) {
-      const std::string code = m_comments.Code(m_script[i]);
+      const std::string_view code = m_comments.Code(m_script[i]);
       const std::string_view word = FirstWord(code);
       if (word.empty()) continue;
       if (word.front() == '#') {
@@ -218,7 +295,7 @@ class TableReader {
   }
 
  private:
-  void NoteCodePage(const std::string& code, std::size_t line) {
+  void NoteCodePage(std::string_view code, std::size_t line) {
     if (const std::optional<int> codePage = CodePagePragma(code)) {
       m_tables.codePageLines.push_back(line);
       m_tables.codePages.push_back(*codePage);
@@ -228,32 +305,30 @@ class TableReader {
   // Reads the block whose header is at line header; returns the last line it took. A block
   // left without BEGIN or END takes only its header, so the lines after it are read again.
   std::size_t ReadBlock(std::size_t header) {
-    const CommentBlanker atHeader = m_comments;
-    BlockReading reading;
-    reading.block.header = header;
-    reading.block.section = static_cast<int>(m_tables.languageLines.size());
-    reading.block.language = SectionLanguage(m_tables, reading.block.section);
+    const bool inCommentAtHeader = m_comments.InComment();
+    BlockReading reading(m_tables, header);
     const std::optional<std::size_t> open = ReadHead(reading);
     const std::optional<std::size_t> close = open ? ReadBody(reading, *open) : std::nullopt;
     if (!close) {
-      m_comments = atHeader;
+      reading.Discard();
+      m_comments.Resume(inCommentAtHeader);
       m_tables.errors.push_back({header, open ? "no END" : "no BEGIN", true});
       return header;
     }
-    reading.block.open = *open;
-    reading.block.close = *close;
-    Keep(reading);
+    reading.Block().open = *open;
+    reading.Block().close = *close;
+    reading.Keep();
     return *close;
   }
 
   std::optional<std::size_t> ReadHead(BlockReading& reading) {
-    for (std::size_t i = reading.block.header + 1; i < m_script.size(); ++i) {
-      const std::string code = m_comments.Code(m_script[i]);
+    for (std::size_t i = reading.Block().header + 1; i < m_script.size(); ++i) {
+      const std::string_view code = m_comments.Code(m_script[i]);
       const std::string_view word = FirstWord(code);
       if (word.empty() || word.front() == '#') continue;
       if (IsKeyword(word, "BEGIN") || word == "{") return i;
       if (IsKeyword(word, "LANGUAGE")) {
-        reading.block.language = LanguageKey(code);
+        reading.Block().language = LanguageKey(code);
       } else if (!IsKeyword(word, "CHARACTERISTICS") && !IsKeyword(word, "VERSION")) {
         return std::nullopt;
       }
@@ -261,35 +336,28 @@ class TableReader {
     return std::nullopt;
   }
 
+  // A line's comments are blanked the same way whichever block reads it, so once a body has
+  // run to the end without END, no later body can find one: it is not looked for again.
   std::optional<std::size_t> ReadBody(BlockReading& reading, std::size_t open) {
+    if (open >= m_noEndAfter) return std::nullopt;
     for (std::size_t i = open + 1; i < m_script.size(); ++i) {
-      const std::string code = m_comments.Code(m_script[i]);
+      const std::string_view code = m_comments.Code(m_script[i]);
       const std::string_view word = FirstWord(code);
       if (word.empty() || word.front() == '#') continue;
       if (IsKeyword(word, "END") || word == "}") {
-        DropPending(reading);
+        reading.DropPending();
         return i;
       }
-      ReadEntryLine(reading, m_script[i], code, i);
+      reading.ReadEntryLine(m_script[i], code, i);
     }
+    m_noEndAfter = open;
     return std::nullopt;
-  }
-
-  void Keep(BlockReading& reading) {
-    const std::size_t index = m_tables.blocks.size();
-    m_tables.blocks.push_back(reading.block);
-    for (StringEntry& entry : reading.entries) {
-      entry.block = index;
-      m_tables.entries.push_back(std::move(entry));
-    }
-    std::sort(reading.errors.begin(), reading.errors.end(),
-              [](const auto& a, const auto& b) { return a.line < b.line; });
-    m_tables.errors.insert(m_tables.errors.end(), reading.errors.begin(), reading.errors.end());
   }
 
   const std::vector<std::string>& m_script;
   CommentBlanker m_comments;
   StringTables m_tables;
+  std::size_t m_noEndAfter = std::numeric_limits<std::size_t>::max();
 };
 
 }  // namespace

@@ -78,6 +78,17 @@ TEST(StringTables, ReadsEntriesAndReportsTheLinesThatAreNone) {
        {"STRINGTABLE", "ID_A \"a\"", "STRINGTABLE", "BEGIN", "ID_B \"b\"", "END"},
        {"4-4 ID_B=b"},
        {"0: no BEGIN"}},
+      {"a block without END leaves the lines after it to be read again, comments as at its header",
+       {"STRINGTABLE", "BEGIN", "ID_A \"a\"", "STRINGTABLE", "BEGIN", "ID_B \"b\"", "/* open"},
+       {},
+       {"0: no END", "3: no END"}},
+      {"a comment over several lines hides the lines within",
+       {"STRINGTABLE", "BEGIN", "/*", "ID_A \"a\"", "END", "*/", "ID_B \"b\"", "END"},
+       {"6-6 ID_B=b"}},
+      {"an escaped quote does not end the string; a backslash at the end leaves it open",
+       {"STRINGTABLE", "BEGIN", "ID_A \"a\\\" b\"", "ID_B \"b\\", "END"},
+       {"2-2 ID_A=a\\\" b"},
+       {"3: unclosed quote"}},
   };
   for (const Case& c : cases) {
     const StringTables tables = ReadStringTables(c.script);
@@ -126,6 +137,20 @@ TEST(StringTables, KnowTheLanguageAndCodePageOfEachLine) {
   EXPECT_EQ(CodePageAt(tables, 1), 1252) << "the default before any pragma";
   EXPECT_EQ(CodePageAt(tables, 12), 1251);
   EXPECT_EQ(CodePageAt(tables, 16), 1252) << "DEFAULT";
+}
+
+TEST(StringTables, TakeOnlyWellFormedCodePagePragmas) {
+  const Lines script{"#PRAGMA CODE_PAGE(65001)",  // 0
+                     "#pragma code_page(1251",    // no closing parenthesis
+                     "#pragma code_pages(1251)",
+                     "#pragma once",
+                     "#pragma code_page(0)",  // 4
+                     "#pragma code_page(12)3)",
+                     "#pragma code_page()",
+                     "  #  pragma  code_page ( 850 )  // comment"};
+  const StringTables tables = ReadStringTables(script);
+  EXPECT_EQ(tables.codePageLines, (std::vector<std::size_t>{0, 4, 5, 6, 7}));
+  EXPECT_EQ(tables.codePages, (std::vector<int>{65001, 1252, 1252, 1252, 850}));
 }
 
 // Two language sections, each with its toolbar and strings, and the project's definitions.
