@@ -4,13 +4,26 @@
 
 namespace morvane {
 
-OpenResult OpenReported(TextReader& reader, const std::string& path, Ui& ui) {
+namespace {
+
+template <typename Open>
+OpenResult Reported(Open open, Ui& ui) {
   try {
-    return reader.Open(path) ? OpenResult::Opened : OpenResult::NotOpened;
+    return open() ? OpenResult::Opened : OpenResult::NotOpened;
   } catch (const FileError& error) {
     ui.Message(MessageKind::Error, error.what());
     return OpenResult::Failed;
   }
+}
+
+}  // namespace
+
+OpenResult OpenReported(TextReader& reader, const std::string& path, Ui& ui) {
+  return Reported([&] { return reader.Open(path); }, ui);
+}
+
+OpenResult ReadReported(const std::string& path, std::string& bytes, Ui& ui) {
+  return Reported([&] { return ReadFileBytes(path, bytes); }, ui);
 }
 
 }  // namespace morvane

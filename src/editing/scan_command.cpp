@@ -3,6 +3,7 @@
 #include <future>
 
 #include "base/reported_reading.h"
+#include "base/text_lines.h"
 #include "editing/modified_mark.h"
 #include "editing/toolbar_loading.h"
 #include "editing/toolbar_strings.h"
@@ -22,11 +23,18 @@ bool MayScan(Editor& editor) {
              MessageKind::Plain);
 }
 
+// The script's lines as views into its bytes: a large script needs no string per line.
+ViewedText ViewScript(const std::string& bytes) {
+  ViewedText script = ViewText(bytes);
+  std::vector<LineSpan>().swap(script.text.spans);
+  return script;
+}
+
 // The strings are read while the strip is cut and its files are written.
-std::future<ScannedStrings> ReadStringsAside(const Editor& editor, const TextReader& script,
+std::future<ScannedStrings> ReadStringsAside(const Editor& editor, const ViewedText& script,
                                              const std::string& toolbarId) {
   return std::async(std::launch::async | std::launch::deferred, ReadScannedStrings,
-                    editor.m_symbolFilePath, std::cref(script.Lines()), script.Format().encoding,
+                    editor.m_symbolFilePath, std::cref(script.lines), script.text.format.encoding,
                     toolbarId);
 }
 
@@ -36,12 +44,13 @@ bool ScanToolbar(Editor& editor) {
   if (!MayScan(editor)) return false;
   const std::string toolbarId = editor.m_window.toolbarIdText;
   editor.m_rows.Clear();
-  TextReader script;  // read once for the toolbar and its strings
+  std::string bytes;  // read once for the toolbar and its strings
   const bool read = !toolbarId.empty() &&
-                    OpenReported(script, editor.m_scriptPath, editor.m_ui) == OpenResult::Opened;
+                    ReadReported(editor.m_scriptPath, bytes, editor.m_ui) == OpenResult::Opened;
+  const ViewedText script = ViewScript(bytes);
   std::future<ScannedStrings> strings =
       read ? ReadStringsAside(editor, script, toolbarId) : std::future<ScannedStrings>();
-  if (!read || !LoadToolbarBitmap(editor, editor.m_scriptPath, script.Lines(), toolbarId)) {
+  if (!read || !LoadToolbarBitmap(editor, editor.m_scriptPath, script.lines, toolbarId)) {
     // Entries parsed before the failure have no pictures and no rows: nothing of them stays.
     ResetToolbarState(editor, false);
     editor.m_ui.Message(MessageKind::Warning, "Cannot scan resource file");

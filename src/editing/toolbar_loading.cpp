@@ -17,7 +17,7 @@ namespace morvane {
 
 namespace {
 
-bool ParseInto(Editor& editor, const std::vector<std::string>& script,
+bool ParseInto(Editor& editor, const std::vector<std::string_view>& script,
                const std::string& toolbarId) {
   ToolbarResource resource;
   const bool parsed = TakeToolbarParse(ParseToolbarText(script, toolbarId), resource, editor.m_ui);
@@ -170,7 +170,7 @@ void DeriveVariantPaths(Editor& editor) {
 }
 
 bool LoadToolbarBitmap(Editor& editor, const std::string& scriptPath,
-                       const std::vector<std::string>& script, const std::string& toolbarId) {
+                       const std::vector<std::string_view>& script, const std::string& toolbarId) {
   ResetToolbarState(editor, false);
   if (toolbarId.empty() || !ParseInto(editor, script, toolbarId)) return false;
   if (!HasPossibleSize(editor)) return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "editing/editor.h"
@@ -13,7 +14,7 @@ namespace morvane {
 // strip's cells beyond the buttons. A strip narrower than one cell is reported and leaves the
 // buttons without pictures. False for an empty ID, a failed parse or an unreadable strip.
 bool LoadToolbarBitmap(Editor& editor, const std::string& scriptPath,
-                       const std::vector<std::string>& script, const std::string& toolbarId);
+                       const std::vector<std::string_view>& script, const std::string& toolbarId);
 
 // The warning for a strip file narrower than one button.
 std::string NarrowStripMessage(const std::string& path, int width, int buttonWidth);

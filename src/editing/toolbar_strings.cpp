@@ -37,8 +37,8 @@ std::vector<std::string> ButtonCommands(const std::vector<ButtonEntry>& buttons)
 }  // namespace
 
 ScannedStrings ReadScannedStrings(const std::string& headerPath,
-                                  const std::vector<std::string>& script, TextEncoding encoding,
-                                  const std::string& toolbarId) {
+                                  const std::vector<std::string_view>& script,
+                                  TextEncoding encoding, const std::string& toolbarId) {
   std::vector<std::string> header;
   try {
     ReadTextLines(headerPath, header);

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/text_file.h"
@@ -22,8 +23,8 @@ struct ScannedStrings {
   std::optional<std::string> failure;  // the header could not be read: no strings
 };
 ScannedStrings ReadScannedStrings(const std::string& headerPath,
-                                  const std::vector<std::string>& script, TextEncoding encoding,
-                                  const std::string& toolbarId);
+                                  const std::vector<std::string_view>& script,
+                                  TextEncoding encoding, const std::string& toolbarId);
 
 // Scan: the strings as m_strings; a failure is told as an error, the lines that are no entries,
 // with their numbers, as a warning.

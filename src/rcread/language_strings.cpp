@@ -48,15 +48,15 @@ std::map<std::string, const StringEntry*> LanguageStrings::ByCommand() const {
   return found;
 }
 
-std::optional<std::size_t> ToolbarHeaderLine(const std::vector<std::string>& script,
+std::optional<std::size_t> ToolbarHeaderLine(const std::vector<std::string_view>& script,
                                              const std::string& toolbarId) {
   const ToolbarBlocks found = FindToolbarBlocks(script, toolbarId);
   if (found.failure || found.blocks.empty()) return std::nullopt;
   return found.blocks.front().header;
 }
 
-ToolbarStringsRead ReadToolbarStrings(const std::vector<std::string>& script, TextEncoding encoding,
-                                      const std::string& toolbarId,
+ToolbarStringsRead ReadToolbarStrings(const std::vector<std::string_view>& script,
+                                      TextEncoding encoding, const std::string& toolbarId,
                                       const std::vector<DefinedValue>& values) {
   const StringTables tables = ReadStringTables(script);
   const LanguageStrings strings(tables, ToolbarHeaderLine(script, toolbarId), values);

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/text_file.h"
@@ -49,12 +50,12 @@ struct ToolbarStringsRead {
   std::map<std::string, std::string> byCommand;
   std::vector<StringEntryError> errors;
 };
-ToolbarStringsRead ReadToolbarStrings(const std::vector<std::string>& script, TextEncoding encoding,
-                                      const std::string& toolbarId,
+ToolbarStringsRead ReadToolbarStrings(const std::vector<std::string_view>& script,
+                                      TextEncoding encoding, const std::string& toolbarId,
                                       const std::vector<DefinedValue>& values);
 
 // The line the identifier's first TOOLBAR block starts at; nothing when the script has none.
-std::optional<std::size_t> ToolbarHeaderLine(const std::vector<std::string>& script,
+std::optional<std::size_t> ToolbarHeaderLine(const std::vector<std::string_view>& script,
                                              const std::string& toolbarId);
 
 }  // namespace morvane

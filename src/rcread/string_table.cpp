@@ -20,8 +20,8 @@ namespace {
 // until the next line.
 class CommentBlanker {
  public:
-  std::string_view Code(const std::string& line) {
-    if (!m_inComment && line.find('/') == std::string::npos) return line;
+  std::string_view Code(std::string_view line) {
+    if (!m_inComment && line.find('/') == std::string_view::npos) return line;
     m_code.assign(line);
     Blank(m_code);
     return m_code;
@@ -273,9 +273,10 @@ class BlockReading {
   std::string m_pendingId;
 };
 
+template <typename Line>
 class TableReader {
  public:
-  explicit TableReader(const std::vector<std::string>& script) : m_script(script) {}
+  explicit TableReader(const std::vector<Line>& script) : m_script(script) {}
 
   StringTables Read() {
     for (std::size_t i = 0; i < m_script.size(); ++i) {
@@ -354,7 +355,7 @@ class TableReader {
     return std::nullopt;
   }
 
-  const std::vector<std::string>& m_script;
+  const std::vector<Line>& m_script;
   CommentBlanker m_comments;
   StringTables m_tables;
   std::size_t m_noEndAfter = std::numeric_limits<std::size_t>::max();
@@ -363,6 +364,10 @@ class TableReader {
 }  // namespace
 
 StringTables ReadStringTables(const std::vector<std::string>& script) {
+  return TableReader(script).Read();
+}
+
+StringTables ReadStringTables(const std::vector<std::string_view>& script) {
   return TableReader(script).Read();
 }
 

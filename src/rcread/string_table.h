@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace morvane {
@@ -58,6 +59,8 @@ struct StringTables {
 // LANGUAGE, CHARACTERISTICS and VERSION statements; a LANGUAGE statement there is the block's
 // own. A block without BEGIN or END gives one error at its header and no entries.
 StringTables ReadStringTables(const std::vector<std::string>& script);
+// The same on lines that are views (ViewText).
+StringTables ReadStringTables(const std::vector<std::string_view>& script);
 
 // The language section a line lies in: the LANGUAGE statements above it.
 int SectionAt(const StringTables& tables, std::size_t line);

@@ -34,10 +34,8 @@ void ReadFirstBlock(const ToolbarBlock& block, const std::string& toolbarId, Too
   resource.entries = block.entries;
 }
 
-}  // namespace
-
-ToolbarParse ParseToolbarText(const std::vector<std::string>& script,
-                              const std::string& toolbarId) {
+template <typename Line>
+ToolbarParse Parse(const std::vector<Line>& script, const std::string& toolbarId) {
   ToolbarParse parse;
   const ToolbarBlocks found = FindToolbarBlocks(script, toolbarId);
   if (found.failure) {
@@ -53,6 +51,18 @@ ToolbarParse ParseToolbarText(const std::vector<std::string>& script,
     parse.messages.push_back(SeveralBlocks(toolbarId, found.blocks.size()));
   parse.parsed = true;
   return parse;
+}
+
+}  // namespace
+
+ToolbarParse ParseToolbarText(const std::vector<std::string>& script,
+                              const std::string& toolbarId) {
+  return Parse(script, toolbarId);
+}
+
+ToolbarParse ParseToolbarText(const std::vector<std::string_view>& script,
+                              const std::string& toolbarId) {
+  return Parse(script, toolbarId);
 }
 
 bool TakeToolbarParse(ToolbarParse parse, ToolbarResource& resource, Ui& ui) {

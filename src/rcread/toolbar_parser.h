@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/toolbar_resource.h"
@@ -20,6 +21,9 @@ struct ToolbarParse {
 // The first TOOLBAR block of the ID (see FindToolbarBlocks) with its size and its bitmap line.
 // A script that holds several blocks of the ID (one per language, say) adds a message saying so.
 ToolbarParse ParseToolbarText(const std::vector<std::string>& script, const std::string& toolbarId);
+// The same on lines that are views (ViewText).
+ToolbarParse ParseToolbarText(const std::vector<std::string_view>& script,
+                              const std::string& toolbarId);
 
 // A parse's messages shown through the Ui and its entries appended to the resource, its other
 // fields taken; whether it parsed.

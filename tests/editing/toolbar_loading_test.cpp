@@ -8,6 +8,7 @@
 
 #include "base/paths.h"
 #include "base/text_file.h"
+#include "base/text_lines.h"
 #include "editing/button_list_editing.h"
 #include "editing/new_toolbar.h"
 #include "editing/scan_command.h"
@@ -50,9 +51,9 @@ struct Project {
 
 // LoadToolbarBitmap on the script file's lines; an unreadable script gives no lines.
 bool LoadScript(Editor& editor, const std::string& script, const std::string& toolbarId) {
-  std::vector<std::string> lines;
-  ReadTextLines(script, lines);
-  return LoadToolbarBitmap(editor, script, lines, toolbarId);
+  std::string bytes;
+  ReadFileBytes(script, bytes);
+  return LoadToolbarBitmap(editor, script, ViewText(bytes).lines, toolbarId);
 }
 
 Rgb FileColour(const std::string& path, int x, int y) {

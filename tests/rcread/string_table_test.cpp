@@ -99,7 +99,7 @@ TEST(StringTables, ReadsEntriesAndReportsTheLinesThatAreNone) {
 
 TEST(StringTables, GiveWhereAStringLiesInItsLine) {
   const StringTables tables =
-      ReadStringTables({"STRINGTABLE", "BEGIN", "  ID_A  \"a\"\"b\"  // c", "END"});
+      ReadStringTables(Lines{"STRINGTABLE", "BEGIN", "  ID_A  \"a\"\"b\"  // c", "END"});
   ASSERT_EQ(tables.entries.size(), 1u);
   EXPECT_EQ(tables.entries[0].quoteBegin, 8u);
   EXPECT_EQ(tables.entries[0].quoteEnd, 14u);
@@ -190,9 +190,8 @@ std::string Bytes(const Lines& lines) {
 
 ToolbarStringsRead ReadFrom(const std::string& bytes, const std::string& toolbarId,
                             const std::vector<DefinedValue>& values) {
-  TextFormat format;
-  const Lines lines = SplitLines(bytes, format);
-  return ReadToolbarStrings(lines, format.encoding, toolbarId, values);
+  const ViewedText text = ViewText(bytes);
+  return ReadToolbarStrings(text.lines, text.text.format.encoding, toolbarId, values);
 }
 
 TEST(ToolbarStrings, ComeFromTheLanguageOfTheToolbarsFirstBlock) {
