@@ -6,8 +6,12 @@
 namespace morvane {
 
 std::string TrimBlanks(const std::string& text) {
+  return std::string(TrimBlanks(std::string_view(text)));
+}
+
+std::string_view TrimBlanks(std::string_view text) {
   const auto first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return "";
+  if (first == std::string_view::npos) return {};
   const auto last = text.find_last_not_of(" \t");
   return text.substr(first, last - first + 1);
 }

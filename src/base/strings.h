@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace morvane {
 
@@ -10,6 +11,8 @@ inline bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }
 std::string TrimBlanks(const std::string& text);
+// The same without a copy, for readers of many lines.
+std::string_view TrimBlanks(std::string_view text);
 
 // Without leading and trailing white space of any kind.
 std::string TrimWhiteSpace(const std::string& text);

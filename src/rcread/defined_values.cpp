@@ -19,11 +19,12 @@ std::optional<long long> NumberValue(const std::string& text) {
 
 Definition ReadDefinition(const std::string& line) {
   if (line.compare(0, 7, kDefine) != 0) return {};
-  const std::string rest = TrimBlanks(line.substr(7));
+  const std::string_view rest = TrimBlanks(std::string_view(line).substr(7));
   const auto gap = rest.find_first_of(" \t");
-  if (gap == std::string::npos) return {};
-  const std::string value = TrimBlanks(rest.substr(gap));
-  return {TrimBlanks(rest.substr(0, gap)), value.substr(0, value.find_first_of(" \t/"))};
+  if (gap == std::string_view::npos) return {};
+  const std::string_view value = TrimBlanks(rest.substr(gap));
+  return {std::string(rest.substr(0, gap)),
+          std::string(value.substr(0, value.find_first_of(" \t/")))};
 }
 
 std::vector<DefinedValue> ReadDefinedValues(const std::vector<std::string>& header) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <algorithm>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace morvane {
@@ -11,17 +11,19 @@ namespace morvane {
 // lines give them, so that a new symbol can get a number nobody uses yet.
 class IdTable {
  public:
-  void Add(const std::string& name) { m_names.push_back(name); }
+  void Add(const std::string& name) {
+    m_names.push_back(name);
+    m_nameSet.insert(name);
+  }
   void AddValue(long long value) { m_values.insert(value); }
   // Whole names, compared exactly and case-sensitively.
-  bool Contains(const std::string& name) const {
-    return std::find(m_names.begin(), m_names.end(), name) != m_names.end();
-  }
+  bool Contains(const std::string& name) const { return m_nameSet.count(name) != 0; }
   bool UsesValue(long long value) const { return m_values.count(value) != 0; }
   const std::vector<std::string>& Names() const { return m_names; }
 
  private:
-  std::vector<std::string> m_names;
+  std::vector<std::string> m_names;           // in the order added
+  std::unordered_set<std::string> m_nameSet;  // the same, to look names up in large headers
   std::set<long long> m_values;
 };
 
