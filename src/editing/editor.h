@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/button_entry.h"
+#include "base/file_stamp.h"
 #include "base/recent_file_list.h"
 #include "base/settings_store.h"
 #include "base/toolbar_resource.h"
@@ -19,7 +20,6 @@
 #include "editing/preview_state.h"
 #include "editing/window_state.h"
 #include "imagekit/image_list.h"
-#include "library/library_folder.h"
 #include "library/library_list_fill.h"
 #include "library/library_rows.h"
 

@@ -62,7 +62,8 @@ struct ButtonFile {
 ButtonFile WriteButtonFile(const imagekit::ImageList& images, int picture,
                            std::optional<imagekit::Rgb> maskColour, const std::string& folder,
                            const std::string& name) {
-  ButtonFile file{JoinPath(folder, name)};
+  ButtonFile file;
+  file.path = JoinPath(folder, name);
   if (maskColour) {
     file.maskColour = maskColour;
     file.picture = ExtractButtonImage(images, picture, *maskColour);

@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "base/file_stamp.h"
+#include "base/parallel_work.h"
 #include "base/paths.h"
 #include "library/fill_control.h"
 #include "library/library_folder.h"
-#include "base/parallel_work.h"
 #include "library/stamped_cache.h"
 
 namespace morvane {

@@ -18,15 +18,6 @@ bool SameLetter(char a, char b) {
 
 }  // namespace
 
-std::optional<FileStamp> StampOf(const std::string& path) {
-  std::error_code error;
-  const std::uintmax_t size = fs::file_size(path, error);
-  if (error) return std::nullopt;
-  const fs::file_time_type modified = fs::last_write_time(path, error);
-  if (error) return std::nullopt;
-  return FileStamp{size, static_cast<std::int64_t>(modified.time_since_epoch().count())};
-}
-
 std::optional<LibraryFolderListing> ListLibraryFolder(const std::string& folder,
                                                       const FillControl& control) {
   std::error_code error;

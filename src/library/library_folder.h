@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,16 +7,6 @@
 #include "library/fill_control.h"
 
 namespace morvane {
-
-// What tells one version of a file from the next without reading it.
-struct FileStamp {
-  std::uintmax_t size = 0;
-  std::int64_t modified = 0;  // ticks of the file system's clock
-  friend bool operator==(const FileStamp&, const FileStamp&) = default;
-};
-
-// The stamp of a file; nothing when it cannot be looked at.
-std::optional<FileStamp> StampOf(const std::string& path);
 
 // One folder of the library as the file system lists it: the names of its sub-folders and of
 // the files whose names announce library pictures (LibraryPictureFormat), each in the order met.

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "library/library_folder.h"
+#include "base/file_stamp.h"
 
 namespace morvane {
 
