@@ -48,8 +48,9 @@ ScannedStrings ReadScannedStrings(const std::string& headerPath,
   ToolbarStringsRead read =
       ReadToolbarStrings(script, encoding, toolbarId, ReadDefinedValues(header));
   ScannedStrings scanned{{}, std::move(read.errors), std::nullopt};
+  // In key order, so each goes in at the end.
   for (const auto& [command, text] : read.byCommand) {
-    scanned.byCommand[command] = SplitButtonString(text);
+    scanned.byCommand.emplace_hint(scanned.byCommand.end(), command, SplitButtonString(text));
   }
   return scanned;
 }

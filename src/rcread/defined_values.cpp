@@ -11,7 +11,7 @@ constexpr char kDefine[] = "#define";
 
 }  // namespace
 
-std::optional<long long> NumberValue(const std::string& text) {
+std::optional<long long> NumberValue(std::string_view text) {
   const std::optional<CInteger> number = ParseCInteger(TrimBlanks(text));
   if (!number) return std::nullopt;
   return number->value;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace morvane {
@@ -25,6 +26,6 @@ struct DefinedValue {
 std::vector<DefinedValue> ReadDefinedValues(const std::vector<std::string>& header);
 
 // The number a resource script or header writes as such a value; nothing for anything else.
-std::optional<long long> NumberValue(const std::string& text);
+std::optional<long long> NumberValue(std::string_view text);
 
 }  // namespace morvane

@@ -12,6 +12,7 @@ LanguageStrings::LanguageStrings(const StringTables& tables, std::optional<std::
     m_section = SectionAt(tables, *line);
     m_language = SectionLanguage(tables, m_section);
   }
+  m_values.reserve(values.size());
   for (const DefinedValue& value : values) {
     if (m_values.emplace(value.name, value.value).second) m_names.emplace(value.value, value.name);
   }
@@ -30,17 +31,18 @@ bool LanguageStrings::Holds(const StringTableBlock& block) const {
 }
 
 const StringEntry* LanguageStrings::Find(const std::string& command) const {
-  if (const auto symbol = m_bySymbol.find(command); symbol != m_bySymbol.end()) {
+  if (const auto symbol = m_bySymbol.find(std::string_view(command)); symbol != m_bySymbol.end()) {
     return symbol->second;
   }
-  const auto value = m_values.find(command);
+  const auto value = m_values.find(std::string_view(command));
   if (value == m_values.end()) return nullptr;
   const auto number = m_byNumber.find(value->second);
   return number == m_byNumber.end() ? nullptr : number->second;
 }
 
 std::map<std::string, const StringEntry*> LanguageStrings::ByCommand() const {
-  std::map<std::string, const StringEntry*> found = m_bySymbol;
+  std::map<std::string, const StringEntry*> found;
+  for (const auto& [symbol, entry] : m_bySymbol) found.emplace(symbol, entry);
   for (const auto& [number, entry] : m_byNumber) {
     const auto [first, last] = m_names.equal_range(number);
     for (auto name = first; name != last; ++name) found.emplace(name->second, entry);
@@ -61,9 +63,11 @@ ToolbarStringsRead ReadToolbarStrings(const std::vector<std::string_view>& scrip
   const StringTables tables = ReadStringTables(script);
   const LanguageStrings strings(tables, ToolbarHeaderLine(script, toolbarId), values);
   ToolbarStringsRead read{{}, tables.errors};
+  // In key order, so each goes in at the end.
   for (const auto& [command, entry] : strings.ByCommand()) {
-    read.byCommand[command] =
-        ScriptTextToUtf8(entry->text, encoding, CodePageAt(tables, entry->last));
+    read.byCommand.emplace_hint(
+        read.byCommand.end(), command,
+        ScriptTextToUtf8(entry->text, encoding, CodePageAt(tables, entry->last)));
   }
   return read;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "base/text_file.h"
@@ -19,6 +20,7 @@ class LanguageStrings {
  public:
   // The entries of the blocks in the language of the section that holds line; of every block
   // when there is no line. The tables must outlive this.
+  // The values must outlive this too.
   LanguageStrings(const StringTables& tables, std::optional<std::size_t> line,
                   const std::vector<DefinedValue>& values);
 
@@ -37,10 +39,11 @@ class LanguageStrings {
   bool m_everyBlock;
   int m_section = 0;
   std::string m_language;
-  std::map<std::string, long long> m_values;  // the first definition of each name
-  std::multimap<long long, std::string> m_names;
-  std::map<std::string, const StringEntry*> m_bySymbol;
-  std::map<long long, const StringEntry*> m_byNumber;
+  // Hashed: a large script has tens of thousands of entries and a header as many definitions.
+  std::unordered_map<std::string_view, long long> m_values;  // the first definition of each name
+  std::unordered_multimap<long long, std::string_view> m_names;
+  std::unordered_map<std::string_view, const StringEntry*> m_bySymbol;  // views into the tables
+  std::unordered_map<long long, const StringEntry*> m_byNumber;
 };
 
 // The strings the toolbar's language section of a script's lines gives commands (see
