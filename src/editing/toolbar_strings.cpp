@@ -3,6 +3,7 @@
 #include "base/file_error.h"
 #include "base/paths.h"
 #include "base/text_file.h"
+#include "base/text_lines.h"
 #include "rcread/language_strings.h"
 #include "rcwrite/string_table_writer.h"
 
@@ -39,14 +40,14 @@ std::vector<std::string> ButtonCommands(const std::vector<ButtonEntry>& buttons)
 ScannedStrings ReadScannedStrings(const std::string& headerPath,
                                   const std::vector<std::string_view>& script,
                                   TextEncoding encoding, const std::string& toolbarId) {
-  std::vector<std::string> header;
+  std::string header;
   try {
-    ReadTextLines(headerPath, header);
+    ReadFileBytes(headerPath, header);
   } catch (const FileError& error) {
     return {{}, {}, error.what()};
   }
   ToolbarStringsRead read =
-      ReadToolbarStrings(script, encoding, toolbarId, ReadDefinedValues(header));
+      ReadToolbarStrings(script, encoding, toolbarId, ReadDefinedValues(ViewText(header).lines));
   ScannedStrings scanned{{}, std::move(read.errors), std::nullopt};
   // In key order, so each goes in at the end.
   for (const auto& [command, text] : read.byCommand) {

@@ -17,9 +17,9 @@ std::optional<long long> NumberValue(std::string_view text) {
   return number->value;
 }
 
-Definition ReadDefinition(const std::string& line) {
+Definition ReadDefinition(std::string_view line) {
   if (line.compare(0, 7, kDefine) != 0) return {};
-  const std::string_view rest = TrimBlanks(std::string_view(line).substr(7));
+  const std::string_view rest = TrimBlanks(line.substr(7));
   const auto gap = rest.find_first_of(" \t");
   if (gap == std::string_view::npos) return {};
   const std::string_view value = TrimBlanks(rest.substr(gap));
@@ -28,8 +28,12 @@ Definition ReadDefinition(const std::string& line) {
 }
 
 std::vector<DefinedValue> ReadDefinedValues(const std::vector<std::string>& header) {
+  return ReadDefinedValues(std::vector<std::string_view>(header.begin(), header.end()));
+}
+
+std::vector<DefinedValue> ReadDefinedValues(const std::vector<std::string_view>& header) {
   std::vector<DefinedValue> values;
-  for (const std::string& line : header) {
+  for (const std::string_view line : header) {
     // "#define" must stand as a word of its own here.
     if (line.size() <= 7 || !IsBlank(line[7])) continue;
     const Definition definition = ReadDefinition(line);

@@ -12,7 +12,7 @@ struct Definition {
   std::string name;   // empty for other lines and definitions without value
   std::string value;  // up to a blank or a comment
 };
-Definition ReadDefinition(const std::string& line);
+Definition ReadDefinition(std::string_view line);
 
 // A "#define NAME value" line whose value is a whole number.
 struct DefinedValue {
@@ -23,6 +23,7 @@ struct DefinedValue {
 
 // The header's definitions with a number as value (decimal, 0x hexadecimal, with or without
 // U and L suffixes), in line order.
+std::vector<DefinedValue> ReadDefinedValues(const std::vector<std::string_view>& header);
 std::vector<DefinedValue> ReadDefinedValues(const std::vector<std::string>& header);
 
 // The number a resource script or header writes as such a value; nothing for anything else.

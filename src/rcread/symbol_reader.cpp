@@ -4,6 +4,7 @@
 #include "base/reported_reading.h"
 #include "base/strings.h"
 #include "base/text_file.h"
+#include "base/text_lines.h"
 #include "rcread/c_integer.h"
 #include "rcread/defined_values.h"
 
@@ -29,7 +30,11 @@ std::optional<long long> DefinedNumber(const Definition& definition) {
 }  // namespace
 
 void AddDefinedNames(const std::vector<std::string>& lines, IdTable& table) {
-  for (const std::string& line : lines) {
+  AddDefinedNames(std::vector<std::string_view>(lines.begin(), lines.end()), table);
+}
+
+void AddDefinedNames(const std::vector<std::string_view>& lines, IdTable& table) {
+  for (const std::string_view line : lines) {
     const Definition definition = ReadDefinition(line);
     if (definition.name.empty()) continue;
     table.Add(definition.name);
@@ -43,13 +48,13 @@ bool ReadSymbolNames(const std::string& path, IdTable& table, Ui& ui) {
                "Can't find " + path + ".\nMorvane needs this file to parse IDs.");
     return false;
   }
-  TextReader reader;
-  const OpenResult opened = OpenReported(reader, path, ui);
+  std::string bytes;
+  const OpenResult opened = ReadReported(path, bytes, ui);
   if (opened == OpenResult::NotOpened) {
     ui.Message(MessageKind::Error, "Cannot open " + FileNameOf(path) + " file.\nAborting");
   }
   if (opened != OpenResult::Opened) return false;
-  AddDefinedNames(reader.Lines(), table);
+  AddDefinedNames(ViewText(bytes).lines, table);
   return true;
 }
 

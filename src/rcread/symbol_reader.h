@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/ui.h"
@@ -10,6 +11,7 @@ namespace morvane {
 
 // Appends the names that a header's "#define NAME value" lines define, in line order, and the
 // values that are plain C integers (the resource editor's _APS_ counters aside).
+void AddDefinedNames(const std::vector<std::string_view>& lines, IdTable& table);
 void AddDefinedNames(const std::vector<std::string>& lines, IdTable& table);
 
 // AddDefinedNames on a header file. Reports a missing or unreadable file through the Ui and

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
+#include <unordered_set>
 
 #include "base/file_error.h"
 #include "base/identifier.h"
@@ -16,8 +18,14 @@ namespace morvane {
 
 namespace {
 
-constexpr char kCommandName[] = "_APS_NEXT_COMMAND_VALUE";
-constexpr char kResourceName[] = "_APS_NEXT_RESOURCE_VALUE";
+constexpr std::string_view kCommandName = "_APS_NEXT_COMMAND_VALUE";
+constexpr std::string_view kResourceName = "_APS_NEXT_RESOURCE_VALUE";
+// What both names start with: a line without it names neither, and a header has thousands.
+constexpr std::string_view kCounterStart = "_APS_NEXT_";
+
+bool MayNameCounter(const std::string& line) {
+  return line.find(kCounterStart) != std::string::npos;
+}
 
 // Where the counter's word stands in a line that names it (not at the line's start).
 struct CounterWord {
@@ -29,7 +37,7 @@ bool IsWordChar(char c) {
   return !IsBlank(c) && c != '/';
 }
 
-std::optional<CounterWord> FindCounterWord(const std::string& line, const std::string& name) {
+std::optional<CounterWord> FindCounterWord(const std::string& line, std::string_view name) {
   const auto at = line.find(name);
   if (at == std::string::npos || at == 0) return std::nullopt;
   CounterWord word{line.find_first_not_of(" \t", at + name.size()), 0};
@@ -40,7 +48,7 @@ std::optional<CounterWord> FindCounterWord(const std::string& line, const std::s
   return word;
 }
 
-void ReadValue(const std::string& line, const std::string& name, NextValue& value) {
+void ReadValue(const std::string& line, std::string_view name, NextValue& value) {
   const std::optional<CounterWord> word = FindCounterWord(line, name);
   if (!word) return;
   value = NextValue{};
@@ -54,9 +62,10 @@ void ReadValue(const std::string& line, const std::string& name, NextValue& valu
   }
 }
 
-void AddIfNew(const std::string& name, IdTable& known, std::vector<std::string>& to) {
-  if (!IsCIdentifier(name) || known.Contains(name)) return;
-  known.Add(name);
+// A name neither known nor added yet goes to the list.
+void AddIfNew(const std::string& name, const IdTable& known, std::unordered_set<std::string>& added,
+              std::vector<std::string>& to) {
+  if (!IsCIdentifier(name) || known.Contains(name) || !added.insert(name).second) return;
   to.push_back(name);
 }
 
@@ -103,7 +112,7 @@ LineEdit DefinitionsEdit(const std::vector<std::string>& header,
 }
 
 // The counter's word becomes the advanced value when it holds the value read.
-std::string AdvancedCounter(std::string line, const std::string& name, const NextValue& read,
+std::string AdvancedCounter(std::string line, std::string_view name, const NextValue& read,
                             long long advanced) {
   const std::optional<CounterWord> word = FindCounterWord(line, name);
   if (!word) return line;
@@ -155,6 +164,7 @@ bool WriteHeader(const std::string& headerPath, const std::string& tempFolder,
 NextValues ReadNextValues(const std::vector<std::string>& header) {
   NextValues values;
   for (const std::string& line : header) {
+    if (!MayNameCounter(line)) continue;
     ReadValue(line, kCommandName, values.command);
     ReadValue(line, kResourceName, values.resource);
   }
@@ -163,12 +173,12 @@ NextValues ReadNextValues(const std::vector<std::string>& header) {
 
 NewSymbols SymbolsToDefine(const std::vector<ButtonEntry>& buttons, const std::string& newBitmapId,
                            const IdTable& known) {
-  IdTable names = known;
+  std::unordered_set<std::string> added;
   NewSymbols symbols;
-  if (!newBitmapId.empty()) AddIfNew(newBitmapId, names, symbols.resources);
+  if (!newBitmapId.empty()) AddIfNew(newBitmapId, known, added, symbols.resources);
   for (const ButtonEntry& entry : buttons) {
     if (entry.Kind == kButtonKind && entry.IsNew == 1)
-      AddIfNew(entry.Command, names, symbols.commands);
+      AddIfNew(entry.Command, known, added, symbols.commands);
   }
   return symbols;
 }
@@ -188,6 +198,7 @@ std::vector<LineEdit> SymbolEdits(const std::vector<std::string>& header, const 
   if (!definitions.empty()) edits.push_back(DefinitionsEdit(header, std::move(definitions)));
   for (std::size_t i = 0; i < header.size(); ++i) {
     const std::string& line = header[i];
+    if (!MayNameCounter(line)) continue;
     const std::string advanced =
         AdvancedCounter(AdvancedCounter(line, kCommandName, next.command, commandAfter),
                         kResourceName, next.resource, resourceAfter);
