@@ -76,10 +76,14 @@ void RenameOver(const std::string& from, const std::string& to) {
   }
 }
 
-void LinkDurably(const std::string& from, const std::string& to) {
-  if (const DWORD error = FlushOpened(from, GENERIC_WRITE, FILE_ATTRIBUTE_NORMAL)) {
-    throw SystemError(from, error);
+void FlushFile(const std::string& path) {
+  if (const DWORD error = FlushOpened(path, GENERIC_WRITE, FILE_ATTRIBUTE_NORMAL)) {
+    throw SystemError(path, error);
   }
+}
+
+void LinkDurably(const std::string& from, const std::string& to) {
+  FlushFile(from);
   const fs::path source(from), name(to);
   if (CreateHardLinkW(name.c_str(), source.c_str(), nullptr)) return;
   if (GetLastError() != ERROR_ALREADY_EXISTS || !DeleteFileW(name.c_str()) ||
@@ -117,8 +121,12 @@ void SyncOpened(const std::string& path, int flags) {
 
 }  // namespace
 
+void FlushFile(const std::string& path) {
+  SyncOpened(path, O_RDONLY);
+}
+
 void LinkDurably(const std::string& from, const std::string& to) {
-  SyncOpened(from, O_RDONLY);
+  FlushFile(from);
   if (::link(from.c_str(), to.c_str()) == 0) return;
   // A folder of that name stays: unlink refuses it.
   if (errno != EEXIST || ::unlink(to.c_str()) != 0 || ::link(from.c_str(), to.c_str()) != 0) {

@@ -13,6 +13,9 @@ void WriteFileDurably(const std::string& path, const std::string& bytes);
 // for it. Throws FileError.
 void RenameOver(const std::string& from, const std::string& to);
 
+// Flushes what the system holds of the file to the disk. Throws FileError.
+void FlushFile(const std::string& path);
+
 // Gives the file a second name, to, once its bytes are on the disk; a file already named to is
 // replaced. The names share the bytes and the permissions. Throws FileError with the system's
 // code, which tells a file system that keeps no links from a failure.

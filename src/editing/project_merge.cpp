@@ -1,7 +1,10 @@
 #include "editing/project_merge.h"
 
+#include <future>
 #include <vector>
 
+#include "base/durable_file.h"
+#include "base/file_error.h"
 #include "base/file_transaction.h"
 #include "base/paths.h"
 #include "bitmaps/strip_composition.h"
@@ -40,6 +43,24 @@ bool WriteScript(const Editor& editor) {
 bool WriteScriptAndSymbols(const Editor& editor) {
   return WriteScript(editor) && WriteIdsToResource(editor, editor.m_symbolFilePath) &&
          WriteToolbarStrings(editor);
+}
+
+// The files Generate may replace are flushed beside the rewriting, so that the transaction's
+// own flushes of them, before it links them, find them on the disk. A file that is not there or
+// refuses is left to the transaction.
+std::future<void> FlushReplacedFilesAhead(const Editor& editor) {
+  std::vector<std::string> paths{editor.m_scriptPath,       editor.m_symbolFilePath,
+                                 editor.m_bitmapPath,       editor.m_trueColorBitmapPath,
+                                 editor.m_grayedBitmapPath, editor.m_hotBitmapPath};
+  return std::async(std::launch::async | std::launch::deferred, [paths = std::move(paths)] {
+    for (const std::string& path : paths) {
+      try {
+        if (!path.empty()) FlushFile(path);
+      } catch (const FileError&) {
+        // left to the transaction, which tells
+      }
+    }
+  });
 }
 
 bool StopWith(Editor& editor, MessageKind kind, const char* text) {
@@ -87,9 +108,8 @@ bool AddStrips(Editor& editor, std::vector<ProjectWrite>& writes) {
                 backUp, kBitmapNotSavedMessage)) {
     return false;
   }
-  if (window.grayed &&
-      !AddStrip(editor, writes, EncodeGrayedStrip(strip, background), editor.m_grayedBitmapPath,
-                backUp, "Can't save grayed bitmap")) {
+  if (window.grayed && !AddStrip(editor, writes, EncodeGrayedStrip(strip, background),
+                                 editor.m_grayedBitmapPath, backUp, "Can't save grayed bitmap")) {
     return false;
   }
   if (window.trueColour &&
@@ -97,9 +117,8 @@ bool AddStrips(Editor& editor, std::vector<ProjectWrite>& writes) {
                 editor.m_trueColorBitmapPath, backUp, "Can't save true color bitmap")) {
     return false;
   }
-  return !window.hot ||
-         AddStrip(editor, writes, EncodeHotStrip(strip, background, window.contrast),
-                  editor.m_hotBitmapPath, backUp, "Can't save \"hot\" bitmap");
+  return !window.hot || AddStrip(editor, writes, EncodeHotStrip(strip, background, window.contrast),
+                                 editor.m_hotBitmapPath, backUp, "Can't save \"hot\" bitmap");
 }
 
 // All the files or none; a failure is told with the system's text and the message of the file
@@ -125,13 +144,16 @@ bool GenerateToolbarWith(Editor& editor, FileSystem& files) {
   if (!RecoverInterruptedGenerate(editor.m_ui, editor.m_scriptPath, files)) {
     return StopWith(editor, MessageKind::Warning, kCantUpdateMessage);
   }
+  std::future<void> flushed = FlushReplacedFilesAhead(editor);
   // Its messages do not stop Generate: the strip is made of whatever it rebuilt.
   RefreshViews(editor);
   if (!WriteScriptAndSymbols(editor))
     return StopWith(editor, MessageKind::Warning, kCantUpdateMessage);
   std::vector<ProjectWrite> writes;
   if (editor.m_replaceOriginal) AddScriptAndHeader(editor, writes);
-  if (!AddStrips(editor, writes) || !CommitProjectWrites(editor, writes, files)) return false;
+  if (!AddStrips(editor, writes)) return false;
+  flushed.wait();
+  if (!CommitProjectWrites(editor, writes, files)) return false;
   if (editor.m_replaceOriginal && editor.m_isNewToolbar) {
     editor.m_isNewToolbar = 0;
     editor.m_currentToolbar = editor.m_toolbarId;
