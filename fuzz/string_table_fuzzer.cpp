@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!id) return 0;
   const ToolbarBlocks found = FindToolbarBlocks(text.lines, *id);
   const ToolbarStringsRead before =
-      ReadToolbarStrings(ViewText(script).lines, text.format.encoding, *id, {});
+      ReadToolbarStrings(ViewLines(script).lines, text.format.encoding, *id, {});
   std::vector<CommandString> strings{{KnownCommand(before), "Say \"hi\"\\\n\tTip"}};
   if (strings.front().command != "ID_FUZZ_NEW") strings.push_back({"ID_FUZZ_NEW", "New"});
   ScriptedUi ui;
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   MORVANE_FUZZ_CHECK(LinesKept(text.lines, writtenText.lines, strings.size()));
   if (script.find("/*") != std::string::npos) return 0;
   const ToolbarStringsRead after =
-      ReadToolbarStrings(ViewText(*written).lines, writtenText.format.encoding, *id, {});
+      ReadToolbarStrings(ViewLines(*written).lines, writtenText.format.encoding, *id, {});
   for (const CommandString& string : strings) {
     const auto it = after.byCommand.find(string.command);
     MORVANE_FUZZ_CHECK(it != after.byCommand.end() && it->second == string.text);

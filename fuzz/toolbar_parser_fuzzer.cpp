@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::string> lines = DecodeText(bytes, format);
   const std::string id = FirstToolbarName(lines);
   const ToolbarBlocks found = FindToolbarBlocks(lines, id);
-  const ToolbarBlocks viewed = FindToolbarBlocks(ViewText(bytes).lines, id);
+  const ToolbarBlocks viewed = FindToolbarBlocks(ViewLines(bytes).lines, id);
   MORVANE_FUZZ_CHECK(viewed.failure == found.failure &&
                      viewed.blocks.size() == found.blocks.size());
   std::size_t after = 0;

@@ -90,6 +90,28 @@ TextFormat ForEachLine(const std::string& bytes, OnLine onLine) {
   return format;
 }
 
+// The lines as views, with their spans when asked.
+ViewedText View(const std::string& bytes, bool withSpans) {
+  ViewedText viewed;
+  const TextEncoding encoding = EncodingOf(bytes);
+  const bool decode = encoding == TextEncoding::Utf16LeBom;
+  const std::size_t lines = CountLineFeeds(bytes, UnitWidth(encoding)) + 1;
+  if (withSpans) viewed.text.spans.reserve(lines);
+  if (decode) viewed.decoded.reserve(lines);
+  viewed.lines.reserve(lines);
+  viewed.text.format = ForEachLine(bytes, [&](const LineSpan& span) {
+    if (withSpans) viewed.text.spans.push_back(span);
+    if (decode) {
+      viewed.decoded.push_back(DecodeLine(bytes, span, encoding));
+    } else {
+      viewed.lines.emplace_back(bytes.data() + span.begin, span.end - span.begin);
+    }
+  });
+  // Only now: the decoded lines no longer move.
+  for (const std::string& line : viewed.decoded) viewed.lines.emplace_back(line);
+  return viewed;
+}
+
 }  // namespace
 
 TextLines SplitText(const std::string& bytes) {
@@ -106,26 +128,11 @@ TextLines SplitText(const std::string& bytes) {
 }
 
 ViewedText ViewText(const std::string& bytes) {
-  ViewedText viewed;
-  const TextEncoding encoding = EncodingOf(bytes);
-  const std::size_t lines = CountLineFeeds(bytes, UnitWidth(encoding)) + 1;
-  viewed.text.spans.reserve(lines);
-  viewed.text.format =
-      ForEachLine(bytes, [&](const LineSpan& span) { viewed.text.spans.push_back(span); });
-  viewed.lines.reserve(viewed.text.spans.size());
-  if (encoding == TextEncoding::Utf16LeBom) {
-    viewed.decoded.reserve(viewed.text.spans.size());
-    for (const LineSpan& span : viewed.text.spans) {
-      viewed.decoded.push_back(DecodeLine(bytes, span, encoding));
-    }
-    // Only now: the decoded lines no longer move.
-    for (const std::string& line : viewed.decoded) viewed.lines.emplace_back(line);
-    return viewed;
-  }
-  for (const LineSpan& span : viewed.text.spans) {
-    viewed.lines.emplace_back(bytes.data() + span.begin, span.end - span.begin);
-  }
-  return viewed;
+  return View(bytes, true);
+}
+
+ViewedText ViewLines(const std::string& bytes) {
+  return View(bytes, false);
 }
 
 TextFormat ForEachLineText(const std::string& bytes,

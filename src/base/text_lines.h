@@ -38,6 +38,8 @@ struct ViewedText {
   std::vector<std::string> decoded;
 };
 ViewedText ViewText(const std::string& bytes);
+// The same without the spans, for readers that only look.
+ViewedText ViewLines(const std::string& bytes);
 
 // Each line's text in file order, without a string of its own: views into the bytes of an 8-bit
 // or UTF-8 file, one reused buffer for UTF-16. For a single pass over a large script.

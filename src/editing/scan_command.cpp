@@ -23,13 +23,6 @@ bool MayScan(Editor& editor) {
              MessageKind::Plain);
 }
 
-// The script's lines as views into its bytes: a large script needs no string per line.
-ViewedText ViewScript(const std::string& bytes) {
-  ViewedText script = ViewText(bytes);
-  std::vector<LineSpan>().swap(script.text.spans);
-  return script;
-}
-
 // The strings are read while the strip is cut and its files are written.
 std::future<ScannedStrings> ReadStringsAside(const Editor& editor, const ViewedText& script,
                                              const std::string& toolbarId) {
@@ -47,7 +40,7 @@ bool ScanToolbar(Editor& editor) {
   std::string bytes;  // read once for the toolbar and its strings
   const bool read = !toolbarId.empty() &&
                     ReadReported(editor.m_scriptPath, bytes, editor.m_ui) == OpenResult::Opened;
-  const ViewedText script = ViewScript(bytes);
+  const ViewedText script = ViewLines(bytes);  // a large script needs no string per line
   std::future<ScannedStrings> strings =
       read ? ReadStringsAside(editor, script, toolbarId) : std::future<ScannedStrings>();
   if (!read || !LoadToolbarBitmap(editor, editor.m_scriptPath, script.lines, toolbarId)) {

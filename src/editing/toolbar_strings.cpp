@@ -47,7 +47,7 @@ ScannedStrings ReadScannedStrings(const std::string& headerPath,
     return {{}, {}, error.what()};
   }
   ToolbarStringsRead read =
-      ReadToolbarStrings(script, encoding, toolbarId, ReadDefinedValues(ViewText(header).lines));
+      ReadToolbarStrings(script, encoding, toolbarId, ReadDefinedValues(ViewLines(header).lines));
   ScannedStrings scanned{{}, std::move(read.errors), std::nullopt};
   // In key order, so each goes in at the end.
   for (const auto& [command, text] : read.byCommand) {

@@ -54,7 +54,7 @@ bool ReadSymbolNames(const std::string& path, IdTable& table, Ui& ui) {
     ui.Message(MessageKind::Error, "Cannot open " + FileNameOf(path) + " file.\nAborting");
   }
   if (opened != OpenResult::Opened) return false;
-  AddDefinedNames(ViewText(bytes).lines, table);
+  AddDefinedNames(ViewLines(bytes).lines, table);
   return true;
 }
 

@@ -177,7 +177,7 @@ TEST(SpliceLines, ChangesOnlyTheEditedLinesBytes) {
 namespace morvane {
 namespace {
 
-TEST(ViewText, GivesTheLinesAndSpansSplitTextGives) {
+TEST(ViewText, GivesTheLinesAndSpansSplitTextGivesAndViewLinesTheLines) {
   const std::string bom16 = "\xFF\xFE";
   const std::string cases[] = {
       "a\r\nb\nc",
@@ -196,6 +196,9 @@ TEST(ViewText, GivesTheLinesAndSpansSplitTextGives) {
       EXPECT_EQ(viewed.text.spans[i].begin, split.spans[i].begin);
       EXPECT_EQ(viewed.text.spans[i].next, split.spans[i].next);
     }
+    const ViewedText looked = ViewLines(bytes);
+    EXPECT_EQ(std::vector<std::string>(looked.lines.begin(), looked.lines.end()), split.lines);
+    EXPECT_TRUE(looked.text.spans.empty());
     EXPECT_EQ(viewed.text.format.encoding, split.format.encoding);
     EXPECT_EQ(viewed.text.format.endsWithLineEnd, split.format.endsWithLineEnd);
   }

@@ -53,7 +53,7 @@ struct Project {
 bool LoadScript(Editor& editor, const std::string& script, const std::string& toolbarId) {
   std::string bytes;
   ReadFileBytes(script, bytes);
-  return LoadToolbarBitmap(editor, script, ViewText(bytes).lines, toolbarId);
+  return LoadToolbarBitmap(editor, script, ViewLines(bytes).lines, toolbarId);
 }
 
 Rgb FileColour(const std::string& path, int x, int y) {

@@ -190,7 +190,7 @@ std::string Bytes(const Lines& lines) {
 
 ToolbarStringsRead ReadFrom(const std::string& bytes, const std::string& toolbarId,
                             const std::vector<DefinedValue>& values) {
-  const ViewedText text = ViewText(bytes);
+  const ViewedText text = ViewLines(bytes);
   return ReadToolbarStrings(text.lines, text.text.format.encoding, toolbarId, values);
 }
 
