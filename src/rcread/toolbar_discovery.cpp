@@ -1,5 +1,6 @@
 #include "rcread/toolbar_discovery.h"
 
+#include <future>
 #include <unordered_set>
 
 #include "base/file_error.h"
@@ -10,18 +11,31 @@
 
 namespace morvane {
 
-std::vector<std::string> ListedToolbarIds(const std::string& script, const IdTable& symbols) {
-  // One pass over the bytes: a script's lines need no strings of their own here.
+namespace {
+
+// One pass over the bytes: a script's lines need no strings of their own here.
+std::unordered_set<std::string> DeclaredToolbarNames(const std::string& script) {
   std::unordered_set<std::string> declared;
   ForEachLineText(script, [&](std::string_view line) {
     if (std::optional<std::string> name = ToolbarHeaderName(line))
       declared.insert(std::move(*name));
   });
+  return declared;
+}
+
+std::vector<std::string> InSymbolOrder(std::unordered_set<std::string> declared,
+                                       const IdTable& symbols) {
   std::vector<std::string> ids;
   for (const std::string& name : symbols.Names()) {
     if (declared.erase(name) > 0) ids.push_back(name);
   }
   return ids;
+}
+
+}  // namespace
+
+std::vector<std::string> ListedToolbarIds(const std::string& script, const IdTable& symbols) {
+  return InSymbolOrder(DeclaredToolbarNames(script), symbols);
 }
 
 bool FindToolbarIds(const std::string& symbolFilePath, const std::string& scriptPath,
@@ -37,9 +51,12 @@ bool FindToolbarIds(const std::string& symbolFilePath, const std::string& script
     ui.Message(MessageKind::Error, error.what());
     return false;
   }
+  // The script is gone through while the header is read.
+  std::future<std::unordered_set<std::string>> declared = std::async(
+      std::launch::async | std::launch::deferred, DeclaredToolbarNames, std::cref(script));
   IdTable symbols;
   ReadSymbolNames(symbolFilePath, symbols, ui);
-  toolbarIds = ListedToolbarIds(script, symbols);
+  toolbarIds = InSymbolOrder(declared.get(), symbols);
   return true;
 }
 
