@@ -305,13 +305,18 @@ TEST(ScanToolbar, FillsTheRowsAndThePreview) {
   EXPECT_EQ(f.editor.m_window.rxText, "4");
 }
 
-TEST(ScanToolbar, AButtonFileChangedAfterTheScanIsReadAgainByTheNextRefresh) {
-  Project project;
+// The project's toolbar, with a red and a green button, scanned by the fixture's editor.
+bool ScanRedAndGreen(Project& project, EditorFixture& f) {
   project.Strip("tools.bmp", {kRed, kGreen});
-  EditorFixture f;
   f.editor.m_scriptPath = project.script;
   f.editor.m_window.toolbarIdText = "IDR_TOOLS";
-  ASSERT_TRUE(ScanToolbar(f.editor));
+  return ScanToolbar(f.editor);
+}
+
+TEST(ScanToolbar, AButtonFileChangedAfterTheScanIsReadAgainByTheNextRefresh) {
+  Project project;
+  EditorFixture f;
+  ASSERT_TRUE(ScanRedAndGreen(project, f));
   const std::string file = f.editor.m_buttons[2].ImageFile;
   const auto written = std::filesystem::last_write_time(file);
   // Same size, so only the time tells the files apart.
@@ -324,11 +329,8 @@ TEST(ScanToolbar, AButtonFileChangedAfterTheScanIsReadAgainByTheNextRefresh) {
 
 TEST(ScanToolbar, AFailedScanLeavesNoToolbarAndNoViewOfTheOldOne) {
   Project project;
-  project.Strip("tools.bmp", {kRed, kGreen});
   EditorFixture f;
-  f.editor.m_scriptPath = project.script;
-  f.editor.m_window.toolbarIdText = "IDR_TOOLS";
-  ASSERT_TRUE(ScanToolbar(f.editor));
+  ASSERT_TRUE(ScanRedAndGreen(project, f));
   std::filesystem::remove(project.dir.File("res/tools.bmp"));
   EXPECT_FALSE(ScanToolbar(f.editor));
   EXPECT_TRUE(f.editor.m_buttons.empty()) << "parsed, but without pictures";
