@@ -102,14 +102,14 @@ std::vector<std::string> ButtonFileNames(const std::vector<ButtonEntry>& buttons
 std::vector<ButtonFile> WriteButtonFiles(const Editor& editor,
                                          const std::vector<std::string>& names,
                                          std::optional<imagekit::Rgb> maskColour) {
+  std::vector<ButtonFile> files(names.size());
+  if (!editor.m_images) return files;
   RecordTempFiles(editor.m_tempFolder, names);
   std::vector<int> pictures(names.size(), -1);
   int picture = 0;
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (!names[i].empty()) pictures[i] = picture++;
   }
-  std::vector<ButtonFile> files(names.size());
-  if (!editor.m_images) return files;
   ForEachInParallel(static_cast<int>(names.size()), [&](int i) {
     if (pictures[i] < 0) return;
     files[i] =
