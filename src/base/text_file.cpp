@@ -19,14 +19,19 @@ FilePtr OpenFile(const std::string& path, const char* mode) {
   return FilePtr(std::fopen(path.c_str(), mode), &std::fclose);
 }
 
-std::string ReadAll(std::FILE* file, const std::string& path) {
-  std::string bytes;
-  // Sized once from a regular file's length, so that a large file is not regrown.
+// A regular file's length when it can be told, else 0.
+std::size_t ExpectedSize(const std::string& path) {
   std::error_code ec;
-  if (std::filesystem::is_regular_file(path, ec)) {
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (!ec) bytes.reserve(static_cast<std::size_t>(size));
-  }
+  if (!std::filesystem::is_regular_file(path, ec)) return 0;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  return ec ? 0 : static_cast<std::size_t>(size);
+}
+
+std::string ReadAll(std::FILE* file, const std::string& path) {
+  // Read straight into a string sized once from the file's length, so that a large file is
+  // neither regrown nor copied twice; what it has beyond that length is read on in pieces.
+  std::string bytes(ExpectedSize(path), '\0');
+  bytes.resize(bytes.empty() ? 0 : std::fread(bytes.data(), 1, bytes.size(), file));
   char buffer[65536];
   std::size_t got;
   while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
