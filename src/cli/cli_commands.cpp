@@ -85,7 +85,7 @@ int SaveStrip(const Arguments& args, std::ostream&, Session& session) {
 
 // New with the dialog's values given on the command line.
 bool StartNew(const Arguments& args, Session& session) {
-  OpenScript(session, args.positional[0]);
+  OpenScript(session, args.positional[0], ToolbarListing::Skipped);
   Editor& editor = session.editor();
   if (!BeginNewToolbar(editor)) return false;
   const int dialect = args.dialect == "vc6" ? 1 : 0;

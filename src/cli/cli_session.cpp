@@ -58,13 +58,13 @@ std::string Session::DataFolderFor(const Arguments& args) {
   return m_runData->Folder();
 }
 
-void OpenScript(Session& session, const std::string& script) {
-  OpenDocument(session.editor(), fs::absolute(script).string());
+void OpenScript(Session& session, const std::string& script, ToolbarListing listing) {
+  OpenDocument(session.editor(), fs::absolute(script).string(), listing);
 }
 
 bool ScanScript(Session& session, const std::string& script, const std::string& toolbarId) {
   Editor& editor = session.editor();
-  OpenScript(session, script);
+  OpenScript(session, script, ToolbarListing::Skipped);
   editor.m_window.toolbarIdText = toolbarId;
   return ScanToolbar(editor);
 }

@@ -9,6 +9,7 @@
 #include "cli/cli_arguments.h"
 #include "cli/console_ui.h"
 #include "editing/editor.h"
+#include "editing/script_opening.h"
 
 namespace morvane::cli {
 
@@ -46,8 +47,10 @@ class Session {
 };
 
 // Opens the script (its path made absolute) as Open does.
-void OpenScript(Session& session, const std::string& script);
-// Opens the script and loads the toolbar as Open and Scan do. False when the scan failed.
+void OpenScript(Session& session, const std::string& script,
+                ToolbarListing listing = ToolbarListing::Listed);
+// Opens the script, without listing its toolbars, and loads the toolbar as Scan does. False when
+// the scan failed.
 bool ScanScript(Session& session, const std::string& script, const std::string& toolbarId);
 
 }  // namespace morvane::cli

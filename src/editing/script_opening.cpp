@@ -20,16 +20,27 @@ void FindSymbolFile(Editor& editor, const std::string& scriptPath) {
   editor.m_symbolFileName = FileNameOf(editor.m_symbolFilePath);
 }
 
-void OpenScript(Editor& editor, const std::string& path, const PathParts& parts) {
+void ListToolbars(Editor& editor, ToolbarListing listing) {
+  if (listing == ToolbarListing::Skipped) {
+    if (!IsExistingFile(editor.m_scriptPath)) {
+      editor.m_ui.Message(MessageKind::Error, kScriptNotOpenedMessage);
+    }
+    return;
+  }
+  std::vector<std::string> ids;
+  if (FindToolbarIds(editor.m_symbolFilePath, editor.m_scriptPath, ids, editor.m_ui)) {
+    editor.m_window.toolbarIds = ids;
+  }
+}
+
+void OpenScript(Editor& editor, const std::string& path, const PathParts& parts,
+                ToolbarListing listing) {
   editor.m_window.caption = parts.title + parts.extension;
   editor.m_scriptPath = path;
   FindSymbolFile(editor, path);
   editor.m_openMode = 0;
   RecoverInterruptedGenerate(editor.m_ui, path, SystemFileSystem());
-  std::vector<std::string> ids;
-  if (FindToolbarIds(editor.m_symbolFilePath, editor.m_scriptPath, ids, editor.m_ui)) {
-    editor.m_window.toolbarIds = ids;
-  }
+  ListToolbars(editor, listing);
   editor.m_recentFiles.Add(path);
 }
 
@@ -47,7 +58,7 @@ void ShowOpenMode(Editor& editor) {
 
 }  // namespace
 
-bool OpenDocument(Editor& editor, std::string path) {
+bool OpenDocument(Editor& editor, std::string path, ToolbarListing listing) {
   if (path.empty()) {
     const std::optional<std::string> chosen = editor.m_ui.ChooseOpenFile(kOpenFilter, "*.rc");
     if (!chosen) return false;
@@ -56,7 +67,7 @@ bool OpenDocument(Editor& editor, std::string path) {
   ResetToolbarState(editor, true);
   const PathParts parts = SplitPath(path);
   if (EqualsIgnoringCase(parts.extension, ".rc")) {
-    OpenScript(editor, path, parts);
+    OpenScript(editor, path, parts, listing);
   } else {
     editor.m_window.caption = parts.title + parts.extension;
     editor.m_imageListPath = path;

@@ -8,11 +8,17 @@ namespace morvane {
 
 inline constexpr char kOpenFilter[] = "Resource File (*.rc)|*.rc|Bitmap Files (*.bmp)|*.bmp||";
 
+// Whether opening a script fills the toolbar-ID list, which the window offers. A command that
+// goes on to scan a toolbar it names needs none, and a large script is then read once less.
+enum class ToolbarListing { Listed, Skipped };
+
 // Opens a resource script (its toolbars fill the toolbar-ID list) or, for any other extension, a
 // bitmap in image-list mode, and sets the size fields and Scan button as the mode wants them, so
 // that a script opened from the recent list after a bitmap is in script mode again. An empty
-// path asks the person for a file; false when they cancel.
-bool OpenDocument(Editor& editor, std::string path);
+// path asks the person for a file; false when they cancel. A script that cannot be opened is
+// reported either way.
+bool OpenDocument(Editor& editor, std::string path,
+                  ToolbarListing listing = ToolbarListing::Listed);
 
 enum class OpenOutcome { Cancelled, ScriptOpened, BitmapOpened };
 

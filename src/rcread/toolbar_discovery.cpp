@@ -44,7 +44,7 @@ bool FindToolbarIds(const std::string& symbolFilePath, const std::string& script
   std::string script;
   try {
     if (!ReadFileBytes(scriptPath, script)) {
-      ui.Message(MessageKind::Error, "Cannot open resource file.\nAborting");
+      ui.Message(MessageKind::Error, kScriptNotOpenedMessage);
       return false;
     }
   } catch (const FileError& error) {

@@ -8,6 +8,8 @@
 
 namespace morvane {
 
+inline constexpr char kScriptNotOpenedMessage[] = "Cannot open resource file.\nAborting";
+
 // The symbols that name a TOOLBAR resource of the script, given as the file's bytes (the first
 // word of its header line, see ToolbarHeaderName), in the symbols' order, each once.
 std::vector<std::string> ListedToolbarIds(const std::string& script, const IdTable& symbols);

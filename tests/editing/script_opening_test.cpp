@@ -86,14 +86,27 @@ TEST(OpenDocument, RecentListFollowsItsSize) {
   }
 }
 
-TEST(OpenDocument, AMissingScriptIsReportedButStillOpened) {
-  TempDir dir;
+TEST(OpenDocument, AMissingScriptIsReportedButStillOpenedWithOrWithoutTheList) {
+  for (const ToolbarListing listing : {ToolbarListing::Listed, ToolbarListing::Skipped}) {
+    TempDir dir;
+    EditorFixture f;
+    ASSERT_TRUE(OpenDocument(f.editor, dir.File("gone.rc"), listing));
+    EXPECT_EQ(f.editor.m_window.caption, "gone.rc");
+    EXPECT_EQ(f.ui.shown, (std::vector<ScriptedUi::Shown>{
+                              {MessageKind::Error, "Cannot open resource file.\nAborting"}}));
+    EXPECT_EQ(f.recent.Path(0), dir.File("gone.rc"));
+  }
+}
+
+TEST(OpenDocument, WithoutTheListTheScriptIsOpenedAndItsToolbarsAreNotListed) {
+  Project project(kScript);
   EditorFixture f;
-  ASSERT_TRUE(OpenDocument(f.editor, dir.File("gone.rc")));
-  EXPECT_EQ(f.editor.m_window.caption, "gone.rc");
-  EXPECT_EQ(f.ui.shown, (std::vector<ScriptedUi::Shown>{
-                            {MessageKind::Error, "Cannot open resource file.\nAborting"}}));
-  EXPECT_EQ(f.recent.Path(0), dir.File("gone.rc"));
+  f.editor.m_window.toolbarIds = {"IDR_OLD"};
+  ASSERT_TRUE(OpenDocument(f.editor, project.script, ToolbarListing::Skipped));
+  EXPECT_EQ(f.editor.m_scriptPath, project.script);
+  EXPECT_EQ(f.editor.m_openMode, 0);
+  EXPECT_TRUE(f.editor.m_window.toolbarIds.empty()) << "the earlier script's list goes";
+  EXPECT_TRUE(f.ui.shown.empty());
 }
 
 TEST(OpenCommand, SetsTheControlsForEachMode) {
