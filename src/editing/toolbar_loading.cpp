@@ -96,20 +96,26 @@ std::vector<std::string> ButtonFileNames(const std::vector<ButtonEntry>& buttons
   return names;
 }
 
+// The image-list cell each button is cut from, in order; -1 for separators.
+std::vector<int> ButtonPictures(const std::vector<ButtonEntry>& buttons) {
+  std::vector<int> pictures(buttons.size(), -1);
+  int picture = 0;
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    if (buttons[i].Kind == kButtonKind) pictures[i] = picture++;
+  }
+  return pictures;
+}
+
 // Every button's file, written side by side: creating many small files is the disk's work. They
 // are noted in the temp folder's record before any is written, so that even a half-written one
 // is cleared at the next start.
 std::vector<ButtonFile> WriteButtonFiles(const Editor& editor,
                                          const std::vector<std::string>& names,
+                                         const std::vector<int>& pictures,
                                          std::optional<imagekit::Rgb> maskColour) {
   std::vector<ButtonFile> files(names.size());
   if (!editor.m_images) return files;
   RecordTempFiles(editor.m_tempFolder, names);
-  std::vector<int> pictures(names.size(), -1);
-  int picture = 0;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (!names[i].empty()) pictures[i] = picture++;
-  }
   ForEachInParallel(static_cast<int>(names.size()), [&](int i) {
     if (pictures[i] < 0) return;
     files[i] =
@@ -121,14 +127,14 @@ std::vector<ButtonFile> WriteButtonFiles(const Editor& editor,
 // Each button's file, its picture index and its row.
 void AddButtonFiles(Editor& editor, std::optional<imagekit::Rgb> maskColour) {
   const std::vector<std::string> names = ButtonFileNames(editor.m_buttons);
-  std::vector<ButtonFile> files = WriteButtonFiles(editor, names, maskColour);
-  int picture = 0;
+  const std::vector<int> pictures = ButtonPictures(editor.m_buttons);
+  std::vector<ButtonFile> files = WriteButtonFiles(editor, names, pictures, maskColour);
   for (std::size_t i = 0; i < editor.m_buttons.size(); ++i) {
     ButtonEntry& entry = editor.m_buttons[i];
     ButtonRow row{entry.Kind, entry.Command, "", -1};
-    entry.ImageIndex = -1;
+    entry.ImageIndex = pictures[i];
     if (entry.Kind == kButtonKind) {
-      entry.ImageIndex = row.picture = picture++;
+      row.picture = pictures[i];
       entry.ImageFile = row.image = JoinPath(editor.m_tempFolder, names[i]);
       KeepButtonFile(editor, std::move(files[i]));
     }
