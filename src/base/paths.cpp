@@ -26,6 +26,11 @@ std::string CollapseDoubledBackslashes(const std::string& text) {
   return out;
 }
 
+// Also off Windows, where such a path comes from a project made there.
+bool HasDriveLetter(const std::string& path) {
+  return path.size() >= 2 && path[1] == ':';
+}
+
 std::string WithNativeSeparators(std::string path) {
   std::replace_if(path.begin(), path.end(), IsSeparator, PathSeparator());
   return path;
@@ -114,8 +119,7 @@ bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
 }
 
 bool IsAbsolutePath(const std::string& path) {
-  if (path.size() >= 2 && path[1] == ':') return true;  // a drive letter, also off Windows
-  return !path.empty() && IsSeparator(path.front());
+  return HasDriveLetter(path) || (!path.empty() && IsSeparator(path.front()));
 }
 
 std::string ResolveIgnoringCase(const std::string& path) {
@@ -134,8 +138,10 @@ std::string ResolveIgnoringCase(const std::string& path) {
 
 std::string NativeScriptPath(const std::string& folder, const std::string& scriptText) {
   const std::string native = WithNativeSeparators(CollapseDoubledBackslashes(scriptText));
-  const std::string full = IsAbsolutePath(native) ? native : FolderPath(folder) + native;
-  return ResolveIgnoringCase(full);
+  if (!IsAbsolutePath(native)) return ResolveIgnoringCase(FolderPath(folder) + native);
+  // Off Windows a drive names a place on another system, never one below the current folder.
+  if (HasDriveLetter(native) && PathSeparator() == '/') return '/' + native;
+  return ResolveIgnoringCase(native);
 }
 
 std::string SafeFileName(const std::string& text) {

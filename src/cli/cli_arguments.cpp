@@ -4,7 +4,6 @@
 #include <functional>
 #include <map>
 
-#include "base/identifier.h"
 #include "editing/toolbar_rules.h"
 
 namespace morvane::cli {
@@ -86,8 +85,8 @@ void ReadSize(const std::string& text, Arguments& args) {
 }
 
 std::string Identifier(const std::string& word, const std::string& what) {
-  if (!IsCIdentifier(word)) {
-    throw UsageError(what + " \"" + word + "\" is no C identifier: " + kSymbolRuleMessage);
+  if (!IsAllowedSymbol(word)) {
+    throw UsageError(what + " \"" + word + "\" is not allowed: " + kSymbolRuleMessage);
   }
   return word;
 }

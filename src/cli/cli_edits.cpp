@@ -27,6 +27,15 @@ void CheckIndex(const Editor& editor, int index, int limit, const std::string& e
   }
 }
 
+// An edit of a button's symbol or picture: a separator has neither.
+void CheckButton(const Editor& editor, int index, const std::string& edit) {
+  CheckIndex(editor, index, EntryCount(editor), edit);
+  if (editor.m_buttons[index].IsSeparator()) {
+    throw UsageError(edit + ": entry " + std::to_string(index) +
+                     " is a separator, which has no symbol and no picture");
+  }
+}
+
 void CheckPicture(const std::string& path) {
   if (!IsExistingFile(path) || !imagekit::LoadPicture(path)) {
     throw UsageError(path + " is not a readable picture file");
@@ -77,7 +86,7 @@ void ApplyEdit(Session& session, const Edit& edit) {
       DropLibraryFile(editor, edit.text, edit.index, false);
       break;
     case EditKind::ReplaceImage:
-      CheckIndex(editor, edit.index, count, "--replace-image");
+      CheckButton(editor, edit.index, "--replace-image");
       CheckPicture(edit.text);
       DropLibraryFile(editor, edit.text, edit.index, true);
       break;
@@ -97,17 +106,17 @@ void ApplyEdit(Session& session, const Edit& edit) {
       if (edit.index != edit.target) MoveEntry(editor, edit.index, edit.target);
       break;
     case EditKind::SetId:
-      CheckIndex(editor, edit.index, count, "--set-id");
+      CheckButton(editor, edit.index, "--set-id");
       CellChanged(editor, edit.index, static_cast<int>(ButtonColumn::Id), edit.text);
       break;
     case EditKind::Image:
-      CheckIndex(editor, edit.index, count, "--image");
+      CheckButton(editor, edit.index, "--image");
       CheckPicture(edit.text);
       session.ui().QueueChoice(edit.text);
       ChooseImageFile(editor, edit.index);
       break;
     case EditKind::Resize:
-      CheckIndex(editor, edit.index, count, "--resize");
+      CheckButton(editor, edit.index, "--resize");
       editor.m_rows.Select(edit.index);
       ResizeSelectedImage(editor);
       break;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "base/identifier.h"
 #include "base/strings.h"
 #include "editing/string_cells.h"
+#include "editing/toolbar_rules.h"
 
 namespace morvane {
 
@@ -35,7 +35,7 @@ void SetEntryKind(Editor& editor, int row, const std::string& text) {
 // that is no symbol leaves the entry and gives the cell its symbol back.
 bool SetEntryCommand(Editor& editor, int row, const std::string& text) {
   const std::string symbol = CommandSymbol(text);
-  if (!IsCIdentifier(symbol)) {
+  if (!IsAllowedSymbol(symbol)) {
     if (IsEntry(editor, row)) editor.m_rows.At(row).id = editor.m_buttons[row].Command;
     return false;
   }
@@ -56,7 +56,7 @@ std::string CommandSymbol(const std::string& text) {
 
 bool AcceptsSymbolText(const std::string& text) {
   const std::string symbol = CommandSymbol(text);
-  return symbol.empty() || IsCIdentifier(symbol);
+  return symbol.empty() || IsAllowedSymbol(symbol);
 }
 
 bool CellChanged(Editor& editor, int row, int column, const std::string& text) {

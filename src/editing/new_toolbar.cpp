@@ -153,7 +153,7 @@ bool BeginNewToolbar(Editor& editor) {
 }
 
 std::optional<std::string> NewToolbarProblem(const Editor& editor, const NewToolbarValues& values) {
-  if (!IsCIdentifier(values.identifier)) {
+  if (!IsAllowedSymbol(values.identifier)) {
     return "The toolbar ID \"" + values.identifier + "\" is not allowed.\n" + kSymbolRuleMessage +
            ".";
   }

@@ -1,6 +1,12 @@
 #include "editing/toolbar_rules.h"
 
+#include "base/identifier.h"
+
 namespace morvane {
+
+bool IsAllowedSymbol(std::string_view text) {
+  return IsCIdentifier(text) && !text.starts_with("_APS_");
+}
 
 std::optional<std::string> ButtonSizeProblem(int width, int height) {
   const auto fits = [](int side) { return side >= 1 && side <= kMaxButtonSide; };

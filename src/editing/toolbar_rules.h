@@ -2,12 +2,17 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace morvane {
 
 // What a command symbol or toolbar ID may be, as the balloon and the messages say it.
 inline constexpr char kSymbolRuleMessage[] =
-    "Only letters, digits and _ are allowed (1 to 64 of them, not starting with a digit)";
+    "Only letters, digits and _ are allowed (1 to 64 of them, not starting with a digit or _APS_)";
+
+// Whether text may name a command or a toolbar: a C identifier that is none of the names the
+// resource editor keeps its next-value counters under, whose lines a definition would break.
+bool IsAllowedSymbol(std::string_view text);
 
 // A button is 1 to 256 pixels each way: larger ones are no toolbar any program draws, and their
 // strips would take more memory than a picture may.

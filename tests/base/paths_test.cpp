@@ -62,5 +62,19 @@ TEST(Paths, ScriptPathsBecomeNativeAndResolveWithoutRegardToCase) {
   EXPECT_EQ(NativeScriptPath(dir.Folder(), "res\\\\missing.bmp"), dir.File("res/missing.bmp"));
 }
 
+#ifndef _WIN32
+// A drive letter names a place on another system: never a folder below the current one.
+TEST(Paths, DriveLetterPathsOfAScriptLieOutsideEveryFolderHere) {
+  TempDir dir;
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(dir.Path());
+  std::filesystem::create_directories("C:/art");
+  dir.Write("C:/art/bar.bmp", "BM");
+  const std::string native = NativeScriptPath(dir.File("project"), "C:\\\\art\\\\bar.bmp");
+  std::filesystem::current_path(before);
+  EXPECT_EQ(native, "/C:/art/bar.bmp");
+}
+#endif
+
 }  // namespace
 }  // namespace morvane

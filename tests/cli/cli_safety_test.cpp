@@ -26,8 +26,12 @@ std::map<std::string, std::string> Snapshot(const CliProject& project) {
   return files;
 }
 
-TEST(CliSafety, IdsSymbolsAndSizesBeyondTheRulesAreUsageErrors) {
+// Entry 2 of the test toolbar is a separator: it has no symbol or picture to set.
+TEST(CliSafety, IdsSymbolsSizesAndEditsBeyondTheRulesAreUsageErrors) {
   CliProject project;
+  TempDir outside;
+  const std::string picture = test::SavePicture(
+      test::MakeStrip(16, 15, {test::kGreen}, test::kCorner), outside.File("pic.bmp"));
   const auto before = Snapshot(project);
   for (const std::vector<std::string>& words :
        {std::vector<std::string>{"generate", project.script, "--new", "../../x", "--size", "16x15"},
@@ -37,7 +41,13 @@ TEST(CliSafety, IdsSymbolsAndSizesBeyondTheRulesAreUsageErrors) {
         {"generate", project.script, "IDR_MAINFRAME", "--set-id", "0", "file:///tmp/a.png"},
         {"generate", project.script, "--new", "IDR_X", "--size", "0x15"},
         {"generate", project.script, "--new", "IDR_X", "--size", "16x257"},
-        {"generate", project.script, "--new", "IDR_X", "--size", "20000x20000"}}) {
+        {"generate", project.script, "--new", "IDR_X", "--size", "20000x20000"},
+        {"generate", project.script, "IDR_MAINFRAME", "--set-id", "0", "_APS_NEXT_COMMAND_VALUE"},
+        {"generate", project.script, "--new", "_APS_NEXT_RESOURCE_VALUE", "--size", "16x15"},
+        {"generate", project.script, "IDR_MAINFRAME", "--set-id", "2", "ID_EDIT_GREY"},
+        {"generate", project.script, "IDR_MAINFRAME", "--image", "2", picture},
+        {"generate", project.script, "IDR_MAINFRAME", "--replace-image", "2", picture},
+        {"generate", project.script, "IDR_MAINFRAME", "--resize", "2"}}) {
     const auto run = RunTool(words);
     EXPECT_EQ(run.status, 2) << words[3] << " " << words.back();
     EXPECT_NE(run.err.find("usage"), std::string::npos) << run.err;

@@ -146,7 +146,8 @@ TEST_F(NewToolbar, ValuesThatNoToolbarCanHaveAreRefusedBeforeAnythingIsMade) {
     std::string message;
   };
   const std::string idRule =
-      "\nOnly letters, digits and _ are allowed (1 to 64 of them, not starting with a digit).";
+      "\nOnly letters, digits and _ are allowed (1 to 64 of them, not starting with a digit or "
+      "_APS_).";
   const std::string sizeRule =
       " pixels are not possible: a button is 1 to 256 pixels wide and high.";
   const Case cases[] = {
@@ -160,6 +161,9 @@ TEST_F(NewToolbar, ValuesThatNoToolbarCanHaveAreRefusedBeforeAnythingIsMade) {
       {"65 characters",
        {std::string(65, 'T'), std::string(65, 'T'), 16, 15, 0},
        "The toolbar ID \"" + std::string(65, 'T') + "\" is not allowed." + idRule},
+      {"a counter of the resource editor",
+       {"_APS_NEXT_RESOURCE_VALUE", "_APS_NEXT_RESOURCE_VALUE", 16, 15, 0},
+       "The toolbar ID \"_APS_NEXT_RESOURCE_VALUE\" is not allowed." + idRule},
       {"no width", {"IDR_TOOLS", "IDR_TOOLS", 0, 15, 0}, "Buttons of 0 x 15" + sizeRule},
       {"too high", {"IDR_TOOLS", "IDR_TOOLS", 16, 257, 0}, "Buttons of 16 x 257" + sizeRule},
       {"huge",

@@ -159,9 +159,9 @@ TEST(CellEdits, AnIdThatIsNoSymbolIsRefusedAndTheCellGetsTheSymbolBack) {
   EditorFixture f;
   f.editor.m_buttons = {ButtonEntry::Button("ID_A")};
   f.editor.m_rows.Append(ButtonRow{kButtonKind, "ID_A", "", -1});
-  for (const std::string& text :
-       {std::string(""), std::string("   "), std::string("9LIVES"), std::string("ID-A"),
-        std::string("file:///home/me/open.png\r\n"), std::string(65, 'A')}) {
+  for (const std::string& text : {std::string(""), std::string("   "), std::string("9LIVES"),
+                                  std::string("ID-A"), std::string("file:///home/me/open.png\r\n"),
+                                  std::string(65, 'A'), std::string("_APS_NEXT_COMMAND_VALUE")}) {
     f.editor.m_rows.At(0).id = text;  // what the list view shows after the edit
     EXPECT_FALSE(CellChanged(f.editor, 0, 1, text)) << text;
     EXPECT_EQ(f.editor.m_buttons[0], ButtonEntry::Button("ID_A")) << text;
@@ -175,9 +175,10 @@ TEST(CellEdits, TheIdEditorHoldsWhatTypingCanStillMakeASymbol) {
     std::string text;
     bool accepted;
   };
-  for (const Case& c : {Case{"", true}, Case{" ", true}, Case{"ID", true}, Case{"ID X", true},
-                        Case{"_9", true}, Case{"9", false}, Case{"ID-", false}, Case{"ID.X", false},
-                        Case{std::string(65, 'A'), false}}) {
+  for (const Case& c :
+       {Case{"", true}, Case{" ", true}, Case{"ID", true}, Case{"ID X", true}, Case{"_9", true},
+        Case{"9", false}, Case{"ID-", false}, Case{"ID.X", false},
+        Case{std::string(65, 'A'), false}, Case{"_APS", true}, Case{"_APS_X", false}}) {
     EXPECT_EQ(AcceptsSymbolText(c.text), c.accepted) << c.text;
   }
 }
