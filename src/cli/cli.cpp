@@ -3,6 +3,7 @@
 #include "base/file_error.h"
 #include "cli/cli_arguments.h"
 #include "cli/cli_commands.h"
+#include "cli/cli_edits.h"
 
 namespace morvane::cli {
 
@@ -24,6 +25,9 @@ int RunCli(const std::vector<std::string>& words, std::ostream& out, std::ostrea
     err << "morvane-cli: " << error.what() << '\n' << UsageText(args.command);
     return kUsage;
   } catch (const FileError& error) {
+    err << "error: " << error.what() << '\n';
+    return kFailed;
+  } catch (const EditRefused& error) {
     err << "error: " << error.what() << '\n';
     return kFailed;
   }

@@ -36,9 +36,14 @@ void CheckButton(const Editor& editor, int index, const std::string& edit) {
   }
 }
 
-void CheckPicture(const std::string& path) {
-  if (!IsExistingFile(path) || !imagekit::LoadPicture(path)) {
-    throw UsageError(path + " is not a readable picture file");
+// A readable picture that the button takes without a question.
+void CheckPicture(const Editor& editor, const std::string& path) {
+  const std::optional<imagekit::Picture> picture =
+      IsExistingFile(path) ? imagekit::LoadPicture(path) : std::nullopt;
+  if (!picture) throw UsageError(path + " is not a readable picture file");
+  if (editor.m_autoResize == 0 && FitOf(editor, *picture) == PictureFit::Larger) {
+    throw EditRefused(FitText(editor, path, *picture) +
+                      ": give --auto-resize to resize it. Nothing was written.");
   }
 }
 
@@ -77,17 +82,17 @@ void ApplyEdit(Session& session, const Edit& edit) {
   const int count = EntryCount(editor);
   switch (edit.kind) {
     case EditKind::Add:
-      CheckPicture(edit.text);
+      CheckPicture(editor, edit.text);
       ImportDroppedFiles(editor, {edit.text});
       break;
     case EditKind::Insert:
       CheckIndex(editor, edit.index, count + 1, "--insert");
-      CheckPicture(edit.text);
+      CheckPicture(editor, edit.text);
       DropLibraryFile(editor, edit.text, edit.index, false);
       break;
     case EditKind::ReplaceImage:
       CheckButton(editor, edit.index, "--replace-image");
-      CheckPicture(edit.text);
+      CheckPicture(editor, edit.text);
       DropLibraryFile(editor, edit.text, edit.index, true);
       break;
     case EditKind::Separator:
@@ -111,7 +116,7 @@ void ApplyEdit(Session& session, const Edit& edit) {
       break;
     case EditKind::Image:
       CheckButton(editor, edit.index, "--image");
-      CheckPicture(edit.text);
+      CheckPicture(editor, edit.text);
       session.ui().QueueChoice(edit.text);
       ChooseImageFile(editor, edit.index);
       break;

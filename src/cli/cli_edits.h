@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -8,9 +9,17 @@
 
 namespace morvane::cli {
 
+// An edit the toolbar cannot take as asked (exit status 1): a picture larger than the button
+// without --auto-resize, which the window would ask about.
+class EditRefused : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // Applies the edits in order through the operations the window runs for them. Throws
 // UsageError for an index outside the entries, a string for an entry that is no button with a
-// symbol, or a file that is no readable picture, before anything is written into the project.
+// symbol, a symbol or picture edit of a separator, or a file that is no readable picture, and
+// EditRefused, before anything is written into the project.
 void ApplyEdits(Session& session, const std::vector<Edit>& edits);
 
 // Writes a button's picture file to target as BMP (the file itself) or PNG.

@@ -35,7 +35,6 @@ Session::Session(const Arguments& args, std::ostream& err)
   m_editor.m_autoResize = args.autoResize ? 1 : 0;
   // No person to ask: --yes answers the program's questions, only this option lets a write out.
   m_editor.m_outsideWrites = args.allowOutside ? OutsideWrites::Allow : OutsideWrites::Refuse;
-  m_editor.m_askToResize = false;
   WindowState& window = m_editor.m_window;
   window.trueColour = !args.noTrueColour;
   window.grayed = args.grayed;

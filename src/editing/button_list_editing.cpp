@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <utility>
 
+#include "editing/symbol_namer.h"
 #include "editing/view_refresh.h"
 
 namespace morvane {
 
 namespace {
 
-// Numbered by the count before the edit, so a number can come twice after a deletion.
-ButtonEntry NewButton(std::size_t number) {
-  ButtonEntry entry = ButtonEntry::Button("IDR_BUTTON_" + std::to_string(number));
+// Numbered by the count before the edit, made new to the toolbar and the project.
+ButtonEntry NewButton(const Editor& editor, std::size_t number) {
+  ButtonEntry entry = ButtonEntry::Button(NewButtonSymbol(editor, number));
   entry.IsNew = 1;
   return entry;
 }
@@ -43,6 +44,7 @@ void MoveSelectedTo(Editor& editor, int target) {
   editor.m_rows.Insert(target, std::move(row));
   editor.m_rows.Select(target);
   MoveItem(editor.m_buttons, selected, target);
+  ShowEntriesInPreview(editor);
 }
 
 // The row goes before the selected one, which moves down; the entry goes to the same place.
@@ -50,18 +52,24 @@ void InsertBeforeSelection(Editor& editor, ButtonEntry entry, ButtonRow row) {
   const int at = editor.m_rows.Insert(editor.m_rows.Selected(), std::move(row));
   const std::size_t place = std::min(static_cast<std::size_t>(at), editor.m_buttons.size());
   editor.m_buttons.insert(editor.m_buttons.begin() + place, std::move(entry));
+  ShowEntriesInPreview(editor);
 }
 
 }  // namespace
 
+std::string NewButtonSymbol(const Editor& editor, std::size_t number) {
+  return SymbolNamer(editor).Take("IDR_BUTTON_" + std::to_string(number));
+}
+
 void AddNewButton(Editor& editor) {
-  const ButtonEntry entry = NewButton(editor.m_rows.Count());
+  const ButtonEntry entry = NewButton(editor, editor.m_rows.Count());
   editor.m_rows.Append(ButtonRow{kButtonKind, entry.Command, "", -1});
   editor.m_buttons.push_back(entry);
+  ShowEntriesInPreview(editor);
 }
 
 void InsertNewButton(Editor& editor) {
-  ButtonEntry entry = NewButton(editor.m_buttons.size());
+  ButtonEntry entry = NewButton(editor, editor.m_buttons.size());
   ButtonRow row{kButtonKind, entry.Command, "", -1};
   InsertBeforeSelection(editor, std::move(entry), std::move(row));
 }

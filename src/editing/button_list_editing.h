@@ -5,8 +5,12 @@
 namespace morvane {
 
 // Edits of the button list from its commands and buttons. Each keeps the rows and the entries in
-// step; only DeleteSelectedEntry and MoveEntry refresh the views, the others leave the preview
-// as it was until the next refresh.
+// step, and the preview showing the entries; only DeleteSelectedEntry and MoveEntry refresh every
+// view.
+
+// The symbol of a button the program makes: "IDR_BUTTON_<number>", with "_2", "_3" … appended
+// when the toolbar or the project's header has it already.
+std::string NewButtonSymbol(const Editor& editor, std::size_t number);
 
 // A new button "IDR_BUTTON_<count>" at the end.
 void AddNewButton(Editor& editor);

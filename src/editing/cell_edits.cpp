@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "base/strings.h"
+#include "editing/button_list_editing.h"
 #include "editing/string_cells.h"
 #include "editing/toolbar_rules.h"
+#include "editing/view_refresh.h"
 
 namespace morvane {
 
@@ -14,21 +16,40 @@ bool IsEntry(const Editor& editor, int row) {
   return row >= 0 && static_cast<std::size_t>(row) < editor.m_buttons.size();
 }
 
-// The Type cell became text: a separator loses its symbol and picture for good.
-void SetEntryKind(Editor& editor, int row, const std::string& text) {
-  if (!IsEntry(editor, row)) return;
+// A separator made a button gets a symbol of its own, as a new button does.
+void MakeButton(Editor& editor, int row) {
   ButtonEntry& entry = editor.m_buttons[row];
-  entry.Kind = text;
-  if (text != kSeparatorKind) return;
+  if (entry.Kind == kButtonKind && entry.Command.empty()) {
+    entry.Command = NewButtonSymbol(editor, editor.m_buttons.size());
+    entry.IsNew = 1;
+    if (editor.m_rows.IsRow(row)) editor.m_rows.At(row).id = entry.Command;
+  }
+}
+
+// A separator loses its symbol and picture for good.
+void MakeSeparator(Editor& editor, int row) {
   if (editor.m_rows.IsRow(row)) {
     ButtonRow& cells = editor.m_rows.At(row);
     cells.id.clear();
     cells.image.clear();
     cells.picture = -1;
   }
+  ButtonEntry& entry = editor.m_buttons[row];
   entry.Command.clear();
   entry.ImageFile.clear();
   entry.ImageIndex = -1;
+}
+
+// The Type cell became text.
+void SetEntryKind(Editor& editor, int row, const std::string& text) {
+  if (!IsEntry(editor, row)) return;
+  editor.m_buttons[row].Kind = text;
+  if (text == kSeparatorKind) {
+    MakeSeparator(editor, row);
+  } else {
+    MakeButton(editor, row);
+  }
+  ShowEntriesInPreview(editor);
 }
 
 // The Id cell of a button became text: stored trimmed, blanks as underscores, marked new. A text

@@ -89,9 +89,6 @@ class Editor {
 
   int m_replaceOriginal = 1;
   int m_autoResize = 0;
-  // A picture larger than the button: the window asks whether to resize it; the command line
-  // asks nothing and warns that it is cut (OfferResize).
-  bool m_askToResize = true;
   int m_isDragging = 0;
   int m_isNewToolbar = 0;
   int m_dropItem = -1;

@@ -66,21 +66,37 @@ std::string SizeText(int width, int height) {
 
 }  // namespace
 
+PictureFit FitOf(const Editor& editor, const imagekit::Picture& picture) {
+  const int width = editor.m_buttonWidth;
+  const int height = editor.m_buttonHeight;
+  if (picture.Width() > width || picture.Height() > height) return PictureFit::Larger;
+  if (picture.Width() < width || picture.Height() < height) return PictureFit::Smaller;
+  return PictureFit::Fits;
+}
+
+std::string FitText(const Editor& editor, const std::string& path,
+                    const imagekit::Picture& picture) {
+  const char* fit = FitOf(editor, picture) == PictureFit::Larger ? "larger" : "smaller";
+  return FileNameOf(path) + " (" + SizeText(picture.Width(), picture.Height()) + ") is " + fit +
+         " than the button (" + SizeText(editor.m_buttonWidth, editor.m_buttonHeight) + ")";
+}
+
 std::string OfferResize(Editor& editor, const std::string& path) {
   if (editor.m_autoResize == 1) return path;
   const std::optional<imagekit::Picture> picture = imagekit::LoadPicture(path);
-  if (!picture ||
-      (picture->Width() <= editor.m_buttonWidth && picture->Height() <= editor.m_buttonHeight)) {
-    return path;
+  if (!picture) return path;
+  switch (FitOf(editor, *picture)) {
+    case PictureFit::Fits:
+      return path;
+    case PictureFit::Smaller:
+      editor.m_ui.Message(MessageKind::Information,
+                          FitText(editor, path, *picture) + ": it is placed in the middle.");
+      return path;
+    case PictureFit::Larger:
+      break;
   }
-  const std::string sizes =
-      FileNameOf(path) + " (" + SizeText(picture->Width(), picture->Height()) +
-      ") is larger than the button (" + SizeText(editor.m_buttonWidth, editor.m_buttonHeight) + ")";
-  if (!editor.m_askToResize) {
-    editor.m_ui.Message(MessageKind::Warning, sizes + ": only its top left part is used.");
-    return path;
-  }
-  if (!editor.m_ui.AskYesNo(sizes + ".\nResize it to the button? No uses its top left part.")) {
+  if (!editor.m_ui.AskYesNo(FitText(editor, path, *picture) +
+                            ".\nResize it to the button? No uses its top left part.")) {
     return path;
   }
   return ResizeImageFile(editor, path).value_or(path);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editing/editor.h"
+#include "imagekit/picture.h"
 
 namespace morvane {
 
@@ -14,11 +15,19 @@ namespace morvane {
 // or the copy cannot be written.
 std::optional<std::string> ResizeImageFile(Editor& editor, const std::string& path);
 
+// How a picture's size stands to the button's: larger when it is wider or taller, smaller when
+// it is neither but narrower or shorter.
+enum class PictureFit { Fits, Smaller, Larger };
+PictureFit FitOf(const Editor& editor, const imagekit::Picture& picture);
+// "open.bmp (16 x 15) is smaller than the button (24 x 24)", or larger.
+std::string FitText(const Editor& editor, const std::string& path,
+                    const imagekit::Picture& picture);
+
 // A picture the person brings in for a button (a drop, a library picture, the Image cell's
-// chooser). When it is larger than the button and auto-resize is off, the window asks whether to
-// resize it; the command line, which asks nothing (Editor::m_askToResize), says that only its top
-// left part is used. Returns the resized copy when it is to be resized and the copy was written,
-// else the path itself. With auto-resize on nothing is asked: the import resizes every picture.
+// chooser). When it is larger than the button and auto-resize is off, asks whether to resize it;
+// a smaller one is said to be placed in the middle of the button (the import centres it). Returns
+// the resized copy when it is to be resized and the copy was written, else the path itself. With
+// auto-resize on nothing is asked: the import resizes every picture.
 std::string OfferResize(Editor& editor, const std::string& path);
 
 // The Resize command: resizes the picture named in the selected row's Image cell and points the

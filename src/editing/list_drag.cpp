@@ -62,6 +62,7 @@ void ImportDroppedFiles(Editor& editor, const std::vector<std::string>& names) {
     ButtonEntry entry;
     if (ImportImageFile(editor, name, &entry, -1) >= 0) editor.m_buttons.push_back(entry);
   }
+  ShowEntriesInPreview(editor);
 }
 
 void BeginListDrag(Editor& editor, int row) {

@@ -12,7 +12,7 @@ namespace morvane {
 inline constexpr char kNewToolbarFirstMessage[] = "You must create a new toolbar first.";
 
 // Files dropped anywhere on the main window: each readable picture file becomes a new button at
-// the end. No refresh.
+// the end; the preview shows them, the other views wait for the next refresh.
 void ImportDroppedFiles(Editor& editor, const std::vector<std::string>& names);
 
 // A row of the buttons list or an item of the library list starts to be dragged.

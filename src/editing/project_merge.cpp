@@ -11,6 +11,7 @@
 #include "bitmaps/strip_files.h"
 #include "bitmaps/strip_saving.h"
 #include "editing/modified_mark.h"
+#include "editing/toolbar_rules.h"
 #include "editing/toolbar_strings.h"
 #include "editing/view_refresh.h"
 #include "editing/write_scope.h"
@@ -140,6 +141,9 @@ bool CommitProjectWrites(Editor& editor, const std::vector<ProjectWrite>& writes
 }  // namespace
 
 bool GenerateToolbarWith(Editor& editor, FileSystem& files) {
+  if (const auto problem = MissingSymbolProblem(editor.m_buttons)) {
+    return StopWith(editor, MessageKind::Error, problem->c_str());
+  }
   if (!ConfirmWriteScope(editor)) return false;
   if (!RecoverInterruptedGenerate(editor.m_ui, editor.m_scriptPath, files)) {
     return StopWith(editor, MessageKind::Warning, kCantUpdateMessage);

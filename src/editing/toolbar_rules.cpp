@@ -8,6 +8,16 @@ bool IsAllowedSymbol(std::string_view text) {
   return IsCIdentifier(text) && !text.starts_with("_APS_");
 }
 
+std::optional<std::string> MissingSymbolProblem(const std::vector<ButtonEntry>& entries) {
+  for (std::size_t row = 0; row < entries.size(); ++row) {
+    if (entries[row].Kind == kButtonKind && entries[row].Command.empty()) {
+      return "The button in row " + std::to_string(row + 1) +
+             " has no symbol: every button needs one.\nNothing was written.";
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> ButtonSizeProblem(int width, int height) {
   const auto fits = [](int side) { return side >= 1 && side <= kMaxButtonSide; };
   if (fits(width) && fits(height)) return std::nullopt;

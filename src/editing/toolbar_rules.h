@@ -3,6 +3,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "base/button_entry.h"
 
 namespace morvane {
 
@@ -17,6 +20,10 @@ bool IsAllowedSymbol(std::string_view text);
 // A button is 1 to 256 pixels each way: larger ones are no toolbar any program draws, and their
 // strips would take more memory than a picture may.
 inline constexpr int kMaxButtonSide = 256;
+
+// Nothing when every button of the entries has a symbol, else the message naming the first row
+// (counted from 1) of a button without one: its BUTTON line would not compile.
+std::optional<std::string> MissingSymbolProblem(const std::vector<ButtonEntry>& entries);
 
 // Nothing for a button size within the limits, else the message that says so.
 std::optional<std::string> ButtonSizeProblem(int width, int height);

@@ -8,6 +8,8 @@
 #include "bitmaps/mask_colour.h"
 #include "bitmaps/strip_composition.h"
 #include "editing/image_resize.h"
+#include "editing/symbol_namer.h"
+#include "imagekit/picture_copy.h"
 #include "imagekit/picture_loading.h"
 
 namespace morvane {
@@ -21,11 +23,6 @@ std::string SymbolForPictureFile(const std::string& path) {
   return MakeCIdentifier(TrimWhiteSpace(symbol.substr(0, symbol.find('.'))));
 }
 
-// ImportImageFile for the named button: a picture narrower than the button is reported with the
-// button's name, as it gives the button no picture.
-int ImportFor(Editor& editor, const std::string& path, ButtonEntry* entry, int row,
-              const std::string& button);
-
 // A file Scan wrote is taken from memory while it is unchanged: it holds exactly that picture.
 std::optional<imagekit::Picture> LoadButtonPicture(const Editor& editor, const std::string& path) {
   const auto cut = editor.m_cutPictures.find(path);
@@ -35,33 +32,44 @@ std::optional<imagekit::Picture> LoadButtonPicture(const Editor& editor, const s
   return imagekit::LoadPicture(path);
 }
 
-void AddEntryRow(Editor& editor, ButtonEntry& entry, PreviewState& preview) {
+void AddEntryRow(Editor& editor, ButtonEntry& entry) {
   if (entry.Kind != kButtonKind) {
     editor.m_rows.Append(ButtonRow{entry.Kind, "", "", -1});
-    preview.buttons.push_back(PreviewButton{true, -1});
     return;
   }
   const int picture =
-      entry.ImageFile.empty() ? -1 : ImportFor(editor, entry.ImageFile, nullptr, -1, entry.Command);
+      entry.ImageFile.empty() ? -1 : ImportImageFile(editor, entry.ImageFile, nullptr, -1);
   entry.ImageIndex = picture;
   if (picture < 0) editor.m_rows.Append(ButtonRow{kButtonKind, "", "", -1});
   editor.m_rows.At(editor.m_rows.Count() - 1).id = entry.Command;
-  preview.buttons.push_back(PreviewButton{false, picture});
 }
 
 }  // namespace
 
 bool RefreshViews(Editor& editor) {
   editor.m_rows.Clear();
-  PreviewState& preview = editor.m_preview;
-  preview.buttons.clear();
   editor.m_images = imagekit::ImageList::Create(editor.m_buttonWidth, editor.m_buttonHeight);
   if (!editor.m_images) {
+    editor.m_preview.buttons.clear();
     editor.m_ui.Message(MessageKind::Error, "Cannot create preview toolbar control\nAborting.");
     return false;
   }
-  for (ButtonEntry& entry : editor.m_buttons) AddEntryRow(editor, entry, preview);
+  for (ButtonEntry& entry : editor.m_buttons) AddEntryRow(editor, entry);
   editor.m_images->SetBackgroundColour(editor.m_window.outputBackground);
+  ShowEntriesInPreview(editor);
+  editor.m_window.rxText = std::to_string(editor.m_buttonWidth);
+  editor.m_window.ryText = std::to_string(editor.m_buttonHeight);
+  return true;
+}
+
+void ShowEntriesInPreview(Editor& editor) {
+  if (!editor.m_images) return;
+  PreviewState& preview = editor.m_preview;
+  preview.buttons.clear();
+  for (const ButtonEntry& entry : editor.m_buttons) {
+    const bool button = entry.Kind == kButtonKind;
+    preview.buttons.push_back(PreviewButton{!button, button ? entry.ImageIndex : -1});
+  }
   if (!editor.m_buttons.empty()) {
     preview.pictureWidth = editor.m_buttonWidth;
     preview.pictureHeight = editor.m_buttonHeight;
@@ -69,22 +77,9 @@ bool RefreshViews(Editor& editor) {
   preview.visible = true;
   preview.strip = ComposeStrip(editor.m_buttons, *editor.m_images, editor.m_window.outputBackground,
                                editor.m_extraCells);
-  editor.m_window.rxText = std::to_string(editor.m_buttonWidth);
-  editor.m_window.ryText = std::to_string(editor.m_buttonHeight);
-  return true;
 }
 
-std::string NarrowPictureMessage(const std::string& path, int width, const std::string& button,
-                                 int buttonWidth) {
-  return "The picture " + path + " is " + std::to_string(width) +
-         " pixels wide, narrower than the button " + button + " (" + std::to_string(buttonWidth) +
-         " pixels): the button gets no picture from it.";
-}
-
-namespace {
-
-int ImportFor(Editor& editor, const std::string& path, ButtonEntry* entry, int row,
-              const std::string& button) {
+int ImportImageFile(Editor& editor, const std::string& path, ButtonEntry* entry, int row) {
   if (!editor.m_images || path.empty()) return -1;
   std::string source = entry ? OfferResize(editor, path) : path;
   if (editor.m_autoResize == 1) {
@@ -92,29 +87,22 @@ int ImportFor(Editor& editor, const std::string& path, ButtonEntry* entry, int r
   }
   const auto loaded = LoadButtonPicture(editor, source);
   if (!loaded) return -1;
-  const imagekit::Picture& picture = *loaded;
   const auto cut = editor.m_cutMaskColours.find(source);
   const imagekit::Rgb mask =
-      cut != editor.m_cutMaskColours.end() ? cut->second : PickMaskColour(picture, editor.m_window);
-  const int first = AddPictureCells(*editor.m_images, picture, mask);
-  if (first < 0) {
-    const std::string name = button.empty() ? SymbolForPictureFile(source) : button;
-    editor.m_ui.Message(MessageKind::Warning, NarrowPictureMessage(source, picture.Width(), name,
-                                                                   editor.m_images->CellWidth()));
-    return -1;
-  }
+      cut != editor.m_cutMaskColours.end() ? cut->second : PickMaskColour(*loaded, editor.m_window);
+  imagekit::ImageList& images = *editor.m_images;
+  const int first = AddPictureCells(
+      images, imagekit::CentredOnCanvas(*loaded, images.CellWidth(), images.CellHeight(), mask),
+      mask);
+  if (first < 0) return -1;
   const int at = editor.m_rows.Insert(row, ButtonRow{kButtonKind, "", source, first});
   if (entry) {
-    *entry = ButtonEntry{SymbolForPictureFile(source), kButtonKind, source, first, 1};
+    // Named after the file the person chose, not a resized copy of it.
+    *entry = ButtonEntry{SymbolNamer(editor).Take(SymbolForPictureFile(path)), kButtonKind, source,
+                         first, 1};
     editor.m_rows.At(at).id = entry->Command;
   }
   return first;
-}
-
-}  // namespace
-
-int ImportImageFile(Editor& editor, const std::string& path, ButtonEntry* entry, int row) {
-  return ImportFor(editor, path, entry, row, "");
 }
 
 }  // namespace morvane

@@ -41,4 +41,26 @@ void PastePicture(Picture& target, int x, int y, const Picture& source) {
   }
 }
 
+Picture CentredOnCanvas(const Picture& picture, int width, int height, Rgb background) {
+  const int canvasWidth = std::max(width, picture.Width());
+  const int canvasHeight = std::max(height, picture.Height());
+  if (canvasWidth == picture.Width() && canvasHeight == picture.Height()) return picture;
+  Picture canvas(canvasWidth, canvasHeight, 24);
+  canvas.Fill(background);
+  // Rows count from the bottom: an odd row left over goes below the picture.
+  const int x = (canvasWidth - picture.Width()) / 2;
+  const int y = canvasHeight - picture.Height() - (canvasHeight - picture.Height()) / 2;
+  PastePicture(canvas, x, y, picture);
+  if (!picture.HasAlpha()) return canvas;
+  canvas.EnableAlpha();
+  for (int row = 0; row < canvasHeight; ++row) {
+    std::uint8_t* alpha = canvas.AlphaRow(row);
+    std::fill(alpha, alpha + canvasWidth, std::uint8_t{0});
+    if (row >= y && row < y + picture.Height()) {
+      std::copy_n(picture.AlphaRow(row - y), picture.Width(), alpha + x);
+    }
+  }
+  return canvas;
+}
+
 }  // namespace morvane::imagekit

@@ -5,6 +5,7 @@
 
 #include "base/paths.h"
 #include "cli_project.h"
+#include "file_faults.h"
 #include "imagekit/picture_loading.h"
 #include "picture_fixture.h"
 
@@ -36,7 +37,7 @@ TEST(CliGenerate, EveryEditKindEndsInACompilingProject) {
   CliProject project;
   const std::string picture = test::SavePicture(
       test::MakeStrip(16, 15, {test::kGreen}, test::kCorner), project.dir.File("pic.bmp"));
-  const std::string big = test::SavePicture(test::MakeStrip(32, 30, {test::kBlue}, test::kCorner),
+  const std::string big = test::SavePicture(test::MakeStrip(16, 15, {test::kBlue}, test::kCorner),
                                             project.dir.File("add.bmp"));
   const auto run = RunTool({"generate",
                             project.script,
@@ -90,24 +91,53 @@ TEST(CliGenerate, EveryEditKindEndsInACompilingProject) {
       " SEPARATOR BUTTON " + pic + " BUTTON 32772 BUTTON 32771 BUTTON 32773 BUTTON " + add + " ");
 }
 
-TEST(CliGenerate, SaysWhenAPictureIsCutToTheButton) {
-  const std::string warning =
-      "warning: big.bmp (32 x 30) is larger than the button (16 x 15): only its top left part is "
-      "used.\n";
-  const std::pair<std::vector<std::string>, bool> cases[] = {
-      {{"--add"}, true},
-      {{"--auto-resize", "--add"}, false},
+// No asked edit is dropped: a larger picture is resized with --auto-resize and refused without
+// (nothing written), a smaller one is centred on its button.
+TEST(CliGenerate, APictureOfAnotherSizeIsResizedRefusedOrCentred) {
+  struct Case {
+    const char* name;
+    int width;
+    int height;
+    std::vector<std::string> options;
+    int status;
+    std::string said;
   };
-  for (const auto& [options, warned] : cases) {
+  const Case cases[] = {
+      {"larger",
+       32,
+       30,
+       {},
+       1,
+       "error: pic.bmp (32 x 30) is larger than the button (16 x 15): give --auto-resize to "
+       "resize it. Nothing was written.\n"},
+      {"larger, resized", 32, 30, {"--auto-resize"}, 0, ""},
+      {"smaller",
+       8,
+       7,
+       {},
+       0,
+       "information: pic.bmp (8 x 7) is smaller than the button (16 x 15): it is placed in the "
+       "middle.\n"},
+  };
+  for (const Case& c : cases) {
     CliProject project;
-    const std::string big = test::SavePicture(test::MakeStrip(32, 30, {test::kBlue}, test::kCorner),
-                                              project.dir.File("big.bmp"));
-    std::vector<std::string> words{"generate", project.script, "IDR_MAINFRAME"};
-    words.insert(words.end(), options.begin(), options.end());
-    words.push_back(big);
+    const std::string picture =
+        test::SavePicture(test::MakeStrip(c.width, c.height, {test::kBlue}, test::kCorner),
+                          project.dir.File("pic.bmp"));
+    const auto before = test::Snapshot(project.dir.Path());
+    std::vector<std::string> words{"generate", project.script, "IDR_MAINFRAME", "--add", picture};
+    words.insert(words.end(), c.options.begin(), c.options.end());
     const auto run = RunTool(words);
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err.find(warning) != std::string::npos, warned) << run.err;
+    ASSERT_EQ(run.status, c.status) << c.name << ": " << run.err;
+    EXPECT_NE(run.err.find(c.said), std::string::npos) << c.name << ": " << run.err;
+    if (c.status != 0) {
+      EXPECT_EQ(test::Snapshot(project.dir.Path()), before) << c.name;
+      continue;
+    }
+    const auto strip = imagekit::LoadPicture(project.dir.File("res/toolbar.bmp"));
+    ASSERT_TRUE(strip) << c.name;
+    ASSERT_EQ(strip->Width(), 4 * 16) << c.name << ": the new button has its cell";
+    EXPECT_EQ(strip->PixelColour(3 * 16 + 8, 7), test::kBlue) << c.name;
   }
 }
 

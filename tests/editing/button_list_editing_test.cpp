@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "editing/symbol_namer.h"
 #include "editor_fixture.h"
 
 namespace morvane {
@@ -38,7 +41,9 @@ struct ListFixture : EditorFixture {
 
 using Commands = std::vector<std::string>;
 
-TEST(ButtonListEditing, NewButtonsAreNumberedByTheCountBeforeTheEdit) {
+// Numbered by the count before the edit; a number the toolbar or the project's header has
+// already gets "_2", "_3" … appended.
+TEST(ButtonListEditing, NewButtonsAreNumberedByTheCountAndNewToTheToolbarAndProject) {
   ListFixture f;
   AddNewButton(f.editor);
   AddNewButton(f.editor);
@@ -49,8 +54,55 @@ TEST(ButtonListEditing, NewButtonsAreNumberedByTheCountBeforeTheEdit) {
   f.ui.answers = {true};
   ASSERT_TRUE(DeleteSelectedEntry(f.editor));
   AddNewButton(f.editor);
-  EXPECT_EQ(f.Commands(), (Commands{"IDR_BUTTON_1", "IDR_BUTTON_2", "IDR_BUTTON_2"}));
+  AddNewButton(f.editor);
+  EXPECT_EQ(f.Commands(),
+            (Commands{"IDR_BUTTON_1", "IDR_BUTTON_2", "IDR_BUTTON_2_2", "IDR_BUTTON_3"}));
   EXPECT_EQ(f.RowIds(), f.Commands());
+
+  ListFixture project;
+  project.editor.m_symbolFilePath = project.temp.Write(
+      "resource.h", "#define IDR_BUTTON_0 130\r\n#define IDR_BUTTON_0_2 131\r\n");
+  AddNewButton(project.editor);
+  EXPECT_EQ(project.Commands(), (Commands{"IDR_BUTTON_0_3"}));
+  const std::string longest(62, 'X');
+  SymbolNamer namer(project.editor);
+  EXPECT_EQ(namer.Take(longest + "_A"), longest + "_A");
+  EXPECT_EQ(namer.Take(longest + "_A"), longest + "_2") << "cut to 64 characters";
+}
+
+// Every edit leaves the preview showing the entries, so that a drag in it moves what it shows.
+TEST(ButtonListEditing, EveryEditLeavesThePreviewShowingTheEntries) {
+  using Edit = void (*)(Editor&);
+  const auto pictures = [](const Editor& editor) {
+    std::vector<int> shown;
+    for (const PreviewButton& button : editor.m_preview.buttons) {
+      shown.push_back(button.separator ? -2 : button.picture);
+    }
+    return shown;
+  };
+  struct Case {
+    const char* name;
+    Edit edit;
+    int selected;
+    std::vector<int> shown;  // picture indices, -2 for a separator
+  };
+  for (const Case& c :
+       {Case{"top", MoveEntryToTop, 2, {2, 0, 1}}, Case{"up", MoveEntryUp, 2, {0, 2, 1}},
+        Case{"down", MoveEntryDown, 1, {0, 2, 1}}, Case{"bottom", MoveEntryToBottom, 0, {1, 2, 0}},
+        Case{"add", AddNewButton, 2, {0, 1, 2, -1}},
+        Case{"insert", InsertNewButton, 2, {0, 1, -1, 2}},
+        Case{"separator", InsertSeparator, 2, {0, 1, -2, 2}}}) {
+    ListFixture f({"K", "L", "M"});
+    for (int i = 0; i < 3; ++i) {
+      f.editor.m_buttons[i].ImageIndex = f.editor.m_images->Add(imagekit::Picture(4, 3, 24));
+    }
+    f.editor.m_rows.Select(c.selected);
+    c.edit(f.editor);
+    EXPECT_EQ(pictures(f.editor), c.shown) << c.name;
+    const auto buttons =
+        std::count_if(c.shown.begin(), c.shown.end(), [](int p) { return p != -2; });
+    EXPECT_EQ(f.editor.m_preview.strip.Width(), 4 * buttons) << c.name << ": a cell per button";
+  }
 }
 
 TEST(ButtonListEditing, InsertGoesBeforeTheSelectedRowOrAtTheEnd) {
@@ -59,8 +111,8 @@ TEST(ButtonListEditing, InsertGoesBeforeTheSelectedRowOrAtTheEnd) {
     const char* first;  // what the first insertion shows
     const char* second;
   };
-  for (const Case& c : {Case{InsertNewButton, "IDR_BUTTON_5", "IDR_BUTTON_6"},
-                        Case{InsertSeparator, "-", "-"}}) {
+  for (const Case& c :
+       {Case{InsertNewButton, "IDR_BUTTON_5", "IDR_BUTTON_6"}, Case{InsertSeparator, "-", "-"}}) {
     ListFixture f({"A", "B", "C", "D", "E"});
     f.editor.m_rows.Select(2);
     c.insert(f.editor);
@@ -128,7 +180,6 @@ TEST(ButtonListEditing, MoveButtonsAtTheEdgesAndWithoutSelection) {
     EXPECT_EQ(f.Commands(), c.after) << c.name;
     EXPECT_EQ(f.RowIds(), c.after) << c.name;
     EXPECT_EQ(f.editor.m_rows.Selected(), c.selectedAfter) << c.name;
-    EXPECT_TRUE(f.editor.m_preview.buttons.empty()) << c.name << ": no refresh";
   }
 }
 

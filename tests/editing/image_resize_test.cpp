@@ -150,57 +150,40 @@ TEST_F(ImageResize, UnreadablePictureGivesNoCopy) {
   }
 }
 
-// A picture larger than the 4 x 3 button is resized only when the person agrees; the command
-// line asks nothing and says the picture is cut.
-TEST_F(ImageResize, OfferResizeAsksOnlyAboutPicturesLargerThanTheButton) {
+// A picture larger than the 4 x 3 button is resized only when the person agrees; a smaller one
+// is said to be centred.
+TEST_F(ImageResize, OfferResizeAsksAboutLargerPicturesAndTellsOfSmallerOnes) {
   struct Case {
     const char* name;
     int width;
     int height;
     int autoResize;
-    bool ask;
     bool answer;
     std::vector<ScriptedUi::Shown> shown;
     bool resized;
   };
-  const std::string question =
-      "big.bmp (8 x 6) is larger than the button (4 x 3).\n"
-      "Resize it to the button? No uses its top left part.";
+  const auto question = [](const std::string& size) {
+    return ScriptedUi::Shown{MessageKind::Question,
+                             "big.bmp (" + size +
+                                 ") is larger than the button (4 x 3).\n"
+                                 "Resize it to the button? No uses its top left part."};
+  };
   const Case cases[] = {
-      {"larger, resized", 8, 6, 0, true, true, {{MessageKind::Question, question}}, true},
-      {"larger, kept", 8, 6, 0, true, false, {{MessageKind::Question, question}}, false},
-      {"wider only",
-       8,
-       3,
+      {"larger, resized", 8, 6, 0, true, {question("8 x 6")}, true},
+      {"larger, kept", 8, 6, 0, false, {question("8 x 6")}, false},
+      {"wider only", 8, 3, 0, true, {question("8 x 3")}, true},
+      {"taller only", 4, 6, 0, true, {question("4 x 6")}, true},
+      {"wider and shorter", 8, 2, 0, true, {question("8 x 2")}, true},
+      {"button size", 4, 3, 0, true, {}, false},
+      {"smaller",
+       2,
+       2,
        0,
        true,
-       true,
-       {{MessageKind::Question,
-         "big.bmp (8 x 3) is larger than the button (4 x 3).\n"
-         "Resize it to the button? No uses its top left part."}},
-       true},
-      {"taller only",
-       4,
-       6,
-       0,
-       true,
-       true,
-       {{MessageKind::Question,
-         "big.bmp (4 x 6) is larger than the button (4 x 3).\n"
-         "Resize it to the button? No uses its top left part."}},
-       true},
-      {"button size", 4, 3, 0, true, true, {}, false},
-      {"smaller", 2, 2, 0, true, true, {}, false},
-      {"auto-resize on: the import resizes it", 8, 6, 1, true, true, {}, false},
-      {"command line",
-       8,
-       6,
-       0,
-       false,
-       true,
-       {{MessageKind::Warning,
-         "big.bmp (8 x 6) is larger than the button (4 x 3): only its top left part is used."}},
+       {{MessageKind::Information,
+         "big.bmp (2 x 2) is smaller than the button (4 x 3): it is placed in the middle."}},
        false},
+      {"auto-resize on: the import resizes it", 8, 6, 1, true, {}, false},
   };
   for (const Case& c : cases) {
     EditorFixture fixture;
@@ -208,7 +191,6 @@ TEST_F(ImageResize, OfferResizeAsksOnlyAboutPicturesLargerThanTheButton) {
     e.m_buttonWidth = 4;
     e.m_buttonHeight = 3;
     e.m_autoResize = c.autoResize;
-    e.m_askToResize = c.ask;
     fixture.ui.answers = {c.answer};
     const std::string source = Source("big.bmp", Coordinates(c.width, c.height));
     const std::string chosen = OfferResize(e, source);

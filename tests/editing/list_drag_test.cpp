@@ -151,7 +151,9 @@ TEST(ImportDroppedFiles, AppendsEachReadablePicture) {
   ImportDroppedFiles(f.editor, {text, f.pictures.File("folder.bmp"), picture});
   EXPECT_EQ(f.Commands(), "K L - N ID_BUTTON_SAVE ");
   EXPECT_EQ(f.editor.m_rows.Count(), 5);
-  EXPECT_TRUE(f.editor.m_preview.buttons.empty()) << "no refresh";
+  ASSERT_EQ(f.editor.m_preview.buttons.size(), 5u) << "the preview shows the new button";
+  EXPECT_EQ(f.editor.m_preview.buttons.back(),
+            (PreviewButton{false, f.editor.m_buttons.back().ImageIndex}));
 }
 
 TEST(ImportDroppedFiles, NothingBeforeAToolbarIsLoaded) {
@@ -162,6 +164,7 @@ TEST(ImportDroppedFiles, NothingBeforeAToolbarIsLoaded) {
   EXPECT_TRUE(f.editor.m_buttons.empty());
 }
 
+// The button is named after the file the person dropped, not after its copy.
 TEST(ImportDroppedFiles, AutoResizeImportsACopyOfTheButtonSize) {
   DragFixture f;
   f.editor.m_autoResize = 1;
@@ -169,6 +172,7 @@ TEST(ImportDroppedFiles, AutoResizeImportsACopyOfTheButtonSize) {
       SavePicture(MakeStrip(8, 6, {kGreen}, kCorner), f.pictures.File("big.bmp"));
   ImportDroppedFiles(f.editor, {big});
   ASSERT_EQ(f.editor.m_buttons.size(), 5u);
+  EXPECT_EQ(f.editor.m_buttons[4].Command, "ID_BUTTON_BIG");
   const std::string copied = f.editor.m_buttons[4].ImageFile;
   EXPECT_EQ(FolderOfFile(copied), f.temp.Folder());
   const auto copy = imagekit::LoadPicture(copied);
@@ -203,10 +207,12 @@ TEST(OfferResize, EveryWayInAsksAboutALargePicture) {
     bringIn(f, big);
     ASSERT_EQ(f.ui.shown.size(), 1u) << way;
     EXPECT_EQ(f.ui.shown[0].kind, MessageKind::Question) << way;
-    const auto named =
-        std::find_if(f.editor.m_buttons.begin(), f.editor.m_buttons.end(),
-                     [&](const ButtonEntry& e) { return IsTempCopyOf(e.ImageFile, f.temp.Folder(), "big"); });
-    EXPECT_NE(named, f.editor.m_buttons.end()) << way << ": the entry names the resized copy";
+    const auto named = std::find_if(
+        f.editor.m_buttons.begin(), f.editor.m_buttons.end(),
+        [&](const ButtonEntry& e) { return IsTempCopyOf(e.ImageFile, f.temp.Folder(), "big"); });
+    ASSERT_NE(named, f.editor.m_buttons.end()) << way << ": the entry names the resized copy";
+    EXPECT_EQ(named->Command, named->IsNew == 1 ? "ID_BUTTON_BIG" : "K")
+        << way << ": a new button is named after the file chosen";
   }
 }
 

@@ -23,8 +23,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using imagekit::Picture;
-using test::FileSnapshot;
 using imagekit::Rgb;
+using test::FileSnapshot;
 using test::kBlue;
 using test::kGreen;
 using test::kRed;
@@ -241,6 +241,17 @@ TEST_F(Generate, FailsForAMissingBlockAndInImageListMode) {
   EXPECT_EQ(ui.shown, (std::vector<Shown>{{MessageKind::Warning, kCantUpdateMessage},
                                           {MessageKind::Warning, kCantUpdateMessage}}));
   EXPECT_EQ(ReadBytes(script), test::kProjectScript);
+}
+
+// A BUTTON line without a symbol would not compile, nor scan again.
+TEST_F(Generate, RefusesAButtonWithoutASymbolNamingItsRow) {
+  editor.m_buttons[1] = ButtonEntry{"", kButtonKind, "", -1, 1};
+  const auto before = test::Snapshot(project.Path());
+  EXPECT_FALSE(GenerateToolbar(editor));
+  EXPECT_EQ(ui.shown, (std::vector<Shown>{{MessageKind::Error,
+                                           "The button in row 2 has no symbol: every button needs "
+                                           "one.\nNothing was written."}}));
+  EXPECT_EQ(test::Snapshot(project.Path()), before);
 }
 
 const std::string kOldBody =

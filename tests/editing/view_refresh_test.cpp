@@ -98,25 +98,30 @@ TEST(ImportImageFile, NamesTheNewButtonAfterTheFile) {
   EXPECT_TRUE(f.editor.m_buttons.empty()) << "the caller decides what enters the entries";
 }
 
-// A picture narrower than the button gives it no picture: the person is told which button and
-// which file, at the refresh (so also before Generate) and at an import of a new button.
-TEST(ImportImageFile, APictureNarrowerThanTheButtonIsReported) {
+// A 2 x 2 picture on the 4 x 3 button is centred: one column each side, the row left over below
+// it. The import of a new button says so; the refresh (so also Generate) draws it so quietly.
+TEST(ImportImageFile, APictureSmallerThanTheButtonIsCentredOnIt) {
   Refreshed f;
-  const std::string narrow =
-      SavePicture(MakeStrip(3, 3, {kRed}, kCorner), f.pictures.File("n.bmp"));
-  f.editor.m_buttons = {f.Button("ID_A", narrow)};
+  const std::string small = SavePicture(MakeStrip(2, 2, {kRed}, kCorner), f.pictures.File("s.bmp"));
+  f.editor.m_buttons = {f.Button("ID_A", small)};
   ASSERT_TRUE(RefreshViews(f.editor));
-  EXPECT_EQ(f.editor.m_buttons[0].ImageIndex, -1);
+  EXPECT_TRUE(f.ui.shown.empty());
+  EXPECT_EQ(f.editor.m_buttons[0].ImageIndex, 0);
+  const imagekit::Picture& strip = f.editor.m_preview.strip;
+  const Rgb back = f.editor.m_window.outputBackground;
+  for (const auto& [x, y] : {std::pair{2, 2}, {2, 1}, {1, 2}}) {
+    EXPECT_EQ(strip.PixelColour(x, y), kRed) << x << "," << y;
+  }
+  for (const auto& [x, y] : {std::pair{1, 1}, {0, 1}, {3, 2}, {2, 0}}) {
+    EXPECT_EQ(strip.PixelColour(x, y), back) << x << "," << y;
+  }
   ButtonEntry entry;
-  EXPECT_EQ(ImportImageFile(f.editor, narrow, &entry, -1), -1);
-  EXPECT_EQ(f.ui.shown,
-            (std::vector<ScriptedUi::Shown>{
-                {MessageKind::Warning, NarrowPictureMessage(narrow, 3, "ID_A", 4)},
-                {MessageKind::Warning, NarrowPictureMessage(narrow, 3, "ID_BUTTON_N", 4)}}));
-  EXPECT_EQ(NarrowPictureMessage(narrow, 3, "ID_A", 4),
-            "The picture " + narrow +
-                " is 3 pixels wide, narrower than the button ID_A (4 pixels): the button gets no "
-                "picture from it.");
+  EXPECT_EQ(ImportImageFile(f.editor, small, &entry, -1), 1);
+  EXPECT_EQ(
+      f.ui.shown,
+      (std::vector<ScriptedUi::Shown>{
+          {MessageKind::Information,
+           "s.bmp (2 x 2) is smaller than the button (4 x 3): it is placed in the middle."}}));
 }
 
 TEST(ImportImageFile, ImportsNothingWithoutAnImageListOrAReadablePicture) {
@@ -149,7 +154,11 @@ TEST(CellEdits, TypeAndIdCellsChangeTheirEntries) {
   EXPECT_EQ(f.editor.m_buttons[0], (ButtonEntry{"", kSeparatorKind, "", -1, 1}));
   EXPECT_EQ(f.editor.m_rows.At(0), (ButtonRow{kSeparatorKind, "", "", -1}));
   EXPECT_TRUE(CellChanged(f.editor, 0, 0, kButtonKind));
-  EXPECT_EQ(f.editor.m_buttons[0], (ButtonEntry{"", kButtonKind, "", -1, 1}));
+  EXPECT_EQ(f.editor.m_buttons[0], (ButtonEntry{"IDR_BUTTON_2", kButtonKind, "", -1, 1}))
+      << "a separator made a button gets a symbol as a new button does";
+  EXPECT_EQ(f.editor.m_rows.At(0).id, "IDR_BUTTON_2");
+  EXPECT_TRUE(CellChanged(f.editor, 1, 0, kButtonKind));
+  EXPECT_EQ(f.editor.m_buttons[1].Command, "IDR_BUTTON_2_2");
 
   EXPECT_FALSE(CellChanged(f.editor, 0, 2, "/y.bmp"));
   EXPECT_FALSE(CellChanged(f.editor, 5, 1, "ID_X"));
