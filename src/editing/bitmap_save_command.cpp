@@ -2,9 +2,12 @@
 
 #include "base/durable_file.h"
 #include "base/file_error.h"
+#include "base/paths.h"
+#include "base/text_file.h"
 #include "bitmaps/strip_composition.h"
 #include "bitmaps/strip_saving.h"
 #include "editing/view_refresh.h"
+#include "editing/write_scope.h"
 #include "imagekit/bmp_writer.h"
 
 namespace morvane {
@@ -12,16 +15,20 @@ namespace morvane {
 namespace {
 
 // The strip at the chosen depth, put in place of the bitmap file in one step, so that a failure
-// never leaves a half-written file; the system's text of a file error is told.
-bool WriteStrip(const Editor& editor) {
+// never leaves a half-written file, after a backup of the file it replaces when asked; the
+// system's text of a file error is told.
+bool WriteStrip(const Editor& editor, bool backUp) {
   if (!editor.m_images) return false;
   const imagekit::Picture strip = ComposeStrip(
       editor.m_buttons, *editor.m_images, editor.m_window.outputBackground, editor.m_extraCells);
   const std::vector<std::uint8_t> bmp =
       imagekit::EncodeBmp(StripAtChosenDepth(strip, editor.m_window.depthSelection));
   if (bmp.empty()) return false;
+  const std::string& target = editor.m_window.bitmapFileText;
   try {
-    ReplaceFileDurably(editor.m_window.bitmapFileText, std::string(bmp.begin(), bmp.end()));
+    std::string old;
+    if (backUp && ReadFileBytes(target, old)) ReplaceFileDurably(target + ".old", old);
+    ReplaceFileDurably(target, std::string(bmp.begin(), bmp.end()));
     return true;
   } catch (const FileError& error) {
     editor.m_ui.Message(MessageKind::Error, error.what());
@@ -29,7 +36,19 @@ bool WriteStrip(const Editor& editor) {
   }
 }
 
+// A file of the open project (its strip, a variant, any file in the script's folder tree) is
+// replaced only when the person says so; No is the default.
+bool IsProjectFile(const Editor& editor, const std::string& path) {
+  return editor.m_openMode == 0 && !editor.m_scriptPath.empty() && IsExistingFile(path) &&
+         IsInsideFolder(path, FolderOfFile(editor.m_scriptPath));
+}
+
 }  // namespace
+
+DepthChoice DepthChoiceOf(StripFormat format) {
+  if (format.bitsPerPixel <= 4) return DepthChoice::Colours16;
+  return format.bitsPerPixel == 8 ? DepthChoice::Colours256 : DepthChoice::TrueColour;
+}
 
 void SaveStripBitmap(Editor& editor) {
   // It shows its own messages; saving goes on with whatever it rebuilt.
@@ -37,7 +56,16 @@ void SaveStripBitmap(Editor& editor) {
   if (editor.m_toolbarId.empty() || editor.m_bitmapId.empty()) return;
   if (CountButtons(editor.m_buttons) == 0) {
     editor.m_ui.Message(MessageKind::Warning, kNoButtonsMessage);
-  } else if (WriteStrip(editor)) {
+    return;
+  }
+  const std::string& target = editor.m_window.bitmapFileText;
+  const bool projectFile = IsProjectFile(editor, target);
+  if (projectFile &&
+      !editor.m_ui.AskYesNo(target + " is a file of the project.\nDo you want to replace it?",
+                            MessageKind::Warning, false)) {
+    return;
+  }
+  if (WriteStrip(editor, projectFile && editor.m_replaceOriginal != 0)) {
     editor.m_ui.Message(MessageKind::Information, kBitmapSavedMessage);
   } else {
     editor.m_ui.Message(MessageKind::Error, kBitmapNotSavedMessage);

@@ -4,6 +4,7 @@
 
 #include "base/reported_reading.h"
 #include "base/text_lines.h"
+#include "editing/bitmap_save_command.h"
 #include "editing/modified_mark.h"
 #include "editing/toolbar_loading.h"
 #include "editing/toolbar_strings.h"
@@ -50,6 +51,7 @@ bool ScanToolbar(Editor& editor) {
     return false;
   }
   editor.m_currentToolbar = toolbarId;
+  editor.m_window.depthSelection = static_cast<int>(DepthChoiceOf(editor.m_stripFormat));
   LoadToolbarStrings(editor, strings.get());
   RefreshViews(editor);
   MarkToolbarSaved(editor);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+
 #include "bitmaps/strip_composition.h"
 #include "bitmaps/strip_reduction.h"
 #include "editor_fixture.h"
@@ -157,6 +160,47 @@ TEST_F(StripSaving, ToolbarWithoutButtonsWritesNoStripAndSaysWhy) {
             (std::vector<ScriptedUi::Shown>{{MessageKind::Warning, kNoButtonsMessage}}));
   EXPECT_FALSE(std::filesystem::exists(output));
   EXPECT_TRUE(editor.m_preview.strip.IsEmpty());
+}
+
+// A file of the project is replaced only when the person says so (No is the default), and kept as
+// ".old" with "replaceof" on; a file outside the project, or a new one, is written without a word.
+TEST_F(StripSaving, AFileOfTheProjectIsReplacedOnlyAfterAQuestion) {
+  test::TempDir project;
+  editor.m_scriptPath = project.Write("app.rc", "");
+  const std::string strip = project.Write("toolbar.bmp", "the artwork");
+  struct Case {
+    const char* name;
+    std::string target;
+    std::optional<bool> answer;  // none: no question
+    int replaceOriginal;
+    bool written;
+    std::optional<std::string> old;  // what ".old" holds
+  };
+  const Case cases[] = {
+      {"No", strip, false, 1, false, std::nullopt},
+      {"Yes", strip, true, 1, true, "the artwork"},
+      {"Yes, replace off", strip, true, 0, true, std::nullopt},
+      {"new file of the project", project.File("new.bmp"), std::nullopt, 1, true, std::nullopt},
+      {"outside", output, std::nullopt, 1, true, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    project.Write("toolbar.bmp", "the artwork");
+    std::filesystem::remove(strip + ".old");
+    f.ui.shown.clear();
+    f.ui.questionDefaults.clear();
+    f.ui.answers.clear();
+    if (c.answer) f.ui.answers = {*c.answer};
+    editor.m_window.bitmapFileText = c.target;
+    editor.m_replaceOriginal = c.replaceOriginal;
+    SaveStripBitmap(editor);
+    EXPECT_EQ(f.ui.questionDefaults, c.answer ? std::vector<bool>{false} : std::vector<bool>{});
+    EXPECT_EQ(ReadBytes(c.target) != "the artwork" && !ReadBytes(c.target).empty(), c.written);
+    EXPECT_EQ(std::filesystem::exists(strip + ".old"), c.old.has_value());
+    if (c.old) {
+      EXPECT_EQ(ReadBytes(strip + ".old"), *c.old);
+    }
+  }
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "base/paths.h"
 #include "base/text_file.h"
 #include "base/text_lines.h"
+#include "bitmaps/strip_depth.h"
+#include "bitmaps/strip_reduction.h"
 #include "editing/button_list_editing.h"
 #include "editing/new_toolbar.h"
 #include "editing/scan_command.h"
@@ -303,6 +305,25 @@ TEST(ScanToolbar, FillsTheRowsAndThePreview) {
       << "a button's own file keeps the strip's transparent colour, not its corner pixel";
   EXPECT_EQ(f.editor.m_preview.strip.PixelColour(0, 0), f.editor.m_window.outputBackground);
   EXPECT_EQ(f.editor.m_window.rxText, "4");
+}
+
+// Save proposes the depth the strip has, so that a plain Save does not make a 24-bit strip 16
+// colours.
+TEST(ScanToolbar, SaveProposesTheStripsOwnDepth) {
+  for (const auto& [bits, choice] : {std::pair{4, DepthChoice::Colours16},
+                                     {8, DepthChoice::Colours256},
+                                     {24, DepthChoice::TrueColour}}) {
+    Project project;
+    imagekit::Picture strip = MakeStrip(4, 3, {kRed, kGreen}, kCorner);
+    if (bits < 24) strip = ReduceKeepingBackground(strip, bits, kCorner);
+    SavePicture(strip, project.dir.File("res/tools.bmp"));
+    EditorFixture f;
+    f.editor.m_window.depthSelection = -1;
+    f.editor.m_scriptPath = project.script;
+    f.editor.m_window.toolbarIdText = "IDR_TOOLS";
+    ASSERT_TRUE(ScanToolbar(f.editor)) << bits;
+    EXPECT_EQ(f.editor.m_window.depthSelection, static_cast<int>(choice)) << bits;
+  }
 }
 
 // The project's toolbar, with a red and a green button, scanned by the fixture's editor.
