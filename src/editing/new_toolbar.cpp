@@ -175,7 +175,7 @@ bool StartNewToolbar(Editor& editor, const NewToolbarValues& values) {
   editor.m_buttonHeight = values.height;
   editor.m_scriptDialect = values.dialect;
   editor.m_images = imagekit::ImageList::Create(values.width, values.height);
-  const std::string resFolder = FolderOfFile(editor.m_scriptPath) + "res";
+  const std::string resFolder = ResolveIgnoringCase(FolderOfFile(editor.m_scriptPath) + "res");
   if (!MakeResFolder(editor, resFolder)) return false;
   editor.m_bitmapPath = FreeBitmapPath(FolderPath(resFolder), LowerCase(editor.m_bitmapId));
   DeriveVariantPaths(editor);

@@ -213,6 +213,15 @@ TEST_F(NewToolbar, TheBitmapNeverTakesAFileThatExists) {
   }
 }
 
+// A project made on Windows may call the folder "RES": it is that folder, not a second one.
+TEST_F(NewToolbar, TheResFolderIsFoundWithoutRegardToCase) {
+  CreateFolder(project.File("RES"));
+  ASSERT_TRUE(OpenDocument(editor, script));
+  ASSERT_TRUE(StartNewToolbar(editor, ReadNewToolbarFields("IDR_Tools", "16", "15", 0)));
+  EXPECT_FALSE(fs::exists(project.File("res")));
+  EXPECT_EQ(editor.m_bitmapPath, project.File("RES") + PathSeparator() + "idr_tools.bmp");
+}
+
 TEST_F(NewToolbar, AResFolderThatCannotBeMadeStopsTheNewToolbar) {
   project.Write("res", "a file in the way");
   ASSERT_TRUE(OpenDocument(editor, script));
