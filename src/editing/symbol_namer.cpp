@@ -20,8 +20,10 @@ SymbolNamer::SymbolNamer(const Editor& editor) {
 std::string SymbolNamer::Take(const std::string& base) {
   std::string symbol = base;
   for (int number = 2; m_taken.count(symbol); ++number) {
-    const std::string suffix = "_" + std::to_string(number);
-    symbol = base.substr(0, kMaxIdentifierLength - suffix.size()) + suffix;
+    std::string suffix(1, '_');
+    suffix += std::to_string(number);
+    symbol.assign(base, 0, kMaxIdentifierLength - suffix.size());
+    symbol.append(suffix);
   }
   m_taken.insert(symbol);
   return symbol;
