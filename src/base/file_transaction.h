@@ -31,24 +31,14 @@ std::string JournalPathFor(const std::string& path);
 // Puts every file in place, or none. Each file's bytes and each backup are first staged in full
 // beside their targets and flushed, with an undo copy of every file they replace (a second name
 // of it where the file system keeps links, as is the backup of a file with one name); a journal
-// names them all; then the staged files are renamed over their targets, the folders synced, and
-// the copies and the journal removed. A failure while staging removes what was staged; a failed
-// rename or sync puts back what the files already renamed replaced. Stopped at any moment, it
-// leaves every file whole, and RecoverFiles finishes or undoes the set. A target that is
-// read-only or a folder is refused; a link is replaced at the file it points to; of two files
-// with one target the later one is written. Nothing when every file is in place.
+// names them all, from its own folder, with the size and SHA-256 of each staged file and copy;
+// then the staged files are renamed over their targets, the folders synced, and the copies and
+// the journal removed. A failure while staging removes what was staged; a failed rename or sync
+// puts back what the files already renamed replaced. Stopped at any moment, it leaves every file
+// whole, and RecoverFiles finishes or undoes the set. A target that is read-only or a folder is
+// refused; a link is replaced at the file it points to; of two files with one target the later
+// one is written. Nothing when every file is in place.
 std::optional<CommitFailure> CommitFiles(const std::vector<PendingFile>& files,
                                          const std::string& journalPath, FileSystem& fs);
-
-enum class RecoveryOutcome { NothingFound, Completed, RolledBack };
-
-struct RecoveryResult {
-  RecoveryOutcome outcome = RecoveryOutcome::NothingFound;
-  std::string error;  // the system's text when the journal could not be carried out; it stays then
-};
-
-// The set a journal names, finished when all its files had been staged, else put back as it was
-// before; then the journal is removed.
-RecoveryResult RecoverFiles(const std::string& journalPath, FileSystem& fs);
 
 }  // namespace morvane

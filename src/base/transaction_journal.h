@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace morvane {
@@ -13,12 +16,22 @@ inline constexpr char kUndoSuffix[] = ".morvane-undo";
 // all staged and going in, or being taken back out after a failure.
 enum class JournalState { Staging, Committing, RollingBack };
 
-// One file of the set: the target, the staged file that replaces it, and the copy of what it held
-// (empty when the target did not exist).
+// A file's size and SHA-256, so that recovery puts back only the very file the set wrote.
+struct FileDigest {
+  std::uint64_t size = 0;
+  std::string sha256;
+  bool operator==(const FileDigest&) const = default;
+};
+
+FileDigest DigestOf(std::string_view bytes);
+
+// One file of the set: the target, named relative to the journal's folder, the digest of the
+// staged file that replaces it and that of the undo copy of what it held (none when the target
+// did not exist). The staged file and the copy are named after the target with their suffixes.
 struct JournalEntry {
   std::string target;
-  std::string staged;
-  std::string undo;
+  FileDigest staged;
+  std::optional<FileDigest> undo;
   bool operator==(const JournalEntry&) const = default;
 };
 
@@ -28,12 +41,13 @@ struct Journal {
   bool operator==(const Journal&) const = default;
 };
 
-// A small text: a heading line, the state, three lines per entry, an end line.
+// A small text: a heading line with the format's version, the state, three lines per entry, an
+// end line.
 std::string FormatJournal(const Journal& journal);
 
-// A journal cut short (no end line) or not understood is read as Staging with the entries read
-// whole: only the staging journal is written in place, so only it can be cut short. Entries whose
-// staged or undo names lack their suffixes are not understood.
-Journal ParseJournal(const std::string& text);
+// A journal cut short (no end line) is read as Staging with the entries read whole: only the
+// staging journal is written in place, so only it can be cut short. Nothing for a text that is no
+// journal of this version: another heading, an unknown state or a line that is not understood.
+std::optional<Journal> ParseJournal(const std::string& text);
 
 }  // namespace morvane

@@ -35,6 +35,9 @@ const std::map<std::string, std::string> kUsage{
     {"check",
      "morvane-cli check SCRIPT [--toolbar ID]... [--id-file FILE]... [--format text|json]\n"
      "  Checks the toolbars, their strips and symbols; writes nothing. Exit status 1 on errors.\n"},
+    {"recover",
+     "morvane-cli recover SCRIPT\n"
+     "  Finishes or undoes a Generate of the script that was interrupted, as its journal says.\n"},
     {"check-update",
      "morvane-cli check-update [--url URL]\n  Asks the update server for a newer version.\n"},
 };
@@ -176,7 +179,8 @@ void CheckChoices(const Arguments& args) {
 
 void CheckPositional(const Arguments& args) {
   static const std::map<std::string, std::size_t> kCounts{
-      {"toolbars", 1}, {"show", 2}, {"export", 3}, {"save", 3}, {"check-update", 0}, {"check", 1}};
+      {"toolbars", 1},     {"show", 2},  {"export", 3}, {"save", 3},
+      {"check-update", 0}, {"check", 1}, {"recover", 1}};
   std::size_t wanted = 0;
   if (args.command == "generate") {
     wanted = args.newId.empty() ? 2 : 1;

@@ -1,14 +1,18 @@
 #include "cli/cli_commands.h"
 
+#include <filesystem>
 #include <functional>
 #include <map>
 
+#include "base/data_folder.h"
+#include "base/file_transaction.h"
 #include "base/paths.h"
 #include "cli/cli_check.h"
 #include "cli/cli_edits.h"
 #include "cli/cli_session.h"
 #include "cli/fault_hook.h"
 #include "editing/bitmap_save_command.h"
+#include "editing/generate_lock.h"
 #include "editing/new_toolbar.h"
 #include "editing/project_merge.h"
 #include "update/update_check.h"
@@ -18,14 +22,32 @@ namespace morvane::cli {
 
 namespace {
 
+std::string AbsolutePath(const std::string& path) {
+  return std::filesystem::absolute(path).string();
+}
+
+// Tells, as kind, of the journal an interrupted Generate left beside the script, which only
+// generate and recover carry out; whether there is one.
+bool ToldPendingJournal(Ui& ui, const std::string& script, MessageKind kind) {
+  const std::string path = AbsolutePath(script);
+  if (!HasInterruptedGenerate(path)) return false;
+  ui.Message(kind, "The last Generate of this script was interrupted: its journal " +
+                       JournalPathFor(path) + " is still there.\nRun \"morvane-cli recover " +
+                       script + "\" to finish or undo it.");
+  return true;
+}
+
 int ListToolbars(const Arguments& args, std::ostream& out, Session& session) {
+  ToldPendingJournal(session.ui(), args.positional[0], MessageKind::Warning);
   OpenScript(session, args.positional[0]);
   if (session.ui().ErrorShown()) return kFailed;
   for (const std::string& id : session.editor().m_window.toolbarIds) out << id << '\n';
   return kDone;
 }
 
+// show and export print what the files hold, which is not to be trusted half way through a set.
 int ShowToolbar(const Arguments& args, std::ostream& out, Session& session) {
+  if (ToldPendingJournal(session.ui(), args.positional[0], MessageKind::Error)) return kFailed;
   if (!ScanScript(session, args.positional[0], args.positional[1])) return kFailed;
   const Editor& editor = session.editor();
   out << "size " << editor.m_buttonWidth << ' ' << editor.m_buttonHeight << '\n';
@@ -48,6 +70,7 @@ std::string ExportName(std::size_t index, const std::string& command,
 }
 
 int ExportButtons(const Arguments& args, std::ostream&, Session& session) {
+  if (ToldPendingJournal(session.ui(), args.positional[0], MessageKind::Error)) return kFailed;
   if (!ScanScript(session, args.positional[0], args.positional[1])) return kFailed;
   const std::string folder = FolderPath(args.positional[2]);
   CreateFolderPath(folder);
@@ -75,6 +98,7 @@ int DepthSelection(int depth) {
 }
 
 int SaveStrip(const Arguments& args, std::ostream&, Session& session) {
+  ToldPendingJournal(session.ui(), args.positional[0], MessageKind::Warning);
   if (!ScanScript(session, args.positional[0], args.positional[1])) return kFailed;
   Editor& editor = session.editor();
   editor.m_window.bitmapFileText = args.positional[2];
@@ -93,7 +117,15 @@ bool StartNew(const Arguments& args, Session& session) {
       editor, NewToolbarValues{args.newId, args.newId, args.newWidth, args.newHeight, dialect});
 }
 
+// The lock is held from before the script is read to the end, so that two runs on one script end
+// with both edits in it or one run refused. The data folder's, whatever --id-file says.
 int Generate(const Arguments& args, std::ostream&, Session& session) {
+  const auto lock = LockForGenerate(session.ui(), DataFolder(), args.positional[0]);
+  if (!lock) return kFailed;
+  if (!RecoverInterruptedGenerate(session.ui(), AbsolutePath(args.positional[0]),
+                                  GenerateFileSystem())) {
+    return kFailed;
+  }
   const bool started = args.newId.empty()
                            ? ScanScript(session, args.positional[0], args.positional[1])
                            : StartNew(args, session);
@@ -136,11 +168,25 @@ const std::map<std::string, Command>& Commands() {
   return commands;
 }
 
-// Commands that read the project without an editor, and so make no temp folder.
+// recover: the journal of an interrupted Generate carried out, under the lock Generate takes.
+int Recover(const Arguments& args, std::ostream&, std::ostream& err) {
+  ConsoleUi ui(err, false);
+  const std::string& script = args.positional[0];
+  const auto lock = LockForGenerate(ui, DataFolder(), script);
+  if (!lock) return kFailed;
+  if (!HasInterruptedGenerate(AbsolutePath(script))) {
+    ui.Message(MessageKind::Information, "No Generate of " + script + " was interrupted.");
+    return kDone;
+  }
+  return RecoverInterruptedGenerate(ui, AbsolutePath(script), SystemFileSystem()) ? kDone : kFailed;
+}
+
+// Commands that work on the project without an editor, and so make no temp folder.
 using PlainCommand = std::function<int(const Arguments&, std::ostream&, std::ostream&)>;
 
 const std::map<std::string, PlainCommand>& PlainCommands() {
-  static const std::map<std::string, PlainCommand> commands{{"check", CheckCommand}};
+  static const std::map<std::string, PlainCommand> commands{{"check", CheckCommand},
+                                                            {"recover", Recover}};
   return commands;
 }
 

@@ -58,7 +58,8 @@ std::string Session::DataFolderFor(const Arguments& args) {
 }
 
 void OpenScript(Session& session, const std::string& script, ToolbarListing listing) {
-  OpenDocument(session.editor(), fs::absolute(script).string(), listing);
+  OpenDocument(session.editor(), fs::absolute(script).string(), listing,
+               InterruptedGenerates::Left);
 }
 
 bool ScanScript(Session& session, const std::string& script, const std::string& toolbarId) {

@@ -46,7 +46,8 @@ class Session {
   Editor m_editor;
 };
 
-// Opens the script (its path made absolute) as Open does.
+// Opens the script (its path made absolute) as Open does, but leaves the journal of an
+// interrupted Generate as it is: only generate and recover carry it out, holding the lock.
 void OpenScript(Session& session, const std::string& script,
                 ToolbarListing listing = ToolbarListing::Listed);
 // Opens the script, without listing its toolbars, and loads the toolbar as Scan does. False when

@@ -10,6 +10,7 @@
 #include "bitmaps/strip_composition.h"
 #include "bitmaps/strip_files.h"
 #include "bitmaps/strip_saving.h"
+#include "editing/generate_lock.h"
 #include "editing/modified_mark.h"
 #include "editing/toolbar_rules.h"
 #include "editing/toolbar_strings.h"
@@ -168,22 +169,8 @@ bool GenerateToolbarWith(Editor& editor, FileSystem& files) {
 }
 
 bool GenerateToolbar(Editor& editor) {
-  return GenerateToolbarWith(editor, SystemFileSystem());
-}
-
-bool RecoverInterruptedGenerate(Ui& ui, const std::string& scriptPath, FileSystem& files) {
-  if (scriptPath.empty()) return true;
-  const RecoveryResult result = RecoverFiles(JournalPathFor(scriptPath), files);
-  if (!result.error.empty()) {
-    ui.Message(MessageKind::Error, result.error);
-    return false;
-  }
-  if (result.outcome == RecoveryOutcome::Completed) {
-    ui.Message(MessageKind::Information, kGenerateCompletedMessage);
-  } else if (result.outcome == RecoveryOutcome::RolledBack) {
-    ui.Message(MessageKind::Information, kGenerateRolledBackMessage);
-  }
-  return true;
+  const auto lock = LockForGenerate(editor.m_ui, editor.m_dataFolder, editor.m_scriptPath);
+  return lock && GenerateToolbarWith(editor, SystemFileSystem());
 }
 
 bool WriteIdsToResource(const Editor& editor, const std::string& headerPath) {

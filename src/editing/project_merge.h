@@ -5,33 +5,28 @@
 #include "base/file_system.h"
 #include "base/ui.h"
 #include "editing/editor.h"
+#include "editing/generate_recovery.h"
 
 namespace morvane {
 
 inline constexpr char kCantUpdateMessage[] = "Can't update resource file!";
 inline constexpr char kBackupFailedMessage[] = "Can't make a backup copy: aborting";
 inline constexpr char kMergedMessage[] = "Toolbar correctly merged with project!";
-inline constexpr char kGenerateCompletedMessage[] =
-    "The last Generate of this script was interrupted.\nIts files have now all been written.";
-inline constexpr char kGenerateRolledBackMessage[] =
-    "The last Generate of this script was interrupted.\nIts files are back as they were before it.";
 
 // The Generate command: rewrites the script's toolbar block (or inserts a new toolbar) and the
 // header's definitions and the changed strings of the toolbar's commands into the temp folder,
 // then puts into the project, as one transaction, the strip at the format its file had (16
-// colours for a new toolbar) and the checked variants (greyed, true colour, hot) and, with "replaceof" on, the script and header, each file it
-// replaces kept as ".old". A failure leaves the project as it was; every outcome is told through
-// the Ui; true when it ends with the merged message. A new toolbar that has gone into the
-// project's script stops being new, so the next Generate replaces its block; when it ends so
-// after replacing the script, the toolbar is no longer modified.
+// colours for a new toolbar) and the checked variants (greyed, true colour, hot) and, with
+// "replaceof" on, the script and header, each file it replaces kept as ".old". A failure leaves the
+// project as it was; every outcome is told through the Ui; true when it ends with the merged
+// message. A new toolbar that has gone into the project's script stops being new, so the next
+// Generate replaces its block; when it ends so after replacing the script, the toolbar is no longer
+// modified. It holds the script's Generate lock (in the editor's data folder) throughout, and stops
+// when another Generate keeps it.
 bool GenerateToolbar(Editor& editor);
-// The same, with the transaction's file operations going through files.
+// The same for a caller that holds the lock, with the transaction's file operations going
+// through files. An interrupted Generate is recovered first.
 bool GenerateToolbarWith(Editor& editor, FileSystem& files);
-
-// A Generate of the script that was stopped half way is finished or undone, as its journal says,
-// and the person told which. False, after the system's text, when its journal cannot be carried
-// out.
-bool RecoverInterruptedGenerate(Ui& ui, const std::string& scriptPath, FileSystem& files);
 
 // The header with the toolbar's new symbols, as the header's name in the temp folder. False in
 // image-list mode, when the known symbols cannot be collected, or when the header cannot be

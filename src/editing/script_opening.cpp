@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "base/paths.h"
-#include "editing/project_merge.h"
+#include "editing/generate_recovery.h"
 #include "rcread/toolbar_discovery.h"
 
 namespace morvane {
@@ -12,11 +12,8 @@ namespace {
 
 constexpr char kSymbolFileName[] = "resource.h";
 
-// The header beside the script, whatever the case of its name ("Resource.h" is as common); Generate
-// and Merge IDs write back into that very file.
 void FindSymbolFile(Editor& editor, const std::string& scriptPath) {
-  editor.m_symbolFilePath =
-      ResolveIgnoringCase(JoinPath(FolderOfFile(scriptPath), kSymbolFileName));
+  editor.m_symbolFilePath = SymbolFilePathOf(scriptPath);
   editor.m_symbolFileName = FileNameOf(editor.m_symbolFilePath);
 }
 
@@ -34,12 +31,14 @@ void ListToolbars(Editor& editor, ToolbarListing listing) {
 }
 
 void OpenScript(Editor& editor, const std::string& path, const PathParts& parts,
-                ToolbarListing listing) {
+                ToolbarListing listing, InterruptedGenerates journal) {
   editor.m_window.caption = parts.title + parts.extension;
   editor.m_scriptPath = path;
   FindSymbolFile(editor, path);
   editor.m_openMode = 0;
-  RecoverInterruptedGenerate(editor.m_ui, path, SystemFileSystem());
+  if (journal == InterruptedGenerates::Recovered) {
+    RecoverOnOpen(editor.m_ui, editor.m_dataFolder, path);
+  }
   ListToolbars(editor, listing);
   editor.m_recentFiles.Add(path);
 }
@@ -58,7 +57,12 @@ void ShowOpenMode(Editor& editor) {
 
 }  // namespace
 
-bool OpenDocument(Editor& editor, std::string path, ToolbarListing listing) {
+std::string SymbolFilePathOf(const std::string& scriptPath) {
+  return ResolveIgnoringCase(JoinPath(FolderOfFile(scriptPath), kSymbolFileName));
+}
+
+bool OpenDocument(Editor& editor, std::string path, ToolbarListing listing,
+                  InterruptedGenerates journal) {
   if (path.empty()) {
     const std::optional<std::string> chosen = editor.m_ui.ChooseOpenFile(kOpenFilter, "*.rc");
     if (!chosen) return false;
@@ -67,7 +71,7 @@ bool OpenDocument(Editor& editor, std::string path, ToolbarListing listing) {
   ResetToolbarState(editor, true);
   const PathParts parts = SplitPath(path);
   if (EqualsIgnoringCase(parts.extension, ".rc")) {
-    OpenScript(editor, path, parts, listing);
+    OpenScript(editor, path, parts, listing, journal);
   } else {
     editor.m_window.caption = parts.title + parts.extension;
     editor.m_imageListPath = path;

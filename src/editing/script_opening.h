@@ -12,13 +12,21 @@ inline constexpr char kOpenFilter[] = "Resource File (*.rc)|*.rc|Bitmap Files (*
 // goes on to scan a toolbar it names needs none, and a large script is then read once less.
 enum class ToolbarListing { Listed, Skipped };
 
+// What opening a script does with the journal of a Generate that was stopped half way: carries it
+// out (the window), or leaves it as it is for a command that only reads the project to report.
+enum class InterruptedGenerates { Recovered, Left };
+
 // Opens a resource script (its toolbars fill the toolbar-ID list) or, for any other extension, a
 // bitmap in image-list mode, and sets the size fields and Scan button as the mode wants them, so
 // that a script opened from the recent list after a bitmap is in script mode again. An empty
 // path asks the person for a file; false when they cancel. A script that cannot be opened is
 // reported either way.
-bool OpenDocument(Editor& editor, std::string path,
-                  ToolbarListing listing = ToolbarListing::Listed);
+bool OpenDocument(Editor& editor, std::string path, ToolbarListing listing = ToolbarListing::Listed,
+                  InterruptedGenerates journal = InterruptedGenerates::Recovered);
+
+// The header beside the script, whatever the case of its name ("Resource.h" is as common);
+// Generate and Merge IDs write back into that very file.
+std::string SymbolFilePathOf(const std::string& scriptPath);
 
 enum class OpenOutcome { Cancelled, ScriptOpened, BitmapOpened };
 

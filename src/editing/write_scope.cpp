@@ -1,24 +1,14 @@
 #include "editing/write_scope.h"
 
-#include <algorithm>
-#include <filesystem>
 #include <utility>
 #include <vector>
 
 #include "base/paths.h"
-
-namespace fs = std::filesystem;
+#include "base/resolved_path.h"
 
 namespace morvane {
 
 namespace {
-
-fs::path Resolved(const std::string& path) {
-  std::error_code ec;
-  fs::path resolved = fs::weakly_canonical(fs::absolute(path, ec), ec).lexically_normal();
-  if (!resolved.has_filename()) resolved = resolved.parent_path();
-  return resolved;
-}
 
 bool IsOutsideProject(const Editor& editor, const std::string& path) {
   if (path.empty() || editor.m_chosenOutputPaths.count(path)) return false;
@@ -49,10 +39,7 @@ std::string OutsideText(const Editor& editor, const std::vector<std::string>& ou
 }  // namespace
 
 bool IsInsideFolder(const std::string& path, const std::string& folder) {
-  const fs::path inner = Resolved(path);
-  const fs::path outer = Resolved(folder);
-  const auto [stop, unused] = std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end());
-  return stop == outer.end();
+  return IsInFolderTree(path, folder);
 }
 
 bool ConfirmWriteScope(Editor& editor) {

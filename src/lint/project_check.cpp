@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "base/file_transaction.h"
 #include "base/paths.h"
 #include "lint/block_findings.h"
 #include "lint/header_findings.h"
@@ -79,6 +80,18 @@ void ReadStrips(ProjectView& project) {
   }
 }
 
+// A Generate stopped half way may have put in some of its files only; recovery finishes or undoes
+// it, which the check never does, as it writes nothing.
+void CheckJournal(const std::string& scriptPath, std::vector<Finding>& findings) {
+  const std::string journal = JournalPathFor(scriptPath);
+  if (!IsExistingFile(journal)) return;
+  findings.push_back(ErrorAt(journal, 0, "generate-interrupted",
+                             "a Generate of the script was interrupted and its journal is still "
+                             "there: the script, header and strips may be half put in",
+                             "run morvane-cli recover on the script, or open it in Morvane, to "
+                             "finish or undo that Generate"));
+}
+
 void SortFindings(std::vector<Finding>& findings) {
   std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
     return std::tie(a.file, a.line) < std::tie(b.file, b.line);
@@ -89,6 +102,7 @@ void SortFindings(std::vector<Finding>& findings) {
 
 std::vector<Finding> CheckProject(const std::string& scriptPath, const CheckOptions& options) {
   std::vector<Finding> findings;
+  CheckJournal(scriptPath, findings);
   ProjectView project;
   project.scriptPath = scriptPath;
   project.standardSymbols = options.standardSymbols;
@@ -97,6 +111,7 @@ std::vector<Finding> CheckProject(const std::string& scriptPath, const CheckOpti
     findings.push_back(ErrorAt(scriptPath, 0, "script-unreadable",
                                "the script is missing or cannot be read",
                                "check the script's path"));
+    SortFindings(findings);
     return findings;
   }
   project.script = std::move(*script);

@@ -4,9 +4,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 
 #include "base/fault_injecting_file_system.h"
 #include "base/paths.h"
+#include "base/resolved_path.h"
+#include "base/transaction_recovery.h"
 #include "file_faults.h"
 #include "temp_dir.h"
 
@@ -19,6 +22,17 @@ using test::Killed;
 using test::ReadBytes;
 using test::Snapshot;
 using test::TempDir;
+
+// Recovery may act on every file of the set.
+std::set<std::string> EveryTarget(const std::vector<std::string>& targets) {
+  std::set<std::string> resolved;
+  for (const std::string& target : targets) resolved.insert(ResolvedPath(target));
+  return resolved;
+}
+
+RecoveryResult Recover(const std::string& journal) {
+  return RecoverFiles(journal, SystemFileSystem(), EveryTarget);
+}
 
 // A script with an older backup, a header, a strip and a variant the set creates.
 struct TransactionSet {
@@ -63,7 +77,7 @@ TEST_F(Transaction, PutsEveryFileInPlaceWithItsBackupAndLeavesNothingElse) {
   EXPECT_EQ(Snapshot(project.Path()), After()) << "no staged file, copy or journal is left";
   EXPECT_EQ(fs::status(script).permissions(), mode);
   EXPECT_EQ(fs::status(script + ".old").permissions(), mode);
-  EXPECT_EQ(RecoverFiles(journal, SystemFileSystem()).outcome, RecoveryOutcome::NothingFound);
+  EXPECT_EQ(Recover(journal).outcome, RecoveryOutcome::NothingFound);
 }
 
 // The system's files where every link fails with the given error.
@@ -108,16 +122,23 @@ TEST_F(Transaction, CopiesWhereTheFileSystemKeepsNoLinks) {
   }
 }
 
-// The old bytes are kept under other names, not read: the only file read is the new script.
-TEST_F(Transaction, ReadsNoProjectFileItCanLink) {
+// The old bytes are kept under other names, linked, not copied: the only files written are the
+// new bytes and the journal; and each file is read once, for the journal's digests.
+TEST_F(Transaction, CopiesNoProjectFileItCanLink) {
   test::UnsyncedFiles inner;
   FaultInjectingFileSystem counting(inner, 0, test::UsualError);
   ASSERT_EQ(Commit(counting), std::nullopt);
-  std::vector<std::string> read;
+  std::multiset<std::string> read, written;
   for (const FileStep& step : counting.Taken()) {
-    if (step.operation == FileOperation::Read) read.push_back(step.path);
+    if (step.operation == FileOperation::Read) read.insert(step.path);
+    if (step.operation == FileOperation::Write) written.insert(step.path);
   }
-  EXPECT_EQ(read, std::vector<std::string>{files[0].sourcePath});
+  EXPECT_EQ(read, (std::multiset<std::string>{files[0].sourcePath, script, script + ".old", header,
+                                              strip}));
+  EXPECT_EQ(written,
+            (std::multiset<std::string>{journal, journal + ".morvane-new", script + ".morvane-new",
+                                        header + ".morvane-new", strip + ".morvane-new",
+                                        project.File("res/strip_TC.bmp.morvane-new")}));
   EXPECT_EQ(Snapshot(project.Path()), After());
 }
 
@@ -218,7 +239,7 @@ TEST_F(Transaction, AFailureAtAnyStepLeavesTheOldSetOrTheNewOne) {
         EXPECT_NE(failure->text, "") << what << ", step " << step;
         EXPECT_EQ(Snapshot(t.project.Path()), t.before) << what << ", step " << step;
       } else {
-        EXPECT_EQ(RecoverFiles(t.journal, SystemFileSystem()).error, "");
+        EXPECT_EQ(Recover(t.journal).error, "");
         EXPECT_EQ(Snapshot(t.project.Path()), After()) << what << ", step " << step;
       }
     }
@@ -257,7 +278,7 @@ TEST_F(Transaction, AKillAtAnyStepLeavesWholeFilesThatRecoveryMakesOneSet) {
     const std::string where = "step " + std::to_string(step);
     EXPECT_EQ(test::NotWhole(Snapshot(t.project.Path()), t.before, TransactionSet::After()), "")
         << where;
-    const RecoveryResult recovery = RecoverFiles(t.journal, SystemFileSystem());
+    const RecoveryResult recovery = Recover(t.journal);
     EXPECT_EQ(recovery.error, "") << where;
     EXPECT_TRUE(IsRecoveredSet(Snapshot(t.project.Path()), recovery.outcome, t.before)) << where;
     completed |= recovery.outcome == RecoveryOutcome::Completed;
@@ -298,7 +319,7 @@ TEST_F(Transaction, AKillWhileRollingBackIsRecoveredToOneSet) {
     const std::string where = "rollback step " + std::to_string(kill);
     EXPECT_EQ(test::NotWhole(Snapshot(t.project.Path()), t.before, TransactionSet::After()), "")
         << where;
-    const RecoveryResult recovery = RecoverFiles(t.journal, SystemFileSystem());
+    const RecoveryResult recovery = Recover(t.journal);
     EXPECT_EQ(recovery.error, "") << where;
     EXPECT_TRUE(IsRecoveredSet(Snapshot(t.project.Path()), recovery.outcome, t.before)) << where;
     rolledBack |= recovery.outcome == RecoveryOutcome::RolledBack;

@@ -2,65 +2,36 @@
 
 #ifndef _WIN32
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/data_folder.h"
 #include "cli_project.h"
+#include "editing/generate_lock.h"
 #include "editing/project_merge.h"
 #include "file_faults.h"
 #include "picture_fixture.h"
-
-extern char** environ;
+#include "spawned_tool.h"
 
 namespace morvane {
 namespace {
 
+namespace fs = std::filesystem;
 using test::CliProject;
 using test::FileSnapshot;
 using test::RunTool;
 using test::Snapshot;
 using test::TempDir;
-
-std::vector<char*> Pointers(std::vector<std::string>& texts) {
-  std::vector<char*> pointers;
-  for (std::string& text : texts) pointers.push_back(text.data());
-  pointers.push_back(nullptr);
-  return pointers;
-}
+using test::WaitFor;
 
 // The tool started as a child process with MORVANE_FAULT_STEP=step, its output dropped; 0 when it
 // could not be started.
 pid_t StartKilledAt(int step, const std::vector<std::string>& words) {
-  std::vector<std::string> arguments{MORVANE_CLI_PATH};
-  arguments.insert(arguments.end(), words.begin(), words.end());
-  std::vector<std::string> environment{"MORVANE_FAULT_STEP=" + std::to_string(step)};
-  for (char** variable = environ; *variable != nullptr; ++variable) {
-    if (!std::string(*variable).starts_with("MORVANE_FAULT_STEP=")) {
-      environment.push_back(*variable);
-    }
-  }
-  std::vector<char*> argv = Pointers(arguments);
-  std::vector<char*> envp = Pointers(environment);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t child = 0;
-  const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  return spawned == 0 ? child : 0;
-}
-
-// The child's exit status, or minus the signal that ended it.
-int WaitFor(pid_t child) {
-  int status = 0;
-  if (child == 0 || waitpid(child, &status, 0) != child) return -1;
-  return WIFSIGNALED(status) ? -WTERMSIG(status) : WEXITSTATUS(status);
+  return test::StartTool(words, {"MORVANE_FAULT_STEP=" + std::to_string(step)});
 }
 
 // One killed run: its own copy of the project and temp folder.
@@ -90,7 +61,10 @@ class KillTest : public testing::Test {
             "0",        "ID_EDIT_ROSE", "--grayed",      "--temp", temp.Folder()};
   }
 
+  // The runs, killed or not, lock in a data folder of the test's own.
   void SetUp() override {
+    if (const char* old = std::getenv("XDG_DATA_HOME")) m_oldDataHome = old;
+    setenv("XDG_DATA_HOME", m_data.Folder().c_str(), 1);
     CliProject project;
     TempDir temp, second;
     ASSERT_EQ(RunTool(Words(project, temp)).status, 0);
@@ -118,23 +92,29 @@ class KillTest : public testing::Test {
     return killed;
   }
 
-  // Every file whole after the kill; the next run on the script (toolbars, which opens it, at odd
-  // steps; the same generate at even ones) finishes or undoes the set and says which. After a
+  // Every file whole after the kill, the killed run's lock left behind; a copy of the project
+  // recovers on its own; the next run on the script (recover at odd steps, the same generate at
+  // even ones) is not held up by the lock, finishes or undoes the set and says which. After a
   // generate the script and strips are those of the edit made once (the set was undone) or twice
   // (it was finished).
   void CheckRecovery(const KilledRun& killed) {
     const std::string where = "step " + std::to_string(killed.step);
     const std::string& script = killed.project.script;
-    EXPECT_EQ(test::NotWhole(Snapshot(killed.project.dir.Path()), killed.before, m_merged), "")
-        << where;
-    const bool byOpen = killed.step % 2 == 1;
+    const FileSnapshot left = Snapshot(killed.project.dir.Path());
+    EXPECT_EQ(test::NotWhole(left, killed.before, m_merged), "") << where;
+    CheckCopyRecovers(killed, left, where);
+    EXPECT_TRUE(fs::exists(GenerateLockPath(DataFolder(), script))) << where;
+    const bool byRecover = killed.step % 2 == 1;
     TempDir again;
-    const auto run = byOpen ? RunTool({"toolbars", script}) : RunTool(Words(killed.project, again));
+    const auto run =
+        byRecover ? RunTool({"recover", script}) : RunTool(Words(killed.project, again));
     EXPECT_EQ(run.status, 0) << where << ": " << run.err;
+    EXPECT_FALSE(fs::exists(GenerateLockPath(DataFolder(), script))) << where;
     const FileSnapshot after = Snapshot(killed.project.dir.Path());
-    const bool fromOld = byOpen ? after == killed.before
-                                : test::ScriptAndStrips(after) == test::ScriptAndStrips(m_merged);
-    const bool fromMerged = byOpen ? after == m_merged : test::ScriptAndStrips(after) == m_twice;
+    const bool fromOld = byRecover
+                             ? after == killed.before
+                             : test::ScriptAndStrips(after) == test::ScriptAndStrips(m_merged);
+    const bool fromMerged = byRecover ? after == m_merged : test::ScriptAndStrips(after) == m_twice;
     if (run.err.find(OneLine(kGenerateCompletedMessage)) != std::string::npos) {
       m_completed = true;
       EXPECT_TRUE(fromMerged) << where;
@@ -146,10 +126,34 @@ class KillTest : public testing::Test {
     }
   }
 
+  // The project copied elsewhere as the kill left it is recovered in the copy, to one whole set
+  // without working files, and the original stays byte for byte as the kill left it.
+  void CheckCopyRecovers(const KilledRun& killed, const FileSnapshot& left,
+                         const std::string& where) {
+    TempDir copy;
+    fs::copy(killed.project.dir.Path(), copy.Path(), fs::copy_options::recursive);
+    const auto run = RunTool({"recover", copy.File("app.rc")});
+    EXPECT_EQ(run.status, 0) << where << ": " << run.err;
+    const FileSnapshot recovered = Snapshot(copy.Path());
+    EXPECT_TRUE(recovered == killed.before || recovered == m_merged)
+        << where << ": " << test::Differing(recovered, m_merged);
+    EXPECT_EQ(test::Differing(Snapshot(killed.project.dir.Path()), left), "") << where;
+  }
+
+  void TearDown() override {
+    if (m_oldDataHome) {
+      setenv("XDG_DATA_HOME", m_oldDataHome->c_str(), 1);
+    } else {
+      unsetenv("XDG_DATA_HOME");
+    }
+  }
+
   bool m_completed = false;
   bool m_rolledBack = false;
 
  private:
+  TempDir m_data;
+  std::optional<std::string> m_oldDataHome;
   TempDir m_outside;
   std::string m_picture = test::SavePicture(test::MakeStrip(16, 15, {test::kGreen}, test::kCorner),
                                             m_outside.File("pic.bmp"));

@@ -65,6 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
     Projects, ProjectCheck,
     ::testing::Values(
         CheckCase{"a sound project", {}, {}},
+        CheckCase{"the journal of an interrupted Generate, whatever it holds",
+                  {{"app.rc.morvane-journal", "morvane journal 2\nstate committing\n"}},
+                  {"app.rc.morvane-journal:0: error generate-interrupted"}},
         // Strips.
         CheckCase{"strip file missing",
                   {{"res/toolbar.bmp", std::nullopt}},
