@@ -107,9 +107,10 @@ void RenameOver(const std::string& from, const std::string& to) {
 
 namespace {
 
-// Flushes what the system holds of the file or folder to the disk.
+// Flushes what the system holds of the file or folder to the disk. Opened without waiting, as a
+// FIFO would wait for a writer; the flush then refuses it.
 void SyncOpened(const std::string& path, int flags) {
-  const int fd = ::open(path.c_str(), flags);
+  const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) throw LastFileError(path);
   if (::fsync(fd) != 0) {
     const FileError error = LastFileError(path);
