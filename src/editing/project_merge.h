@@ -17,13 +17,14 @@ inline constexpr char kGenerateRolledBackMessage[] =
     "The last Generate of this script was interrupted.\nIts files are back as they were before it.";
 
 // The Generate command: rewrites the script's toolbar block (or inserts a new toolbar) and the
-// header's definitions and the changed strings of the toolbar's commands into the temp folder,
+// header's definitions and the changed strings of the toolbar's commands into the work folder,
 // then puts into the project, as one transaction, the strip at the format its file had (16
-// colours for a new toolbar) and the checked variants (greyed, true colour, hot) and, with "replaceof" on, the script and header, each file it
-// replaces kept as ".old". A failure leaves the project as it was; every outcome is told through
-// the Ui; true when it ends with the merged message. A new toolbar that has gone into the
-// project's script stops being new, so the next Generate replaces its block; when it ends so
-// after replacing the script, the toolbar is no longer modified.
+// colours for a new toolbar) and the checked variants (greyed, true colour, hot) and, with
+// "replaceof" on, the script and header, each file it replaces kept as ".old". A failure leaves the
+// project as it was; every outcome is told through the Ui; true when it ends with the merged
+// message. A new toolbar that has gone into the project's script stops being new, so the next
+// Generate replaces its block; when it ends so after replacing the script, the toolbar is no longer
+// modified.
 bool GenerateToolbar(Editor& editor);
 // The same, with the transaction's file operations going through files.
 bool GenerateToolbarWith(Editor& editor, FileSystem& files);
@@ -33,12 +34,12 @@ bool GenerateToolbarWith(Editor& editor, FileSystem& files);
 // out.
 bool RecoverInterruptedGenerate(Ui& ui, const std::string& scriptPath, FileSystem& files);
 
-// The header with the toolbar's new symbols, as the header's name in the temp folder. False in
+// The header with the toolbar's new symbols, as the header's name in the work folder. False in
 // image-list mode, when the known symbols cannot be collected, or when the header cannot be
 // written.
 bool WriteIdsToResource(const Editor& editor, const std::string& headerPath);
 
-// The Merge IDs command: the header with the toolbar's new symbols, in the temp folder only.
+// The Merge IDs command: the header with the toolbar's new symbols, in the work folder only.
 bool MergeIds(Editor& editor);
 
 }  // namespace morvane

@@ -166,7 +166,7 @@ TEST_F(CapitalHeader, MergeIdsWritesACopyUnderItsName) {
   Scan();
   editor.m_buttons.push_back(NewButton("ID_TOOL_PEN", kBlue));
   ASSERT_TRUE(MergeIds(editor));
-  EXPECT_NE(ReadBytes(temp.File("Resource.h")).find("#define ID_TOOL_PEN"), std::string::npos);
+  EXPECT_NE(ReadBytes(WorkFile("Resource.h")).find("#define ID_TOOL_PEN"), std::string::npos);
   EXPECT_EQ(ReadBytes(header), test::kProjectHeader);
 }
 

@@ -170,7 +170,7 @@ TEST(ImportDroppedFiles, AutoResizeImportsACopyOfTheButtonSize) {
   ImportDroppedFiles(f.editor, {big});
   ASSERT_EQ(f.editor.m_buttons.size(), 5u);
   const std::string copied = f.editor.m_buttons[4].ImageFile;
-  EXPECT_EQ(FolderOfFile(copied), f.temp.Folder());
+  EXPECT_EQ(FolderOfFile(copied), f.Work());
   const auto copy = imagekit::LoadPicture(copied);
   ASSERT_TRUE(copy);
   EXPECT_EQ(copy->Width(), 4);
@@ -203,9 +203,9 @@ TEST(OfferResize, EveryWayInAsksAboutALargePicture) {
     bringIn(f, big);
     ASSERT_EQ(f.ui.shown.size(), 1u) << way;
     EXPECT_EQ(f.ui.shown[0].kind, MessageKind::Question) << way;
-    const auto named =
-        std::find_if(f.editor.m_buttons.begin(), f.editor.m_buttons.end(),
-                     [&](const ButtonEntry& e) { return IsTempCopyOf(e.ImageFile, f.temp.Folder(), "big"); });
+    const auto named = std::find_if(
+        f.editor.m_buttons.begin(), f.editor.m_buttons.end(),
+        [&](const ButtonEntry& e) { return IsTempCopyOf(e.ImageFile, f.Work(), "big"); });
     EXPECT_NE(named, f.editor.m_buttons.end()) << way << ": the entry names the resized copy";
   }
 }
