@@ -107,9 +107,10 @@ void RenameOver(const std::string& from, const std::string& to) {
 
 namespace {
 
-// Flushes what the system holds of the file or folder to the disk.
+// Flushes what the system holds of the file or folder to the disk. Opened without waiting, as a
+// FIFO would wait for a writer; the flush then refuses it.
 void SyncOpened(const std::string& path, int flags) {
-  const int fd = ::open(path.c_str(), flags);
+  const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) throw LastFileError(path);
   if (::fsync(fd) != 0) {
     const FileError error = LastFileError(path);
@@ -154,15 +155,23 @@ void ReplaceFileDurably(const std::string& path, const std::string& bytes) {
   SyncFolder(folder.empty() ? "." : folder.string());
 }
 
+std::string MakeUniqueFolder(const std::string& parent, const std::string& prefix) {
+  std::random_device random;
+  fs::path folder = fs::path(parent) / prefix;
+  std::error_code ec;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    folder = fs::path(parent) / (prefix + std::to_string(random()));
+    if (fs::create_directory(folder, ec)) return FolderPath(folder.string());
+    if (ec) break;
+  }
+  throw FileError(folder.string(), ec ? ec : std::make_error_code(std::errc::file_exists));
+}
+
 std::string MakeUniqueTempFolder(const std::string& prefix) {
   std::error_code ec;
   const fs::path base = fs::temp_directory_path(ec);
-  std::random_device random;
-  for (int attempt = 0; !ec && attempt < 100; ++attempt) {
-    const fs::path folder = base / (prefix + std::to_string(random()));
-    if (fs::create_directory(folder, ec)) return FolderPath(folder.string());
-  }
-  throw FileError((base / prefix).string(), ec ? ec : std::make_error_code(std::errc::file_exists));
+  if (ec) throw FileError(prefix, ec);
+  return MakeUniqueFolder(base.string(), prefix);
 }
 
 }  // namespace morvane

@@ -28,8 +28,12 @@ void ReplaceFileDurably(const std::string& path, const std::string& bytes);
 // Flushes the folder's entries (new names, renames, removals) to the disk. Throws FileError.
 void SyncFolder(const std::string& folder);
 
-// Makes a new, empty folder in the system's temporary folder, its name starting with prefix;
-// returns it with a trailing separator. Throws FileError when none can be made.
+// Makes a new, empty folder in parent that no one else has made, its name starting with prefix;
+// returns it with a trailing separator. Throws FileError, naming the folder it tried last, when
+// none can be made.
+std::string MakeUniqueFolder(const std::string& parent, const std::string& prefix);
+
+// MakeUniqueFolder in the system's temporary folder.
 std::string MakeUniqueTempFolder(const std::string& prefix);
 
 }  // namespace morvane

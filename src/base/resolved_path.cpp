@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "base/paths.h"
+
 namespace fs = std::filesystem;
 
 namespace morvane {
@@ -27,6 +29,10 @@ bool IsInFolderTree(const std::string& path, const std::string& folder) {
   const fs::path outer = Resolved(folder);
   const auto [stop, unused] = std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end());
   return stop == outer.end();
+}
+
+bool IsSameFile(const std::string& a, const std::string& b) {
+  return EqualsIgnoringCase(ResolvedPath(a), ResolvedPath(b));
 }
 
 }  // namespace morvane

@@ -5,10 +5,15 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <sstream>
 
+#include "base/durable_file.h"
+#include "base/file_error.h"
 #include "base/file_removal.h"
 #include "base/paths.h"
 #include "base/settings_keys.h"
+#include "base/text_file.h"
+#include "base/work_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -20,8 +25,14 @@ constexpr char kRecordName[] = ".morvane-files";
 constexpr std::uintmax_t kNoRecord = static_cast<std::uintmax_t>(-1);
 
 std::set<std::string> RecordedNames(const std::string& folder) {
+  std::string bytes;
+  try {
+    if (!ReadFileBytes(JoinPath(folder, kRecordName), bytes)) return {};
+  } catch (const FileError&) {
+    return {};
+  }
   std::set<std::string> names;
-  std::ifstream record(JoinPath(folder, kRecordName));
+  std::istringstream record(bytes);
   for (std::string name; std::getline(record, name);) {
     if (!name.empty()) names.insert(name);
   }
@@ -44,6 +55,45 @@ struct KnownRecord {
 
 std::mutex g_recordsMutex;
 std::map<std::string, KnownRecord> g_records;  // by record path
+
+// The record left with only the lines given. A record that cannot be rewritten goes, as its other
+// names may come to be the person's files.
+void KeepRecord(const std::string& folder, const std::string& lines) {
+  const std::string path = JoinPath(folder, kRecordName);
+  const std::lock_guard lock(g_recordsMutex);
+  g_records.erase(path);
+  if (!lines.empty()) {
+    try {
+      ReplaceFileDurably(path, lines);
+      return;
+    } catch (const FileError&) {
+    }
+  }
+  std::error_code ec;
+  fs::remove(path, ec);
+}
+
+// What a clearing does with the entries of the temp folder.
+struct Clearing {
+  std::vector<std::string> files;      // recorded plain files, to remove
+  std::vector<std::string> abandoned;  // recorded work folders no one holds, to remove
+  std::string held;                    // the record's lines of the work folders in use
+};
+
+void Sort(const fs::directory_entry& entry, const std::set<std::string>& recorded,
+          Clearing& clearing) {
+  std::error_code ec;
+  const std::string name = entry.path().filename().string();
+  if (!entry.is_directory(ec)) {
+    if (recorded.count(name)) clearing.files.push_back(entry.path().string());
+  } else if (recorded.count(WorkFolderRecordName(name)) && !entry.is_symlink(ec)) {
+    if (IsAbandonedWorkFolder(entry.path().string())) {
+      clearing.abandoned.push_back(entry.path().string());
+    } else {
+      clearing.held += WorkFolderRecordName(name) + '\n';
+    }
+  }
+}
 
 }  // namespace
 
@@ -69,23 +119,26 @@ void RecordTempFiles(const std::string& folder, const std::vector<std::string>& 
   known.size = RecordSize(path);
 }
 
-bool ClearTempFolder(const SettingsStore& store) {
-  const std::string stored = store.GetString(settings::kConfig, settings::kTempFolder, "");
-  if (stored.empty()) return false;
-  const std::string folder = FolderPath(stored);
+bool ClearTempFolderAt(const std::string& folder) {
   std::error_code ec;
   fs::directory_iterator it(folder, ec);
   if (ec) return false;
   const std::set<std::string> recorded = RecordedNames(folder);
-  std::vector<std::string> files;
+  Clearing clearing;
   for (const fs::directory_iterator end; it != end; it.increment(ec)) {
     if (ec) break;
-    const std::string name = it->path().filename().string();
-    if (!it->is_directory(ec) && recorded.count(name)) files.push_back(it->path().string());
+    Sort(*it, recorded, clearing);
   }
-  RemoveFiles(files);
-  fs::remove(JoinPath(folder, kRecordName), ec);
+  RemoveFiles(clearing.files);
+  for (const std::string& path : clearing.abandoned) RemoveFolderTree(path);
+  KeepRecord(folder, clearing.held);
   return true;
+}
+
+bool ClearTempFolder(const SettingsStore& store) {
+  const std::string stored = store.GetString(settings::kConfig, settings::kTempFolder, "");
+  if (stored.empty()) return false;
+  return ClearTempFolderAt(FolderPath(stored));
 }
 
 }  // namespace morvane

@@ -8,8 +8,9 @@
 namespace morvane {
 
 // The program's working files live in the temp folder, which the user may point at any folder.
-// Each file the program writes there is noted in a record kept in that folder, so that clearing
-// removes exactly those files and never the user's own.
+// What the program makes there (the work folders of its editors, and the plain files of earlier
+// versions) is noted in a record kept in that folder, so that clearing removes exactly those and
+// never the user's own.
 
 // Notes files of the program's in the temp folder (folder with trailing separator), in one write
 // to the record.
@@ -18,8 +19,11 @@ inline void RecordTempFile(const std::string& folder, const std::string& fileNam
   RecordTempFiles(folder, {fileName});
 }
 
-// Deletes the plain files recorded in the stored temp folder; sub-folders stay. False when no temp
-// folder was ever stored or it cannot be listed.
+// Deletes what is recorded in the temp folder and no longer used: the plain files, and the work
+// folders no one holds, with everything in them (see WorkFolder). Work folders in use stay, and
+// so do their lines of the record. False when the folder cannot be listed.
+bool ClearTempFolderAt(const std::string& folder);
+// ClearTempFolderAt the stored temp folder. False when none was ever stored.
 bool ClearTempFolder(const SettingsStore& store);
 
 }  // namespace morvane

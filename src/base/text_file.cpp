@@ -2,10 +2,10 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 
 #include "base/file_error.h"
+#include "base/regular_file.h"
 #include "base/text_lines.h"
 #include "base/unicode.h"
 
@@ -17,26 +17,6 @@ using FilePtr = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 FilePtr OpenFile(const std::string& path, const char* mode) {
   return FilePtr(std::fopen(path.c_str(), mode), &std::fclose);
-}
-
-// A regular file's length when it can be told, else 0.
-std::size_t ExpectedSize(const std::string& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return 0;
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  return ec ? 0 : static_cast<std::size_t>(size);
-}
-
-std::string ReadAll(std::FILE* file, const std::string& path) {
-  // Read straight into a string sized once from the file's length, so that a large file is
-  // neither regrown nor copied twice; what it has beyond that length is read on in pieces.
-  std::string bytes(ExpectedSize(path), '\0');
-  bytes.resize(bytes.empty() ? 0 : std::fread(bytes.data(), 1, bytes.size(), file));
-  char buffer[65536];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
-  if (std::ferror(file)) throw LastFileError(path);
-  return bytes;
 }
 
 }  // namespace
@@ -72,10 +52,7 @@ std::string EncodeText(const std::vector<std::string>& lines, const TextFormat& 
 }
 
 bool ReadFileBytes(const std::string& path, std::string& bytes) {
-  FilePtr file = OpenFile(path, "rb");
-  if (!file) return false;
-  bytes = ReadAll(file.get(), path);
-  return true;
+  return ReadRegularFile(path, bytes);
 }
 
 bool WriteFileBytes(const std::string& path, const std::string& bytes) {

@@ -19,7 +19,8 @@ struct TextFormat {
 // Reads a text file line by line; lines lose their line end.
 class TextReader {
  public:
-  // False when the file cannot be opened. Throws FileError when it opens but cannot be read.
+  // False when the file cannot be opened. Throws FileError when it opens but cannot be read or is
+  // not a regular file.
   bool Open(const std::string& path);
   // False at the end of the file.
   bool ReadLine(std::string& line);
@@ -58,7 +59,8 @@ std::string EncodeText(const std::vector<std::string>& lines, const TextFormat& 
 // The lines and format of a file's bytes.
 std::vector<std::string> DecodeText(const std::string& bytes, TextFormat& format);
 
-// A file's bytes as they are. False when it cannot be opened; throws FileError on a read error.
+// A file's bytes as they are. False when it cannot be opened; throws FileError on a read error,
+// and NotRegularFileError, without waiting, for a FIFO, a device or a folder (see ReadRegularFile).
 bool ReadFileBytes(const std::string& path, std::string& bytes);
 // Creates or truncates the file with the bytes. False when it cannot be created; throws FileError
 // when writing fails.

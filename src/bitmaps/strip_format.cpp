@@ -1,11 +1,9 @@
 #include "bitmaps/strip_format.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
-#include <vector>
+#include <string>
 
+#include "base/regular_file.h"
 #include "imagekit/bmp_decoder.h"
 #include "imagekit/picture_loading.h"
 
@@ -41,10 +39,13 @@ StripFormat StripFormatOf(std::span<const std::uint8_t> file) {
 }
 
 StripFormat ReadStripFormat(const std::string& path) {
-  std::ifstream in(std::filesystem::path(path), std::ios::binary);
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                        std::istreambuf_iterator<char>()};
-  return StripFormatOf(bytes);
+  std::string bytes;
+  try {
+    if (!ReadRegularFile(path, bytes)) return {};
+  } catch (const FileError&) {
+    return {};
+  }
+  return StripFormatOf({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
 }
 
 }  // namespace morvane

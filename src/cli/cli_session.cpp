@@ -6,14 +6,33 @@
 #include "base/durable_file.h"
 #include "base/file_removal.h"
 #include "base/paths.h"
+#include "base/temp_folder.h"
 #include "base/text_file.h"
 #include "editing/scan_command.h"
 #include "editing/script_opening.h"
+#include "editing/write_scope.h"
 #include "rcread/id_file_list.h"
 
 namespace fs = std::filesystem;
 
 namespace morvane::cli {
+
+namespace {
+
+// A temp folder of the person's, cleared of what earlier runs left there as the window's start
+// clears its own. Refused inside the script's folder before anything is made there.
+std::string ChosenTempFolder(const Arguments& args) {
+  const std::string folder = FolderPath(args.tempFolder);
+  if (!args.positional.empty()) {
+    const std::string script = fs::absolute(args.positional[0]).string();
+    if (const auto problem = TempFolderPlaceProblem(folder, script)) throw UsageError(*problem);
+  }
+  CreateFolder(folder);
+  ClearTempFolderAt(folder);
+  return folder;
+}
+
+}  // namespace
 
 RunFolder::RunFolder() : m_folder(MakeUniqueTempFolder("morvane-cli-")) {}
 
@@ -27,8 +46,7 @@ Session::Session(const Arguments& args, std::ostream& err)
     m_runTemp = std::make_unique<RunFolder>();
     m_editor.m_tempFolder = m_runTemp->Folder();
   } else {
-    m_editor.m_tempFolder = FolderPath(args.tempFolder);
-    CreateFolder(m_editor.m_tempFolder);
+    m_editor.m_tempFolder = ChosenTempFolder(args);
   }
   m_editor.m_libraryFolder = m_editor.m_tempFolder;
   m_editor.m_replaceOriginal = args.noReplace ? 0 : 1;

@@ -27,7 +27,8 @@ class RunFolder {
 };
 
 // The editor of one command line run: the settings' defaults (nothing is read from or written to
-// the program's settings), no recent files, the temp folder and symbol files the options name.
+// the program's settings), no recent files, the temp folder and symbol files the options name. A
+// --temp inside the script's folder is a UsageError.
 class Session {
  public:
   Session(const Arguments& args, std::ostream& err);

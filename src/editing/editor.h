@@ -13,6 +13,7 @@
 #include "base/settings_store.h"
 #include "base/toolbar_resource.h"
 #include "base/ui.h"
+#include "base/work_folder.h"
 #include "bitmaps/strip_format.h"
 #include "editing/button_rows.h"
 #include "editing/command_strings.h"
@@ -74,7 +75,9 @@ class Editor {
   std::shared_ptr<ThumbnailCache> m_thumbnailCache = std::make_shared<ThumbnailCache>();
 
   std::string m_symbolFileName = "resource.h";  // the real name of the header beside the script
-  std::string m_tempFolder;
+  std::string m_tempFolder;  // as the person chose it; the editor's files go into its work folder
+  // Made on first use, from functions that only read the editor too; removed with the editor.
+  mutable WorkFolders m_workFolders;
   std::string m_libraryFolder;
   std::string m_scriptPath;
   std::string m_imageListPath;  // the bitmap opened in image-list mode
@@ -103,6 +106,11 @@ class Editor {
   PreviewState m_preview;
   EditHistory m_history;
 };
+
+// The folder, inside the temp folder, where the editor writes its files (see WorkFolder).
+inline std::string WorkFolderOf(const Editor& editor) {
+  return editor.m_workFolders.In(editor.m_tempFolder);
+}
 
 // The loaded or new toolbar as a script would hold it.
 ToolbarResource LoadedToolbar(const Editor& editor);

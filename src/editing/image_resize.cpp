@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "base/paths.h"
-#include "base/temp_folder.h"
 #include "imagekit/bmp_writer.h"
 #include "imagekit/colour_conversion.h"
 #include "imagekit/picture_loading.h"
@@ -27,11 +26,11 @@ std::uint64_t PathHash(const std::string& text) {
 
 // The source's title and a hash of its full path: two "open.png" of different folders get copies
 // of their own, and no copy takes the name of a per-button file ("<symbol>.bmp"). A file of the
-// temp folder is its own copy.
-std::string CopyName(const std::string& source, const std::string& tempFolder) {
+// work folder is its own copy.
+std::string CopyName(const std::string& source, const std::string& workFolder) {
   std::error_code ec;
   const std::filesystem::path path = std::filesystem::absolute(source, ec).lexically_normal();
-  const std::filesystem::path temp = std::filesystem::absolute(tempFolder, ec).lexically_normal();
+  const std::filesystem::path temp = std::filesystem::absolute(workFolder, ec).lexically_normal();
   if (path.parent_path() == temp.parent_path()) return path.filename().string();
   const std::string full = path.string();
   char hash[17];
@@ -50,10 +49,8 @@ std::optional<std::string> ResizeImageFile(Editor& editor, const std::string& pa
   if (resized.HasAlpha()) {
     resized = imagekit::ConvertTo24(resized, editor.m_window.importBackground);
   }
-  const std::string name = CopyName(path, editor.m_tempFolder);
-  // Noted before writing, so that even a half-written copy is cleared at the next start.
-  RecordTempFile(editor.m_tempFolder, name);
-  const std::string copy = JoinPath(editor.m_tempFolder, name);
+  const std::string folder = WorkFolderOf(editor);
+  const std::string copy = JoinPath(folder, CopyName(path, folder));
   if (!imagekit::SaveBmp(resized, copy)) return std::nullopt;
   return copy;
 }

@@ -101,14 +101,14 @@ bool ChooseScript(Editor& editor) {
   return chosen && OpenDocument(editor, *chosen) && editor.m_openMode == 0;
 }
 
-// One new button per cell of the list, each with its cell as picture file in the temp folder.
+// One new button per cell of the list, each with its cell as picture file in the work folder.
 void AddCellButtons(Editor& editor, imagekit::Rgb maskColour) {
   for (int cell = 0; cell < editor.m_images->Count(); ++cell) {
     AddNewButton(editor);
     ButtonEntry& entry = editor.m_buttons.back();
     const std::string name = SafeFileName(entry.Command) + ".bmp";
     if (WriteCellFile(editor, cell, maskColour, name)) {
-      entry.ImageFile = JoinPath(editor.m_tempFolder, name);
+      entry.ImageFile = JoinPath(WorkFolderOf(editor), name);
       entry.ImageIndex = cell;
     }
   }

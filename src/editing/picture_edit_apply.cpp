@@ -1,7 +1,6 @@
 #include "editing/picture_edit_apply.h"
 
 #include "base/paths.h"
-#include "base/temp_folder.h"
 #include "bitmaps/mask_colour.h"
 #include "editing/view_refresh.h"
 #include "imagekit/bmp_writer.h"
@@ -58,11 +57,12 @@ imagekit::Picture ButtonCell(const Editor& editor, const MaskedFile& file) {
 }
 
 // A file name no earlier picture of this session has, so the former file stays as it was.
-std::string NewEditedFileName(const Editor& editor, const std::string& command) {
+std::string NewEditedFileName(const Editor& editor, const std::string& folder,
+                              const std::string& command) {
   const std::string stem = SafeFileName(command) + "~edited";
   for (int number = 1;; ++number) {
     const std::string name = stem + std::to_string(number) + ".bmp";
-    const std::string path = JoinPath(editor.m_tempFolder, name);
+    const std::string path = JoinPath(folder, name);
     if (!IsExistingFile(path) && !editor.m_cutMaskColours.contains(path)) return name;
   }
 }
@@ -84,10 +84,8 @@ bool ApplyEditedPicture(Editor& editor, int entryIndex, const imagekit::Picture&
   const imagekit::Rgb preferred = former ? former->maskColour : editor.m_window.importBackground;
   const std::optional<imagekit::MaskedPicture> masked =
       imagekit::ToMaskedPicture(edited, preferred);
-  const std::string name = NewEditedFileName(editor, entry.Command);
-  const std::string path = JoinPath(editor.m_tempFolder, name);
-  // Noted before writing, so that even a half-written file is cleared at the next start.
-  RecordTempFile(editor.m_tempFolder, name);
+  const std::string folder = WorkFolderOf(editor);
+  const std::string path = JoinPath(folder, NewEditedFileName(editor, folder, entry.Command));
   if (!masked || !imagekit::SaveBmp(masked->picture, path)) {
     editor.m_ui.Message(MessageKind::Error, "Cannot write the edited picture to " + path);
     return false;

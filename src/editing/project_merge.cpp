@@ -35,10 +35,10 @@ struct ProjectWrite {
 bool WriteScript(const Editor& editor) {
   if (editor.m_isNewToolbar) {
     return InsertNewToolbarBlock(editor.m_scriptPath, LoadedToolbar(editor), editor.m_scriptDialect,
-                                 editor.m_tempFolder, editor.m_ui);
+                                 WorkFolderOf(editor), editor.m_ui);
   }
   return ReplaceToolbarBlock(editor.m_scriptPath, editor.m_currentToolbar, editor.m_buttons,
-                             editor.m_tempFolder, editor.m_ui);
+                             WorkFolderOf(editor), editor.m_ui);
 }
 
 // The strings come last: the header gives new commands their values first.
@@ -70,9 +70,9 @@ bool StopWith(Editor& editor, MessageKind kind, const char* text) {
   return false;
 }
 
-// The rewritten script and header of the temp folder over the project's, each kept as ".old".
+// The rewritten script and header of the work folder over the project's, each kept as ".old".
 void AddScriptAndHeader(const Editor& editor, std::vector<ProjectWrite>& writes) {
-  const std::string& temp = editor.m_tempFolder;
+  const std::string temp = WorkFolderOf(editor);
   writes.push_back({{editor.m_scriptPath, "", JoinPath(temp, kTempScriptName), true},
                     MessageKind::Warning,
                     kCantUpdateMessage});
@@ -180,7 +180,7 @@ bool WriteIdsToResource(const Editor& editor, const std::string& headerPath) {
     return false;
   }
   const std::string newBitmapId = editor.m_isNewToolbar ? editor.m_bitmapId : "";
-  return WriteHeaderSymbols(headerPath, editor.m_tempFolder, editor.m_buttons, newBitmapId, known,
+  return WriteHeaderSymbols(headerPath, WorkFolderOf(editor), editor.m_buttons, newBitmapId, known,
                             editor.m_ui);
 }
 

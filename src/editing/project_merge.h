@@ -14,7 +14,7 @@ inline constexpr char kBackupFailedMessage[] = "Can't make a backup copy: aborti
 inline constexpr char kMergedMessage[] = "Toolbar correctly merged with project!";
 
 // The Generate command: rewrites the script's toolbar block (or inserts a new toolbar) and the
-// header's definitions and the changed strings of the toolbar's commands into the temp folder,
+// header's definitions and the changed strings of the toolbar's commands into the work folder,
 // then puts into the project, as one transaction, the strip at the format its file had (16
 // colours for a new toolbar) and the checked variants (greyed, true colour, hot) and, with
 // "replaceof" on, the script and header, each file it replaces kept as ".old". A failure leaves the
@@ -28,12 +28,12 @@ bool GenerateToolbar(Editor& editor);
 // through files. An interrupted Generate is recovered first.
 bool GenerateToolbarWith(Editor& editor, FileSystem& files);
 
-// The header with the toolbar's new symbols, as the header's name in the temp folder. False in
+// The header with the toolbar's new symbols, as the header's name in the work folder. False in
 // image-list mode, when the known symbols cannot be collected, or when the header cannot be
 // written.
 bool WriteIdsToResource(const Editor& editor, const std::string& headerPath);
 
-// The Merge IDs command: the header with the toolbar's new symbols, in the temp folder only.
+// The Merge IDs command: the header with the toolbar's new symbols, in the work folder only.
 bool MergeIds(Editor& editor);
 
 }  // namespace morvane

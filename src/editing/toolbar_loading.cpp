@@ -5,7 +5,7 @@
 
 #include "base/parallel_work.h"
 #include "base/paths.h"
-#include "base/temp_folder.h"
+#include "base/regular_file.h"
 #include "bitmaps/mask_colour.h"
 #include "bitmaps/strip_composition.h"
 #include "bitmaps/strip_loading.h"
@@ -106,36 +106,34 @@ std::vector<int> ButtonPictures(const std::vector<ButtonEntry>& buttons) {
   return pictures;
 }
 
-// Every button's file, written side by side: creating many small files is the disk's work. They
-// are noted in the temp folder's record before any is written, so that even a half-written one
-// is cleared at the next start.
-std::vector<ButtonFile> WriteButtonFiles(const Editor& editor,
+// Every button's file in the folder, written side by side: creating many small files is the
+// disk's work.
+std::vector<ButtonFile> WriteButtonFiles(const Editor& editor, const std::string& folder,
                                          const std::vector<std::string>& names,
                                          const std::vector<int>& pictures,
                                          std::optional<imagekit::Rgb> maskColour) {
   std::vector<ButtonFile> files(names.size());
   if (!editor.m_images) return files;
-  RecordTempFiles(editor.m_tempFolder, names);
   ForEachInParallel(static_cast<int>(names.size()), [&](int i) {
     if (pictures[i] < 0) return;
-    files[i] =
-        WriteButtonFile(*editor.m_images, pictures[i], maskColour, editor.m_tempFolder, names[i]);
+    files[i] = WriteButtonFile(*editor.m_images, pictures[i], maskColour, folder, names[i]);
   });
   return files;
 }
 
 // Each button's file, its picture index and its row.
 void AddButtonFiles(Editor& editor, std::optional<imagekit::Rgb> maskColour) {
+  const std::string folder = WorkFolderOf(editor);
   const std::vector<std::string> names = ButtonFileNames(editor.m_buttons);
   const std::vector<int> pictures = ButtonPictures(editor.m_buttons);
-  std::vector<ButtonFile> files = WriteButtonFiles(editor, names, pictures, maskColour);
+  std::vector<ButtonFile> files = WriteButtonFiles(editor, folder, names, pictures, maskColour);
   for (std::size_t i = 0; i < editor.m_buttons.size(); ++i) {
     ButtonEntry& entry = editor.m_buttons[i];
     ButtonRow row{entry.Kind, entry.Command, "", -1};
     entry.ImageIndex = pictures[i];
     if (entry.Kind == kButtonKind) {
       row.picture = pictures[i];
-      entry.ImageFile = row.image = JoinPath(editor.m_tempFolder, names[i]);
+      entry.ImageFile = row.image = JoinPath(folder, names[i]);
       KeepButtonFile(editor, std::move(files[i]));
     }
     editor.m_rows.Append(row);
@@ -154,6 +152,18 @@ void CutStrip(Editor& editor, const StripPicture& strip, imagekit::Rgb maskColou
                                       CountButtons(editor.m_buttons), maskColour);
 }
 
+// A strip file that is there but is not a regular file is told as such: reading it would wait for
+// ever or never end.
+bool AreRegularStrips(const Editor& editor) {
+  for (const std::string* path : {&editor.m_trueColorBitmapPath, &editor.m_bitmapPath}) {
+    if (IsThereButNotRegular(*path)) {
+      editor.m_ui.Message(MessageKind::Error, NotRegularFileText(*path) + "\nAborting.");
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string NarrowStripMessage(const std::string& path, int width, int buttonWidth) {
@@ -165,8 +175,7 @@ std::string NarrowStripMessage(const std::string& path, int width, int buttonWid
 bool WriteCellFile(const Editor& editor, int cell, imagekit::Rgb maskColour,
                    const std::string& name) {
   if (!editor.m_images) return false;
-  RecordTempFile(editor.m_tempFolder, name);
-  return WriteCellFile(*editor.m_images, cell, maskColour, editor.m_tempFolder, name);
+  return WriteCellFile(*editor.m_images, cell, maskColour, WorkFolderOf(editor), name);
 }
 
 void DeriveVariantPaths(Editor& editor) {
@@ -183,6 +192,7 @@ bool LoadToolbarBitmap(Editor& editor, const std::string& scriptPath,
   if (!HasPossibleSize(editor)) return false;
   editor.m_bitmapPath = NativeScriptPath(FolderOfFile(scriptPath), editor.m_bitmapPath);
   DeriveVariantPaths(editor);
+  if (!AreRegularStrips(editor)) return false;
   const std::optional<StripPicture> loaded =
       ReadStripPicture(editor.m_trueColorBitmapPath, editor.m_bitmapPath);
   if (!loaded) {

@@ -10,17 +10,16 @@ namespace morvane {
 
 // Loads a toolbar from the script's lines (read from scriptPath): parses its block, reads its strip
 // (preferring the "_TC" variant beside it), cuts it into the image list, writes one picture file
-// per button into the temp folder and fills the rows. Remembers the strip file's format and the
-// strip's cells beyond the buttons. A strip narrower than one cell is reported and leaves the
-// buttons without pictures. False for an empty ID, a failed parse or an unreadable strip.
+// per button into the editor's work folder and fills the rows. Remembers the strip file's format
+// and the strip's cells beyond the buttons. A strip narrower than one cell is reported and leaves
+// the buttons without pictures. False for an empty ID, a failed parse or an unreadable strip.
 bool LoadToolbarBitmap(Editor& editor, const std::string& scriptPath,
                        const std::vector<std::string_view>& script, const std::string& toolbarId);
 
 // The warning for a strip file narrower than one button.
 std::string NarrowStripMessage(const std::string& path, int width, int buttonWidth);
 
-// Writes a cell of the editor's image list as the named file of its temp folder, noted in the
-// folder's record.
+// Writes a cell of the editor's image list as the named file of its work folder.
 bool WriteCellFile(const Editor& editor, int cell, imagekit::Rgb maskColour,
                    const std::string& name);
 

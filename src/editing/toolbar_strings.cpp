@@ -69,9 +69,9 @@ bool WriteToolbarStrings(const Editor& editor) {
   }
   const std::string& toolbarId =
       editor.m_isNewToolbar ? editor.m_toolbarId : editor.m_currentToolbar;
-  return WriteStringsIntoTempScript(editor.m_tempFolder,
-                                    JoinPath(editor.m_tempFolder, editor.m_symbolFileName),
-                                    toolbarId, strings, editor.m_ui);
+  const std::string folder = WorkFolderOf(editor);
+  return WriteStringsIntoTempScript(folder, JoinPath(folder, editor.m_symbolFileName), toolbarId,
+                                    strings, editor.m_ui);
 }
 
 }  // namespace morvane

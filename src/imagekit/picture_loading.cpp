@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <vector>
 
+#include "base/regular_file.h"
 #include "imagekit/bmp_decoder.h"
 #include "imagekit/colour_conversion.h"
 #include "imagekit/gif_decoder.h"
@@ -132,18 +132,13 @@ std::optional<Picture> DecodePicture(ByteSpan data, std::optional<PictureFormat>
 
 std::optional<Picture> LoadPicture(const std::filesystem::path& path,
                                    std::optional<PictureFormat> hint) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error || size > kMaxFileSize) {
-    return std::nullopt;
-  }
   try {
-    std::ifstream file(path, std::ios::binary);
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return file ? DecodePicture(bytes, hint) : std::nullopt;
+    std::string bytes;
+    if (!ReadRegularFile(path, bytes, kMaxFileSize)) return std::nullopt;
+    return DecodePicture(
+        ByteSpan(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), hint);
   } catch (const std::exception&) {
-    return std::nullopt;
+    return std::nullopt;  // a read error, not a regular file, too large, out of memory
   }
 }
 

@@ -24,7 +24,8 @@ std::optional<Picture> DecodePicture(std::span<const std::uint8_t> data,
 std::optional<Picture> LoadPicture24(const std::filesystem::path& path, Rgb background,
                                      std::optional<PictureFormat> hint = std::nullopt);
 
-// Reads the file and decodes it like DecodePicture. Nothing when the file cannot be read.
+// Reads the file and decodes it like DecodePicture. Nothing when the file cannot be read or is not
+// a regular file (a FIFO or a device is never waited for, see ReadRegularFile).
 std::optional<Picture> LoadPicture(const std::filesystem::path& path,
                                    std::optional<PictureFormat> hint = std::nullopt);
 

@@ -4,11 +4,12 @@
 
 namespace morvane {
 
-// The rewritten script in the temp folder; the rewritten header keeps the header's own name.
+// The rewritten script in the editor's work folder; the rewritten header keeps the header's own
+// name.
 inline constexpr char kTempScriptName[] = "tmp_res.txt";
 
-// Writes the bytes as a file of the temp folder and records it there. False when it cannot be
-// created; throws FileError when writing fails.
+// Writes the bytes as a file of the folder the editor writes into (its work folder, see
+// WorkFolder). False when it cannot be created; throws FileError when writing fails.
 bool WriteTempBytes(const std::string& tempFolder, const std::string& name,
                     const std::string& bytes);
 

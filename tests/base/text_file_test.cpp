@@ -1,6 +1,9 @@
 #include "base/text_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "base/file_error.h"
 #include "base/reported_reading.h"
@@ -89,15 +92,24 @@ TEST(TextFile, MissingFileDoesNotOpen) {
   EXPECT_FALSE(writer.Open(dir.File("no-folder/x.txt")));
 }
 
-TEST(TextFile, ReadingAFolderRaisesAFileErrorWithTheSystemText) {
+// A FIFO would keep a read waiting for a writer, a device fill the memory: what is not a regular
+// file is refused at once, before a byte is read.
+TEST(TextFile, WhatIsNotARegularFileIsRefusedAtOnce) {
   TempDir dir;
-  TextReader reader;
-  try {
-    reader.Open(dir.Folder());
-    FAIL() << "a folder was read as a file";
-  } catch (const FileError& error) {
-    EXPECT_EQ(error.Path(), dir.Folder());
-    EXPECT_NE(std::string(error.what()).find("directory"), std::string::npos) << error.what();
+  const std::string fifo = dir.File("fifo.rc");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string zeros = dir.File("zeros.rc");
+  std::filesystem::create_symlink("/dev/zero", zeros);
+  for (const std::string& path : {dir.Folder(), fifo, zeros}) {
+    std::string bytes = "as it was";
+    try {
+      ReadFileBytes(path, bytes);
+      ADD_FAILURE() << path << " was read";
+    } catch (const FileError& error) {
+      EXPECT_EQ(error.Path(), path);
+      EXPECT_EQ(std::string(error.what()), path + " is not a regular file.");
+    }
+    EXPECT_EQ(bytes, "as it was") << path;
   }
 }
 

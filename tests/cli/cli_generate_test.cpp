@@ -69,7 +69,7 @@ TEST(CliGenerate, EveryEditKindEndsInACompilingProject) {
                             "--hot",
                             "40",
                             "--temp",
-                            project.dir.File("work")});
+                            project.temp.Folder()});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.err.find("information: Toolbar correctly merged with project!"), std::string::npos);
 

@@ -14,9 +14,11 @@
 
 namespace morvane::test {
 
-// A copy of the command line tool's test project in a folder of its own.
+// A copy of the command line tool's test project in a folder of its own, and a temp folder for
+// --temp beside it.
 struct CliProject {
   TempDir dir;
+  TempDir temp;
   std::string script;
   CliProject() {
     std::filesystem::copy(std::string(MORVANE_TEST_DATA) + "/cli/project", dir.Path(),

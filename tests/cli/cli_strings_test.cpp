@@ -37,7 +37,7 @@ const std::string kScript =
 struct StringsProject : CliProject {
   StringsProject() { dir.Write("app.rc", kScript); }
   std::vector<std::string> Generate(std::vector<std::string> edits) const {
-    edits.insert(edits.begin(), {"generate", script, "IDR_MAINFRAME", "--temp", dir.File("work")});
+    edits.insert(edits.begin(), {"generate", script, "IDR_MAINFRAME", "--temp", temp.Folder()});
     return edits;
   }
   std::string Entries() const {
@@ -89,7 +89,7 @@ TEST(CliStrings, AScriptWithoutStringsGetsABlockBeforeItsToolbarSection) {
   const auto lf = [](std::string text) { return std::regex_replace(text, std::regex("\r"), ""); };
   const std::string before = lf(ReadBytes(project.script));
   const auto run = RunTool({"generate", project.script, "IDR_MAINFRAME", "--prompt", "0",
-                            "Paint in red", "--temp", project.dir.File("work")});
+                            "Paint in red", "--temp", project.temp.Folder()});
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string head =
       "/////////////////////////////////////////////////////////////////////////////\n"

@@ -67,7 +67,7 @@ struct OutsideProject : ProjectFixture, testing::Test {
     editor.m_buttons.push_back(NewButton("ID_TOOL_PEN", kRed));
   }
   std::string Refusal() const {
-    return "These bitmap files lie outside the project folder " + project.Folder() + ":\n" +
+    return "These files lie outside the project folder " + project.Folder() + ":\n" +
            editor.m_bitmapPath + "\n" + editor.m_trueColorBitmapPath + "\nNothing was written.";
   }
   void ExpectNothingWritten(const std::string& scriptBytes) const {
@@ -96,9 +96,9 @@ TEST_F(OutsideProject, AStripPathThatLeadsOutIsRefused) {
 TEST_F(OutsideProject, TheWindowAsksWithNoAsTheDefault) {
   ScanWithBitmapLine(outsideStrip);
   const std::string scriptBytes = ReadBytes(script);
-  const std::string question =
-      "These bitmap files lie outside the project folder " + project.Folder() + ":\n" +
-      outsideStrip + "\n" + outside.File("Toolbar_TC.bmp") + "\nDo you want to write them anyway?";
+  const std::string question = "These files lie outside the project folder " + project.Folder() +
+                               ":\n" + outsideStrip + "\n" + outside.File("Toolbar_TC.bmp") +
+                               "\nDo you want to write them anyway?";
   ui.answers = {false};
   EXPECT_FALSE(GenerateToolbar(editor));
   EXPECT_EQ(ui.shown, (std::vector<Shown>{{MessageKind::Warning, question}}));
@@ -166,7 +166,7 @@ TEST_F(CapitalHeader, MergeIdsWritesACopyUnderItsName) {
   Scan();
   editor.m_buttons.push_back(NewButton("ID_TOOL_PEN", kBlue));
   ASSERT_TRUE(MergeIds(editor));
-  EXPECT_NE(ReadBytes(temp.File("Resource.h")).find("#define ID_TOOL_PEN"), std::string::npos);
+  EXPECT_NE(ReadBytes(WorkFile("Resource.h")).find("#define ID_TOOL_PEN"), std::string::npos);
   EXPECT_EQ(ReadBytes(header), test::kProjectHeader);
 }
 

@@ -59,7 +59,7 @@ struct ImageResize : testing::Test {
   }
 };
 
-TEST_F(ImageResize, CopyGoesToTheTempFolderAsBmpNamedAfterTheSource) {
+TEST_F(ImageResize, CopyGoesToTheWorkFolderAsBmpNamedAfterTheSource) {
   SetButtonSize(16, 15);
   const std::string source = Source("open.png", Coordinates(32, 32));
   const std::string before = ReadBytes(source);
@@ -67,12 +67,11 @@ TEST_F(ImageResize, CopyGoesToTheTempFolderAsBmpNamedAfterTheSource) {
   const auto copy = ResizeImageFile(editor, source);
   ASSERT_TRUE(copy);
   const std::string name = FileNameOf(*copy);
-  EXPECT_EQ(JoinPath(f.temp.Folder(), name), *copy);
+  EXPECT_EQ(f.WorkFile(name), *copy);
   EXPECT_EQ(name.rfind("open~", 0), 0u) << name;
   EXPECT_EQ(name.substr(name.size() - 4), ".bmp");
   EXPECT_EQ(ReadBytes(*copy).substr(0, 2), "BM");
   EXPECT_EQ(ReadBytes(source), before);
-  EXPECT_NE(ReadBytes(f.temp.File(".morvane-files")).find(name + "\n"), std::string::npos);
 
   const auto resized = imagekit::LoadPicture(*copy);
   ASSERT_TRUE(resized);
@@ -124,7 +123,7 @@ TEST_F(ImageResize, EverySourceHasACopyOfItsOwn) {
   const std::string second = other.File("open.png");
   ASSERT_TRUE(imagekit::SaveBmp(test::MakeStrip(4, 3, {kGreen}, kBlue), second));
   // A per-button file, and a library picture of the same name.
-  const std::string button = f.temp.File("ID_OPEN.bmp");
+  const std::string button = f.WorkFile("ID_OPEN.bmp");
   ASSERT_TRUE(imagekit::SaveBmp(test::MakeStrip(4, 3, {kBlue}, kBlue), button));
   const std::string library = Source("ID_OPEN.bmp", test::MakeStrip(4, 3, {kRed}, kBlue));
 
@@ -145,7 +144,7 @@ TEST_F(ImageResize, UnreadablePictureGivesNoCopy) {
   const std::string text = sources.Write("notes.bmp", "not a picture");
   EXPECT_FALSE(ResizeImageFile(editor, text));
   EXPECT_FALSE(ResizeImageFile(editor, sources.File("missing.bmp")));
-  for (const auto& file : std::filesystem::directory_iterator(f.temp.Path())) {
+  for (const auto& file : std::filesystem::directory_iterator(f.Work())) {
     EXPECT_NE(file.path().extension(), ".bmp") << file.path();
   }
 }
@@ -196,7 +195,7 @@ TEST_F(ImageResize, OfferResizeAsksAboutLargerPicturesAndTellsOfSmallerOnes) {
     const std::string chosen = OfferResize(e, source);
     EXPECT_EQ(fixture.ui.shown, c.shown) << c.name;
     if (c.resized) {
-      EXPECT_TRUE(IsTempCopyOf(chosen, fixture.temp.Folder(), "big")) << c.name << ": " << chosen;
+      EXPECT_TRUE(IsTempCopyOf(chosen, fixture.Work(), "big")) << c.name << ": " << chosen;
     } else {
       EXPECT_EQ(chosen, source) << c.name;
     }
@@ -222,7 +221,7 @@ TEST_F(ResizeCommand, SelectedRowAndItsEntryNameTheCopyUntilTheNextRefresh) {
   editor.m_rows.Select(0);
   ResizeSelectedImage(editor);
   const std::string copy = editor.m_buttons[0].ImageFile;
-  EXPECT_EQ(FolderOfFile(copy), f.temp.Folder());
+  EXPECT_EQ(FolderOfFile(copy), f.Work());
   EXPECT_EQ(editor.m_rows.At(0), (ButtonRow{kButtonKind, "ID_OPEN", copy, 0}));
   EXPECT_EQ(editor.m_buttons[0].ImageFile, copy);
   EXPECT_EQ(editor.m_buttons[0].ImageIndex, 0);

@@ -174,7 +174,7 @@ TEST(ImportDroppedFiles, AutoResizeImportsACopyOfTheButtonSize) {
   ASSERT_EQ(f.editor.m_buttons.size(), 5u);
   EXPECT_EQ(f.editor.m_buttons[4].Command, "ID_BUTTON_BIG");
   const std::string copied = f.editor.m_buttons[4].ImageFile;
-  EXPECT_EQ(FolderOfFile(copied), f.temp.Folder());
+  EXPECT_EQ(FolderOfFile(copied), f.Work());
   const auto copy = imagekit::LoadPicture(copied);
   ASSERT_TRUE(copy);
   EXPECT_EQ(copy->Width(), 4);
@@ -209,7 +209,7 @@ TEST(OfferResize, EveryWayInAsksAboutALargePicture) {
     EXPECT_EQ(f.ui.shown[0].kind, MessageKind::Question) << way;
     const auto named = std::find_if(
         f.editor.m_buttons.begin(), f.editor.m_buttons.end(),
-        [&](const ButtonEntry& e) { return IsTempCopyOf(e.ImageFile, f.temp.Folder(), "big"); });
+        [&](const ButtonEntry& e) { return IsTempCopyOf(e.ImageFile, f.Work(), "big"); });
     ASSERT_NE(named, f.editor.m_buttons.end()) << way << ": the entry names the resized copy";
     EXPECT_EQ(named->Command, named->IsNew == 1 ? "ID_BUTTON_BIG" : "K")
         << way << ": a new button is named after the file chosen";

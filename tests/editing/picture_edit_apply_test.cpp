@@ -124,7 +124,7 @@ TEST_P(ApplyEdited, WritesANewFileTheButtonShowsExactly) {
 
   ASSERT_TRUE(ApplyEditedPicture(f.editor, 0, FromArt(c.edited)));
   const std::string written = f.editor.m_buttons[0].ImageFile;
-  EXPECT_EQ(FolderOfFile(written), f.temp.Folder());
+  EXPECT_EQ(FolderOfFile(written), f.Work());
   EXPECT_NE(written, former);
   EXPECT_EQ(test::ReadBytes(former), formerBytes) << "the former file stays as it was";
   const auto file = imagekit::LoadPicture(written);

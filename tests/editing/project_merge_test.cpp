@@ -94,8 +94,8 @@ TEST_F(Generate, WithReplaceOffLeavesTheProjectFilesAndStillWritesTheBitmaps) {
   EXPECT_EQ(ReadBytes(script), test::kProjectScript);
   EXPECT_EQ(ReadBytes(header), test::kProjectHeader);
   EXPECT_FALSE(fs::exists(script + ".old"));
-  EXPECT_NE(ReadBytes(temp.File(kTempScriptName)).find("\tBUTTON\tID_TOOL_PEN"), std::string::npos);
-  EXPECT_NE(ReadBytes(temp.File("resource.h")).find("#define ID_TOOL_PEN        32771"),
+  EXPECT_NE(ReadBytes(WorkFile(kTempScriptName)).find("\tBUTTON\tID_TOOL_PEN"), std::string::npos);
+  EXPECT_NE(ReadBytes(WorkFile("resource.h")).find("#define ID_TOOL_PEN        32771"),
             std::string::npos);
   EXPECT_EQ(Load(strip).Width(), 12);
 }
@@ -528,7 +528,7 @@ TEST(MergeIds, WritesTheTempHeaderOnly) {
   ASSERT_TRUE(MergeIds(f.editor));
   EXPECT_TRUE(f.ui.shown.empty());
   EXPECT_EQ(ReadBytes(f.header), test::kProjectHeader);
-  EXPECT_NE(ReadBytes(f.temp.File("resource.h")).find("#define ID_TOOL_PEN        32771"),
+  EXPECT_NE(ReadBytes(f.WorkFile("resource.h")).find("#define ID_TOOL_PEN        32771"),
             std::string::npos);
   fs::remove(f.header);
   EXPECT_FALSE(MergeIds(f.editor));

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "base/paths.h"
 #include "base/text_file.h"
 #include "editing/project_merge.h"
 #include "editor_fixture.h"
@@ -59,7 +60,7 @@ struct SymbolWriting : testing::Test {
   }
   Lines Written() const {
     TextFormat format;
-    return DecodeText(ReadBytes(f.temp.File("resource.h")), format);
+    return DecodeText(ReadBytes(f.WorkFile("resource.h")), format);
   }
 };
 
@@ -148,7 +149,7 @@ TEST_F(SymbolWriting, WithoutNewSymbolsOnlyTheNextValuesMove) {
   f.editor.m_buttons = {ButtonEntry::Button("ID_NEVER_DEFINED")};
   for (int run = 1; run <= 2; ++run) {
     ASSERT_TRUE(WriteIdsToResource(f.editor, f.editor.m_symbolFilePath));
-    project.Write("resource.h", ReadBytes(f.temp.File("resource.h")));
+    project.Write("resource.h", ReadBytes(f.WorkFile("resource.h")));
   }
   Lines expected = kHeader;
   expected[6] = "#define _APS_NEXT_RESOURCE_VALUE        131";
@@ -183,7 +184,7 @@ TEST_F(SymbolWriting, KeepsTheHeadersEncodingAndLineEnds) {
   project.Write("resource.h", EncodeText(kHeader, utf16));
   ASSERT_TRUE(WriteIdsToResource(f.editor, f.editor.m_symbolFilePath));
   TextFormat written;
-  DecodeText(ReadBytes(f.temp.File("resource.h")), written);
+  DecodeText(ReadBytes(f.WorkFile("resource.h")), written);
   EXPECT_EQ(written.encoding, utf16.encoding);
   EXPECT_EQ(written.lineEnd, utf16.lineEnd);
 }
@@ -223,7 +224,7 @@ TEST_F(SymbolWriting, ChangeOnlyTheirLinesAndKeepEveryOtherByte) {
   for (const Case& c : cases) {
     project.Write("resource.h", c.before + c.middle + c.counters + c.after);
     ASSERT_TRUE(WriteIdsToResource(f.editor, f.editor.m_symbolFilePath)) << c.what;
-    EXPECT_EQ(ReadBytes(f.temp.File("resource.h")),
+    EXPECT_EQ(ReadBytes(f.WorkFile("resource.h")),
               c.before + c.defined + c.middle + c.newCounters + c.after)
         << c.what;
   }
@@ -249,9 +250,13 @@ TEST_F(SymbolWriting, AnUnopenableHeaderOrOutputIsLoggedOnly) {
   EXPECT_FALSE(WriteIdsToResource(f.editor, project.File("other.h")));
   f.editor.m_tempFolder = project.File("no-folder") + "/";
   EXPECT_FALSE(WriteIdsToResource(f.editor, f.editor.m_symbolFilePath));
-  EXPECT_EQ(diagnostics.logged, (std::vector<std::pair<std::string, int>>{
-                                    {"Can't open " + project.File("other.h"), 3},
-                                    {"Can't open " + f.editor.m_tempFolder + "resource.h", 3}}));
+  ASSERT_EQ(diagnostics.logged.size(), 2u);
+  EXPECT_EQ(diagnostics.logged[0], std::pair("Can't open " + project.File("other.h"), 3));
+  // The work folder it could not make, in the temp folder that is not there.
+  const auto& [output, level] = diagnostics.logged[1];
+  EXPECT_EQ(output.rfind("Can't open " + f.editor.m_tempFolder, 0), 0u) << output;
+  EXPECT_TRUE(output.ends_with(PathSeparator() + std::string("resource.h"))) << output;
+  EXPECT_EQ(level, 3);
   EXPECT_TRUE(f.ui.shown.empty());
 }
 
@@ -286,7 +291,7 @@ TEST_F(SymbolWriting, NothingIsWrittenInImageListModeOrWithoutTheHeader) {
   f.editor.m_symbolFilePath = project.File("gone.h");
   EXPECT_FALSE(WriteIdsToResource(f.editor, f.editor.m_symbolFilePath));
   EXPECT_EQ(f.ui.shown.size(), 1u);
-  EXPECT_FALSE(std::filesystem::exists(f.temp.File("resource.h")));
+  EXPECT_FALSE(std::filesystem::exists(f.WorkFile("resource.h")));
 }
 
 TEST_F(SymbolWriting, NewValuesSkipEveryValueADefinitionUses) {
@@ -329,7 +334,7 @@ TEST_F(SymbolWriting, ACounterThatIsNoNumberStopsWithTheHeadersRealName) {
     f.editor.m_buttons = {NewButton("ID_TOOL_A")};
     EXPECT_FALSE(WriteIdsToResource(f.editor, f.editor.m_symbolFilePath)) << c.message;
     EXPECT_EQ(f.ui.shown, (std::vector<ScriptedUi::Shown>{{MessageKind::Error, c.message}}));
-    EXPECT_FALSE(fs::exists(f.temp.File("Resource.h")));
+    EXPECT_FALSE(fs::exists(f.WorkFile("Resource.h")));
   }
 }
 

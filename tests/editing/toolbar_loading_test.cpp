@@ -79,14 +79,14 @@ TEST(LoadToolbarBitmap, CutsTheStripIntoOneFilePerButton) {
   EXPECT_EQ(f.editor.m_buttons[1].ImageIndex, -1);
   EXPECT_EQ(f.editor.m_buttons[1].ImageFile, "");
   EXPECT_EQ(f.editor.m_buttons[2].ImageIndex, 1);
-  EXPECT_EQ(f.editor.m_buttons[2].ImageFile, f.temp.File("ID_B.bmp"));
-  EXPECT_EQ(FileColour(f.temp.File("ID_A.bmp"), 1, 1), kRed);
-  EXPECT_EQ(FileColour(f.temp.File("ID_A.bmp"), 0, 0), kCorner)
+  EXPECT_EQ(f.editor.m_buttons[2].ImageFile, f.WorkFile("ID_B.bmp"));
+  EXPECT_EQ(FileColour(f.WorkFile("ID_A.bmp"), 1, 1), kRed);
+  EXPECT_EQ(FileColour(f.WorkFile("ID_A.bmp"), 0, 0), kCorner)
       << "transparent pixels keep the mask colour";
-  EXPECT_EQ(FileColour(f.temp.File("ID_B.bmp"), 1, 1), kGreen);
+  EXPECT_EQ(FileColour(f.WorkFile("ID_B.bmp"), 1, 1), kGreen);
   ASSERT_EQ(f.editor.m_rows.Count(), 3);
   EXPECT_EQ(f.editor.m_rows.At(1), (ButtonRow{kSeparatorKind, "", "", -1}));
-  EXPECT_EQ(f.editor.m_rows.At(2), (ButtonRow{kButtonKind, "ID_B", f.temp.File("ID_B.bmp"), 1}));
+  EXPECT_EQ(f.editor.m_rows.At(2), (ButtonRow{kButtonKind, "ID_B", f.WorkFile("ID_B.bmp"), 1}));
 }
 
 // A script named without a folder is in the current one, and so is the strip it names.
@@ -99,7 +99,7 @@ TEST(LoadToolbarBitmap, AScriptWithoutAFolderFindsItsStripInTheCurrentFolder) {
   const bool loaded = LoadScript(f.editor, "app.rc", "IDR_TOOLS");
   std::filesystem::current_path(before);
   ASSERT_TRUE(loaded);
-  EXPECT_EQ(FileColour(f.temp.File("ID_A.bmp"), 1, 1), kRed);
+  EXPECT_EQ(FileColour(f.WorkFile("ID_A.bmp"), 1, 1), kRed);
 }
 
 TEST(LoadToolbarBitmap, PrefersTheTrueColourVariantAndFallsBackWhenItIsUnreadable) {
@@ -108,11 +108,11 @@ TEST(LoadToolbarBitmap, PrefersTheTrueColourVariantAndFallsBackWhenItIsUnreadabl
   project.Strip("tools_TC.bmp", {kBlue, kBlue});
   EditorFixture f;
   ASSERT_TRUE(LoadScript(f.editor, project.script, "IDR_TOOLS"));
-  EXPECT_EQ(FileColour(f.temp.File("ID_A.bmp"), 1, 1), kBlue);
+  EXPECT_EQ(FileColour(f.WorkFile("ID_A.bmp"), 1, 1), kBlue);
 
   project.dir.Write("res/tools_TC.bmp", "not a picture");
   ASSERT_TRUE(LoadScript(f.editor, project.script, "IDR_TOOLS"));
-  EXPECT_EQ(FileColour(f.temp.File("ID_A.bmp"), 1, 1), kRed);
+  EXPECT_EQ(FileColour(f.WorkFile("ID_A.bmp"), 1, 1), kRed);
 }
 
 TEST(LoadToolbarBitmap, SurplusButtonsGetTheFirstCellAndSharedCommandsKeepTheirOwnFiles) {
@@ -126,7 +126,7 @@ TEST(LoadToolbarBitmap, SurplusButtonsGetTheFirstCellAndSharedCommandsKeepTheirO
   EXPECT_EQ(FileColour(buttons[0].ImageFile, 1, 1), kRed);
   EXPECT_EQ(FileColour(buttons[1].ImageFile, 1, 1), kGreen);
   EXPECT_EQ(FileColour(buttons[2].ImageFile, 1, 1), kRed);
-  EXPECT_EQ(SplitPath(buttons[2].ImageFile).folder, f.temp.Folder());
+  EXPECT_EQ(SplitPath(buttons[2].ImageFile).folder, f.Work());
   EXPECT_TRUE(IsExistingFile(buttons[2].ImageFile));
 }
 
@@ -247,7 +247,7 @@ TEST(LoadToolbarBitmap, CutsATallerStripToItsTopRowsAndKeepsTheCellsBeyondTheBut
   EXPECT_EQ(f.editor.m_stripFormat, (StripFormat{24, false}));
   ASSERT_EQ(f.editor.m_images->Count(), 3);
   EXPECT_EQ(f.editor.m_images->Draw(0, kCorner).PixelColour(0, 0), kRed);
-  EXPECT_EQ(FileColour(f.temp.File("ID_A.bmp"), 0, 0), kRed);
+  EXPECT_EQ(FileColour(f.WorkFile("ID_A.bmp"), 0, 0), kRed);
   const imagekit::Picture& extra = f.editor.m_extraCells;
   ASSERT_EQ(extra.Width(), 4);
   ASSERT_EQ(extra.Height(), 3);

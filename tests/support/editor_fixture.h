@@ -16,6 +16,10 @@ struct EditorFixture {
     editor.m_libraryFolder = library.Folder();
   }
 
+  // The editor's work folder in the temp folder, where it writes its files.
+  std::string Work() const { return WorkFolderOf(editor); }
+  std::string WorkFile(const std::string& name) const { return Work() + name; }
+
   TempDir data;
   TempDir temp;
   TempDir library;

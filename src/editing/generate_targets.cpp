@@ -1,0 +1,115 @@
+#include "editing/generate_targets.h"
+
+#include <filesystem>
+
+#include "base/file_error.h"
+#include "base/paths.h"
+#include "base/regular_file.h"
+#include "base/resolved_path.h"
+#include "base/text_file.h"
+#include "bitmaps/strip_composition.h"
+#include "rcread/bitmap_resources.h"
+
+namespace fs = std::filesystem;
+
+namespace morvane {
+
+namespace {
+
+struct Variant {
+  const std::string& path;
+  const char* name;
+};
+
+std::vector<Variant> CheckedVariants(const Editor& editor) {
+  const WindowState& window = editor.m_window;
+  std::vector<Variant> variants;
+  if (window.grayed) variants.push_back({editor.m_grayedBitmapPath, "grayed"});
+  if (window.trueColour) variants.push_back({editor.m_trueColorBitmapPath, "true color"});
+  if (window.hot) variants.push_back({editor.m_hotBitmapPath, "\"hot\""});
+  return variants;
+}
+
+bool IsThere(const std::string& path) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(path, ec));
+}
+
+// A file of the project a variant must not be written over, and what it is.
+struct ProjectFile {
+  std::string path;
+  std::string what;
+};
+
+// The script's BITMAP files, as the program finds a strip; none when the script cannot be read,
+// which Generate tells when it reads it.
+std::vector<ProjectFile> ScriptBitmaps(const std::string& scriptPath) {
+  std::string script;
+  try {
+    if (!ReadFileBytes(scriptPath, script)) return {};
+  } catch (const FileError&) {
+    return {};
+  }
+  std::vector<ProjectFile> files;
+  for (const BitmapResource& bitmap : ListBitmapResources(script)) {
+    files.push_back(
+        {NativeScriptPath(FolderOfFile(scriptPath), bitmap.path), "the bitmap of " + bitmap.id});
+  }
+  return files;
+}
+
+std::vector<ProjectFile> ProjectFiles(const Editor& editor) {
+  std::vector<ProjectFile> files = ScriptBitmaps(editor.m_scriptPath);
+  files.push_back({editor.m_scriptPath, "the script"});
+  files.push_back({editor.m_symbolFilePath, "the header"});
+  return files;
+}
+
+// A FIFO or a device: writing one waits for a reader or reaches beyond the project. A folder is
+// left to the transaction, which refuses it with the message of its step.
+bool IsOddTarget(const std::string& path) {
+  std::error_code ec;
+  return IsThereButNotRegular(path) && !fs::is_directory(path, ec);
+}
+
+}  // namespace
+
+std::vector<std::string> GenerateTargets(const Editor& editor) {
+  std::vector<std::string> targets;
+  if (editor.m_replaceOriginal) targets = {editor.m_scriptPath, editor.m_symbolFilePath};
+  if (CountButtons(editor.m_buttons) == 0) return targets;
+  targets.push_back(editor.m_bitmapPath);
+  for (const Variant& variant : CheckedVariants(editor)) targets.push_back(variant.path);
+  return targets;
+}
+
+std::optional<std::string> BackupOf(const Editor& editor, const std::string& target) {
+  if (!editor.m_replaceOriginal || !IsThere(target)) return std::nullopt;
+  return target + ".old";
+}
+
+std::optional<std::string> OddTargetProblem(const Editor& editor) {
+  for (const std::string& target : GenerateTargets(editor)) {
+    if (IsOddTarget(target)) return NotRegularFileText(target);
+    const std::optional<std::string> backup = BackupOf(editor, target);
+    if (backup && IsOddTarget(*backup)) return NotRegularFileText(*backup);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> TakenVariantProblem(const Editor& editor) {
+  const std::vector<Variant> variants = CheckedVariants(editor);
+  if (CountButtons(editor.m_buttons) == 0 || variants.empty()) return std::nullopt;
+  const std::vector<ProjectFile> files = ProjectFiles(editor);
+  for (const Variant& variant : variants) {
+    for (const ProjectFile& file : files) {
+      if (!file.path.empty() && IsSameFile(variant.path, file.path)) {
+        return variant.path + " is " + file.what + ", not a " + variant.name + " bitmap of " +
+               editor.m_toolbarId + ".";
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace morvane

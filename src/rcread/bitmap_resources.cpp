@@ -1,0 +1,61 @@
+#include "rcread/bitmap_resources.h"
+
+#include <optional>
+#include <string_view>
+
+#include "base/paths.h"
+#include "base/strings.h"
+#include "base/text_lines.h"
+#include "rcread/block_comments.h"
+
+namespace morvane {
+
+namespace {
+
+// The word that starts at at, and where the blanks after it end.
+std::string_view WordAt(std::string_view code, std::size_t& at) {
+  const std::size_t start = at;
+  while (at < code.size() && !IsBlank(code[at])) ++at;
+  const std::string_view word = code.substr(start, at - start);
+  while (at < code.size() && IsBlank(code[at])) ++at;
+  return word;
+}
+
+std::string FileOf(std::string_view rest) {
+  if (rest.size() >= 2 && rest.back() == '"') {
+    const std::size_t open = rest.rfind('"', rest.size() - 2);
+    if (open != std::string_view::npos) {
+      return std::string(rest.substr(open + 1, rest.size() - open - 2));
+    }
+  }
+  std::size_t last = rest.size();
+  while (last > 0 && !IsBlank(rest[last - 1])) --last;
+  return std::string(rest.substr(last));
+}
+
+std::optional<BitmapResource> BitmapOf(std::string_view code) {
+  code = TrimBlanks(code);
+  std::size_t at = 0;
+  const std::string_view id = WordAt(code, at);
+  const std::string_view keyword = WordAt(code, at);
+  if (id.empty() || id.front() == '#' || at >= code.size() ||
+      !EqualsIgnoringCase(std::string(keyword), "BITMAP")) {
+    return std::nullopt;
+  }
+  return BitmapResource{std::string(id), FileOf(code.substr(at))};
+}
+
+}  // namespace
+
+std::vector<BitmapResource> ListBitmapResources(const std::string& script) {
+  std::vector<BitmapResource> resources;
+  BlockComments comments;
+  ForEachLineText(script, [&](std::string_view line) {
+    if (std::optional<BitmapResource> resource = BitmapOf(comments.Strip(line))) {
+      resources.push_back(std::move(*resource));
+    }
+  });
+  return resources;
+}
+
+}  // namespace morvane
