@@ -9,6 +9,7 @@
 #include "bitmaps/mask_colour.h"
 #include "bitmaps/strip_composition.h"
 #include "bitmaps/strip_loading.h"
+#include "editing/memory_shortage.h"
 #include "editing/toolbar_rules.h"
 #include "imagekit/bmp_writer.h"
 #include "rcread/toolbar_parser.h"
@@ -154,6 +155,20 @@ void CutStrip(Editor& editor, const StripPicture& strip, imagekit::Rgb maskColou
                                       CountButtons(editor.m_buttons), maskColour);
 }
 
+// A strip that read and that the toolbar's cells can hold; the reason told otherwise.
+bool IsUsableStrip(const Editor& editor, const std::optional<StripPicture>& strip) {
+  std::optional<std::string> problem;
+  if (!strip) {
+    problem = "cannot load default toolbar bitmap.\nAborting.";
+  } else if (strip->outOfMemory) {
+    problem = NotEnoughMemoryMessage("load " + strip->path);
+  } else {
+    problem = OversizedStripProblem(*strip, editor.m_buttonHeight);
+  }
+  if (problem) editor.m_ui.Message(MessageKind::Error, *problem);
+  return !problem;
+}
+
 }  // namespace
 
 std::string NarrowStripMessage(const std::string& path, int width, int buttonWidth) {
@@ -185,10 +200,7 @@ bool LoadToolbarBitmap(Editor& editor, const std::string& scriptPath,
   DeriveVariantPaths(editor);
   const std::optional<StripPicture> loaded =
       ReadStripPicture(editor.m_trueColorBitmapPath, editor.m_bitmapPath);
-  if (!loaded) {
-    editor.m_ui.Message(MessageKind::Error, "cannot load default toolbar bitmap.\nAborting.");
-    return false;
-  }
+  if (!IsUsableStrip(editor, loaded)) return false;
   const imagekit::Picture& strip = loaded->picture;
   editor.m_stripFormat = ReadStripFormat(editor.m_bitmapPath);
   editor.m_window.bitmapFileText = editor.m_bitmapPath;

@@ -102,14 +102,8 @@ std::vector<PictureFormat> PlausibleFormats(ByteSpan data) {
   return formats;
 }
 
-}  // namespace
-
-std::optional<PictureFormat> DetectFormat(ByteSpan data) {
-  const std::vector<PictureFormat> formats = PlausibleFormats(data);
-  return formats.empty() ? std::nullopt : std::optional(formats.front());
-}
-
-std::optional<Picture> DecodePicture(ByteSpan data, std::optional<PictureFormat> hint) {
+// DecodePicture, but for running out of memory, which it throws.
+std::optional<Picture> DecodeUnlessOutOfMemory(ByteSpan data, std::optional<PictureFormat> hint) {
   try {
     if (hint) {
       if (std::optional<Picture> picture = Decode(*hint, data)) {
@@ -125,26 +119,49 @@ std::optional<Picture> DecodePicture(ByteSpan data, std::optional<PictureFormat>
       }
     }
     return std::nullopt;
+  } catch (const std::bad_alloc&) {
+    throw;
   } catch (const std::exception&) {
-    return std::nullopt;  // out of memory, mostly
+    return std::nullopt;
   }
 }
 
-std::optional<Picture> LoadPicture(const std::filesystem::path& path,
-                                   std::optional<PictureFormat> hint) {
+}  // namespace
+
+std::optional<PictureFormat> DetectFormat(ByteSpan data) {
+  const std::vector<PictureFormat> formats = PlausibleFormats(data);
+  return formats.empty() ? std::nullopt : std::optional(formats.front());
+}
+
+std::optional<Picture> DecodePicture(ByteSpan data, std::optional<PictureFormat> hint) {
+  try {
+    return DecodeUnlessOutOfMemory(data, hint);
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
+  }
+}
+
+PictureLoad TryLoadPicture(const std::filesystem::path& path, std::optional<PictureFormat> hint) {
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(path, error);
   if (error || size > kMaxFileSize) {
-    return std::nullopt;
+    return {};
   }
   try {
     std::ifstream file(path, std::ios::binary);
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
     file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return file ? DecodePicture(bytes, hint) : std::nullopt;
+    return {file ? DecodeUnlessOutOfMemory(bytes, hint) : std::nullopt};
+  } catch (const std::bad_alloc&) {
+    return {std::nullopt, true};
   } catch (const std::exception&) {
-    return std::nullopt;
+    return {};
   }
+}
+
+std::optional<Picture> LoadPicture(const std::filesystem::path& path,
+                                   std::optional<PictureFormat> hint) {
+  return TryLoadPicture(path, hint).picture;
 }
 
 std::optional<Picture> LoadPicture24(const std::filesystem::path& path, Rgb background,
