@@ -1,5 +1,7 @@
 #include "editing/bitmap_save_command.h"
 
+#include <utility>
+
 #include "base/durable_file.h"
 #include "base/file_error.h"
 #include "bitmaps/strip_composition.h"
@@ -15,10 +17,10 @@ namespace {
 // never leaves a half-written file; the system's text of a file error is told.
 bool WriteStrip(const Editor& editor) {
   if (!editor.m_images) return false;
-  const imagekit::Picture strip = ComposeStrip(
-      editor.m_buttons, *editor.m_images, editor.m_window.outputBackground, editor.m_extraCells);
+  imagekit::Picture strip = ComposeStrip(editor.m_buttons, *editor.m_images,
+                                         editor.m_window.outputBackground, editor.m_extraCells);
   const std::vector<std::uint8_t> bmp =
-      imagekit::EncodeBmp(StripAtChosenDepth(strip, editor.m_window.depthSelection));
+      imagekit::EncodeBmp(StripAtChosenDepth(std::move(strip), editor.m_window.depthSelection));
   if (bmp.empty()) return false;
   try {
     ReplaceFileDurably(editor.m_window.bitmapFileText, std::string(bmp.begin(), bmp.end()));

@@ -202,7 +202,9 @@ bool LoadToolbarBitmap(Editor& editor, const std::string& scriptPath,
       ReadStripPicture(editor.m_trueColorBitmapPath, editor.m_bitmapPath);
   if (!IsUsableStrip(editor, loaded)) return false;
   const imagekit::Picture& strip = loaded->picture;
-  editor.m_stripFormat = ReadStripFormat(editor.m_bitmapPath);
+  editor.m_stripFormat = loaded->path == editor.m_bitmapPath
+                             ? ReadStripFormat(editor.m_bitmapPath, strip)
+                             : ReadStripFormat(editor.m_bitmapPath);
   editor.m_window.bitmapFileText = editor.m_bitmapPath;
   editor.m_images = imagekit::ImageList::Create(editor.m_buttonWidth, editor.m_buttonHeight);
   const imagekit::Rgb maskColour = PickMaskColour(strip, editor.m_window);

@@ -67,6 +67,7 @@ bool RefreshViews(Editor& editor) {
     preview.pictureHeight = editor.m_buttonHeight;
   }
   preview.visible = true;
+  preview.strip = {};  // not kept beside the new one while that is composed
   preview.strip = ComposeStrip(editor.m_buttons, *editor.m_images, editor.m_window.outputBackground,
                                editor.m_extraCells);
   editor.m_window.rxText = std::to_string(editor.m_buttonWidth);

@@ -105,7 +105,8 @@ class Picture {
   bool HasAlpha() const { return !m_alpha.empty(); }
   // Adds an alpha plane of fully opaque pixels, if there is none yet.
   void EnableAlpha();
-  void RemoveAlpha() { m_alpha.clear(); }
+  // Gives the plane's memory back.
+  void RemoveAlpha() { std::vector<std::uint8_t>().swap(m_alpha); }
   std::uint8_t PixelAlpha(int x, int y) const {
     return HasAlpha() ? AlphaRow(y)[x] : std::uint8_t{255};
   }

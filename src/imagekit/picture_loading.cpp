@@ -166,9 +166,9 @@ std::optional<Picture> LoadPicture(const std::filesystem::path& path,
 
 std::optional<Picture> LoadPicture24(const std::filesystem::path& path, Rgb background,
                                      std::optional<PictureFormat> hint) {
-  const std::optional<Picture> picture = LoadPicture(path, hint);
+  std::optional<Picture> picture = LoadPicture(path, hint);
   if (!picture) return std::nullopt;
-  return ConvertTo24(*picture, background);
+  return ConvertTo24(std::move(*picture), background);
 }
 
 }  // namespace morvane::imagekit
