@@ -36,7 +36,6 @@ int ImageList::AddCells(const Picture& picture, std::optional<Rgb> maskColour) {
     return -1;
   }
   const int first = Count();
-  m_cells.reserve(m_cells.size() + static_cast<std::size_t>(cells));
   for (int i = 0; i < cells; ++i) {
     m_cells.push_back(CutCell(picture, i * m_cellWidth, m_cellWidth, m_cellHeight, maskColour));
   }
