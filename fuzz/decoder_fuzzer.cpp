@@ -1,5 +1,7 @@
 // Feeds arbitrary bytes to the decoder named by MORVANE_FUZZ_DECODER, then runs what callers do
-// first with a picture, so that odd but accepted pictures are exercised too.
+// first with a picture, so that odd but accepted pictures are exercised too: a thumbnail, sampled
+// before it is made 24 bits as the library does, so that a huge declared size that the file fills
+// only in part costs no more than it does there.
 #include <cstddef>
 #include <cstdint>
 
@@ -15,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace morvane::imagekit;
   const std::optional<Picture> picture = MORVANE_FUZZ_DECODER(ByteSpan(data, size));
   if (picture) {
-    ResampleNearest(ConvertTo24(*picture, Rgb{192, 192, 192}), 15, 15);
+    ConvertTo24(ResampleNearest(*picture, 15, 15), Rgb{192, 192, 192});
   }
   return 0;
 }

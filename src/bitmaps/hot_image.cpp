@@ -34,8 +34,7 @@ void ReplaceColour(Picture& picture, Rgb from, Rgb to) {
 
 }  // namespace
 
-Picture MakeHotImage(const Picture& picture, int contrast) {
-  Picture hot = picture;
+Picture MakeHotImage(Picture hot, int contrast) {
   if (hot.IsEmpty()) return hot;
   const Rgb oldBackground = hot.PixelColour(0, 0);
   imagekit::ApplyChannelTable(hot, ContrastTable(contrast));

@@ -8,9 +8,15 @@ imagekit::Rgb PickMaskColour(const imagekit::Picture& picture, bool useCorner,
   return importBackground;
 }
 
+std::optional<imagekit::Rgb> CellMask(const imagekit::Picture& picture, imagekit::Rgb maskColour) {
+  if (picture.HasAlpha()) return std::nullopt;
+  return maskColour;
+}
+
 int AddPictureCells(imagekit::ImageList& images, const imagekit::Picture& picture,
                     imagekit::Rgb maskColour) {
-  return picture.HasAlpha() ? images.Add(picture) : images.AddMasked(picture, maskColour);
+  const std::optional<imagekit::Rgb> mask = CellMask(picture, maskColour);
+  return mask ? images.AddMasked(picture, *mask) : images.Add(picture);
 }
 
 imagekit::Picture ExtractButtonImage(const imagekit::ImageList& images, int index,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "imagekit/image_list.h"
 #include "imagekit/picture.h"
 
@@ -9,6 +11,10 @@ namespace morvane {
 // pixel (bottom-left as shown) with "Use top left corner", else the import background colour.
 imagekit::Rgb PickMaskColour(const imagekit::Picture& picture, bool useCorner,
                              imagekit::Rgb importBackground);
+
+// The colour that turns transparent in the picture's cells: none for a picture with an alpha
+// plane, which keeps its own transparency; otherwise maskColour.
+std::optional<imagekit::Rgb> CellMask(const imagekit::Picture& picture, imagekit::Rgb maskColour);
 
 // Adds the picture to the list, cut into cells: a picture with an alpha plane keeps its own
 // transparency (the mask colour does not apply to it, so its opaque pixels of that colour stay),

@@ -1,6 +1,7 @@
 #include "bitmaps/strip_composition.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "imagekit/colour_conversion.h"
 
@@ -59,8 +60,9 @@ Picture ComposeTransparentStrip(const std::vector<ButtonEntry>& entries,
 
 Picture ComposeStrip(const std::vector<ButtonEntry>& entries, const imagekit::ImageList& images,
                      imagekit::Rgb background, const Picture& extraCells) {
-  const Picture strip = ComposeTransparentStrip(entries, images, extraCells);
-  return strip.IsEmpty() ? strip : imagekit::ConvertTo24(strip, background);
+  Picture strip = ComposeTransparentStrip(entries, images, extraCells);
+  if (strip.IsEmpty()) return strip;
+  return imagekit::ConvertTo24(std::move(strip), background);
 }
 
 }  // namespace morvane

@@ -4,7 +4,6 @@
 #include "bitmaps/mask_colour.h"
 #include "imagekit/bmp_writer.h"
 #include "imagekit/colour_conversion.h"
-#include "imagekit/picture_copy.h"
 #include "imagekit/picture_loading.h"
 
 namespace morvane {
@@ -20,6 +19,14 @@ bool IsWhollyTransparent(const imagekit::Picture& picture) {
   return true;
 }
 
+// A variant that memory cannot hold is not replaced by the strip, whose colours may differ.
+std::optional<StripPicture> ReadStripFile(const std::string& path) {
+  imagekit::PictureLoad load = imagekit::TryLoadPicture(path);
+  if (load.picture) return StripPicture{std::move(*load.picture), path};
+  if (load.outOfMemory) return StripPicture{{}, path, true};
+  return std::nullopt;
+}
+
 }  // namespace
 
 VariantPaths StripVariantPaths(const std::string& bitmapPath) {
@@ -31,14 +38,18 @@ VariantPaths StripVariantPaths(const std::string& bitmapPath) {
 std::optional<StripPicture> ReadStripPicture(const std::string& trueColourPath,
                                              const std::string& bitmapPath) {
   if (IsExistingFile(trueColourPath)) {
-    if (auto picture = imagekit::LoadPicture(trueColourPath)) {
-      return StripPicture{std::move(*picture), trueColourPath};
-    }
+    if (auto strip = ReadStripFile(trueColourPath)) return strip;
   }
-  if (auto picture = imagekit::LoadPicture(bitmapPath)) {
-    return StripPicture{std::move(*picture), bitmapPath};
-  }
-  return std::nullopt;
+  return ReadStripFile(bitmapPath);
+}
+
+std::optional<std::string> OversizedStripProblem(const StripPicture& strip, int cellHeight) {
+  const int width = strip.picture.Width();
+  if (imagekit::IsAcceptableSize(width, cellHeight)) return std::nullopt;
+  return "The bitmap " + strip.path + " is too large: " + std::to_string(width) +
+         " pixels wide, with buttons " + std::to_string(cellHeight) +
+         " pixels high it makes a strip of more than " +
+         std::to_string(imagekit::kMaxPicturePixels) + " pixels.";
 }
 
 imagekit::Picture CutExtraCells(const imagekit::Picture& strip, int cellWidth, int cellHeight,
@@ -46,11 +57,8 @@ imagekit::Picture CutExtraCells(const imagekit::Picture& strip, int cellWidth, i
   const long long left = static_cast<long long>(cellWidth) * cells;
   if (cellWidth <= 0 || cellHeight <= 0 || cells < 0 || left >= strip.Width()) return {};
   const int width = strip.Width() - static_cast<int>(left);
-  imagekit::ImageList extra(width, cellHeight);
-  const imagekit::Picture columns =
-      imagekit::CopyRect(strip, static_cast<int>(left), 0, width, strip.Height());
-  AddPictureCells(extra, columns, maskColour);
-  return extra.DrawWithAlpha(0);
+  return imagekit::CutCell(strip, static_cast<int>(left), width, cellHeight,
+                           CellMask(strip, maskColour));
 }
 
 bool WriteCellFile(const imagekit::ImageList& images, int cell, imagekit::Rgb maskColour,

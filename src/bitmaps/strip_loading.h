@@ -16,15 +16,22 @@ struct VariantPaths {
 };
 VariantPaths StripVariantPaths(const std::string& bitmapPath);
 
-// A strip as read, with the file it came from.
+// A strip as read, with the file it came from; no picture when memory ran out reading that file.
 struct StripPicture {
   imagekit::Picture picture;
   std::string path;
+  bool outOfMemory = false;
 };
 
 // A toolbar's strip: the true-colour variant when it exists and reads, else the strip itself.
+// Nothing when neither reads.
 std::optional<StripPicture> ReadStripPicture(const std::string& trueColourPath,
                                              const std::string& bitmapPath);
+
+// The error for a strip that, cut into cells cellHeight pixels high, gives a strip of more pixels
+// than any picture may have (kMaxPicturePixels): Generate could never write it back, and holding
+// its cells would take memory out of all proportion to the file. Nothing for a strip that fits.
+std::optional<std::string> OversizedStripProblem(const StripPicture& strip, int cellHeight);
 
 // The strip's columns after its first cells (cell width x cells pixels), cut as the image list
 // cuts cells: the top cellHeight rows, with the strip's own alpha or, without one, the mask

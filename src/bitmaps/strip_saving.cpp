@@ -5,7 +5,7 @@
 
 namespace morvane {
 
-imagekit::Picture StripAtChosenDepth(const imagekit::Picture& strip, int depthSelection) {
+imagekit::Picture StripAtChosenDepth(imagekit::Picture strip, int depthSelection) {
   switch (static_cast<DepthChoice>(depthSelection)) {
     case DepthChoice::Colours256:
       return ReduceColours(strip, 256, true);

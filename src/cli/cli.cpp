@@ -1,11 +1,30 @@
 #include "cli/cli.h"
 
+#include <map>
+#include <new>
+
 #include "base/file_error.h"
 #include "cli/cli_arguments.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_edits.h"
+#include "editing/memory_shortage.h"
 
 namespace morvane::cli {
+
+namespace {
+
+// What a command does, as the message that memory ran out for it says.
+std::string CommandTask(const std::string& command) {
+  static const std::map<std::string, std::string> tasks{
+      {"toolbars", "list the toolbars"},      {"show", "show the toolbar"},
+      {"export", "export the buttons"},       {"save", "save the bitmap"},
+      {"generate", "generate the toolbar"},   {"check", "check the project"},
+      {"check-update", "check for an update"}};
+  const auto task = tasks.find(command);
+  return task != tasks.end() ? task->second : "run " + command;
+}
+
+}  // namespace
 
 int RunCli(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
   Arguments args;
@@ -29,6 +48,11 @@ int RunCli(const std::vector<std::string>& words, std::ostream& out, std::ostrea
     return kFailed;
   } catch (const EditRefused& error) {
     err << "error: " << error.what() << '\n';
+    return kFailed;
+  } catch (const std::bad_alloc&) {
+    // Generate writes into the project only in its commit, last; a commit cut short is finished
+    // or undone by the next run, as after a kill.
+    err << "error: " << NotEnoughMemoryMessage(CommandTask(args.command)) << '\n';
     return kFailed;
   }
 }

@@ -1,5 +1,7 @@
 #include "editing/bitmap_save_command.h"
 
+#include <utility>
+
 #include "base/durable_file.h"
 #include "base/file_error.h"
 #include "base/paths.h"
@@ -19,10 +21,10 @@ namespace {
 // system's text of a file error is told.
 bool WriteStrip(const Editor& editor, bool backUp) {
   if (!editor.m_images) return false;
-  const imagekit::Picture strip = ComposeStrip(
-      editor.m_buttons, *editor.m_images, editor.m_window.outputBackground, editor.m_extraCells);
+  imagekit::Picture strip = ComposeStrip(editor.m_buttons, *editor.m_images,
+                                         editor.m_window.outputBackground, editor.m_extraCells);
   const std::vector<std::uint8_t> bmp =
-      imagekit::EncodeBmp(StripAtChosenDepth(strip, editor.m_window.depthSelection));
+      imagekit::EncodeBmp(StripAtChosenDepth(std::move(strip), editor.m_window.depthSelection));
   if (bmp.empty()) return false;
   const std::string& target = editor.m_window.bitmapFileText;
   try {

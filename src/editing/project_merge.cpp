@@ -1,6 +1,7 @@
 #include "editing/project_merge.h"
 
 #include <future>
+#include <utility>
 #include <vector>
 
 #include "base/durable_file.h"
@@ -100,35 +101,40 @@ bool AddStrips(Editor& editor, std::vector<ProjectWrite>& writes) {
   }
   if (!editor.m_images) return StopWith(editor, MessageKind::Information, kBitmapNotSavedMessage);
   const WindowState& window = editor.m_window;
-  const imagekit::Rgb background = window.outputBackground;
-  const imagekit::Picture strip =
-      ComposeTransparentStrip(editor.m_buttons, *editor.m_images, editor.m_extraCells);
-  if (strip.IsEmpty()) return StopWith(editor, MessageKind::Information, kBitmapNotSavedMessage);
   const StripFormat format = editor.m_stripFormat;
+  // The preview is the strip on the output background, as the refresh before has just composed
+  // it; the strip with its alpha is composed only for the formats that keep alpha.
+  const imagekit::Picture composed =
+      format.hasAlpha
+          ? ComposeTransparentStrip(editor.m_buttons, *editor.m_images, editor.m_extraCells)
+          : imagekit::Picture();
+  const StripForFiles strip{composed, editor.m_preview.strip};
+  if (strip.onBackground.IsEmpty()) {
+    return StopWith(editor, MessageKind::Information, kBitmapNotSavedMessage);
+  }
   const bool backUp = editor.m_replaceOriginal != 0;
-  if (!AddStrip(editor, writes, EncodeToolbarStrip(strip, format, background), editor.m_bitmapPath,
-                backUp, kBitmapNotSavedMessage)) {
+  if (!AddStrip(editor, writes, EncodeToolbarStrip(strip, format, window.outputBackground),
+                editor.m_bitmapPath, backUp, kBitmapNotSavedMessage)) {
     return false;
   }
-  if (window.grayed && !AddStrip(editor, writes, EncodeGrayedStrip(strip, background),
+  if (window.grayed && !AddStrip(editor, writes, EncodeGrayedStrip(strip),
                                  editor.m_grayedBitmapPath, backUp, "Can't save grayed bitmap")) {
     return false;
   }
   if (window.trueColour &&
-      !AddStrip(editor, writes, EncodeTrueColourStrip(strip, format, background),
-                editor.m_trueColorBitmapPath, backUp, "Can't save true color bitmap")) {
+      !AddStrip(editor, writes, EncodeTrueColourStrip(strip, format), editor.m_trueColorBitmapPath,
+                backUp, "Can't save true color bitmap")) {
     return false;
   }
-  return !window.hot || AddStrip(editor, writes, EncodeHotStrip(strip, background, window.contrast),
+  return !window.hot || AddStrip(editor, writes, EncodeHotStrip(strip, window.contrast),
                                  editor.m_hotBitmapPath, backUp, "Can't save \"hot\" bitmap");
 }
 
 // All the files or none; a failure is told with the system's text and the message of the file
-// that failed.
-bool CommitProjectWrites(Editor& editor, const std::vector<ProjectWrite>& writes,
-                         FileSystem& files) {
+// that failed. The files' bytes move into the transaction: a strip's are not held twice.
+bool CommitProjectWrites(Editor& editor, std::vector<ProjectWrite>& writes, FileSystem& files) {
   std::vector<PendingFile> pending;
-  for (const ProjectWrite& write : writes) pending.push_back(write.file);
+  for (ProjectWrite& write : writes) pending.push_back(std::move(write.file));
   const std::optional<CommitFailure> failure =
       CommitFiles(pending, JournalPathFor(editor.m_scriptPath), files);
   if (!failure) return true;

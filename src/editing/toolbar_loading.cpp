@@ -9,6 +9,7 @@
 #include "bitmaps/mask_colour.h"
 #include "bitmaps/strip_composition.h"
 #include "bitmaps/strip_loading.h"
+#include "editing/memory_shortage.h"
 #include "editing/toolbar_rules.h"
 #include "imagekit/bmp_writer.h"
 #include "rcread/toolbar_parser.h"
@@ -164,6 +165,20 @@ bool AreRegularStrips(const Editor& editor) {
   return true;
 }
 
+// A strip that read and that the toolbar's cells can hold; the reason told otherwise.
+bool IsUsableStrip(const Editor& editor, const std::optional<StripPicture>& strip) {
+  std::optional<std::string> problem;
+  if (!strip) {
+    problem = "cannot load default toolbar bitmap.\nAborting.";
+  } else if (strip->outOfMemory) {
+    problem = NotEnoughMemoryMessage("load " + strip->path);
+  } else {
+    problem = OversizedStripProblem(*strip, editor.m_buttonHeight);
+  }
+  if (problem) editor.m_ui.Message(MessageKind::Error, *problem);
+  return !problem;
+}
+
 }  // namespace
 
 std::string NarrowStripMessage(const std::string& path, int width, int buttonWidth) {
@@ -195,12 +210,11 @@ bool LoadToolbarBitmap(Editor& editor, const std::string& scriptPath,
   if (!AreRegularStrips(editor)) return false;
   const std::optional<StripPicture> loaded =
       ReadStripPicture(editor.m_trueColorBitmapPath, editor.m_bitmapPath);
-  if (!loaded) {
-    editor.m_ui.Message(MessageKind::Error, "cannot load default toolbar bitmap.\nAborting.");
-    return false;
-  }
+  if (!IsUsableStrip(editor, loaded)) return false;
   const imagekit::Picture& strip = loaded->picture;
-  editor.m_stripFormat = ReadStripFormat(editor.m_bitmapPath);
+  editor.m_stripFormat = loaded->path == editor.m_bitmapPath
+                             ? ReadStripFormat(editor.m_bitmapPath, strip)
+                             : ReadStripFormat(editor.m_bitmapPath);
   editor.m_window.bitmapFileText = editor.m_bitmapPath;
   editor.m_images = imagekit::ImageList::Create(editor.m_buttonWidth, editor.m_buttonHeight);
   const imagekit::Rgb maskColour = PickMaskColour(strip, editor.m_window);

@@ -75,6 +75,7 @@ void ShowEntriesInPreview(Editor& editor) {
     preview.pictureHeight = editor.m_buttonHeight;
   }
   preview.visible = true;
+  preview.strip = {};  // not kept beside the new one while that is composed
   preview.strip = ComposeStrip(editor.m_buttons, *editor.m_images, editor.m_window.outputBackground,
                                editor.m_extraCells);
 }

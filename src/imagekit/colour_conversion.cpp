@@ -1,5 +1,7 @@
 #include "imagekit/colour_conversion.h"
 
+#include <utility>
+
 namespace morvane::imagekit {
 namespace {
 
@@ -15,15 +17,11 @@ Rgb Flatten(Rgb colour, Rgb background, int alpha) {
              Blend(colour.b, background.b, alpha)};
 }
 
-}  // namespace
-
-Picture ConvertTo24(const Picture& picture, Rgb background) {
-  if (!picture.IsIndexed() && !picture.HasAlpha()) {
-    return picture;
-  }
-  Picture result(picture.Width(), picture.Height(), 24);
+// Every pixel of picture blended onto background into target, a 24-bit picture of its size, which
+// may be picture itself: each pixel is read before it is written.
+void FlattenInto(const Picture& picture, Picture& target, Rgb background) {
   for (int y = 0; y < picture.Height(); ++y) {
-    std::uint8_t* row = result.Row(y);
+    std::uint8_t* row = target.Row(y);
     const std::uint8_t* source = picture.Row(y);
     const std::uint8_t* alpha = picture.HasAlpha() ? picture.AlphaRow(y) : nullptr;
     for (int x = 0; x < picture.Width(); ++x) {
@@ -32,7 +30,32 @@ Picture ConvertTo24(const Picture& picture, Rgb background) {
       Picture::SetRowColour(row, x, Flatten(colour, background, alpha ? alpha[x] : 255));
     }
   }
+}
+
+}  // namespace
+
+Picture ConvertTo24(const Picture& picture, Rgb background) {
+  if (!picture.IsIndexed() && !picture.HasAlpha()) {
+    return picture;
+  }
+  Picture result(picture.Width(), picture.Height(), 24);
+  FlattenInto(picture, result, background);
   return result;
+}
+
+Picture ConvertTo24(Picture&& picture, Rgb background) {
+  if (picture.IsIndexed()) {
+    return ConvertTo24(std::as_const(picture), background);
+  }
+  if (picture.HasAlpha()) {
+    FlattenInto(picture, picture, background);
+    picture.RemoveAlpha();
+  }
+  return std::move(picture);
+}
+
+Rgb ColourOnBackground(const Picture& picture, int x, int y, Rgb background) {
+  return Flatten(picture.PixelColour(x, y), background, picture.PixelAlpha(x, y));
 }
 
 Picture ConvertToGrey(const Picture& picture) {

@@ -14,28 +14,26 @@ namespace {
 // Working colours of the source, changed by diffusion before they are mapped.
 using Channels = std::array<int, 3>;
 
-class DiffusionGrid {
+// The working colours of the row being mapped and of the row above it, the only one its errors
+// reach: two rows whatever the picture's height.
+class DiffusionBand {
  public:
-  // source is 24 bits.
-  explicit DiffusionGrid(const Picture& source)
-      : m_width(source.Width()),
-        m_height(source.Height()),
-        m_pixels(static_cast<std::size_t>(m_width) * m_height) {
-    for (int y = 0; y < m_height; ++y) {
-      const std::uint8_t* row = source.Row(y);
-      Channels* cells = m_pixels.data() + static_cast<std::size_t>(y) * m_width;
-      for (int x = 0; x < m_width; ++x) {
-        const Rgb c = Picture::RowColour(row, x);
-        cells[x] = Channels{c.r, c.g, c.b};
-      }
-    }
+  explicit DiffusionBand(const Picture& source)
+      : m_source(source),
+        m_current(static_cast<std::size_t>(source.Width())),
+        m_above(static_cast<std::size_t>(source.Width())) {
+    Load(m_current, 0);
+    Load(m_above, 1);
   }
 
-  Channels& At(int x, int y) { return m_pixels[static_cast<std::size_t>(y) * m_width + x]; }
+  // Row y is the current row or the one above it.
+  Channels& At(int x, int y) {
+    return (y == m_y ? m_current : m_above)[static_cast<std::size_t>(x)];
+  }
 
   // Adds error * weight / 16 (truncated toward zero) to (x, y), clamped; skips outside points.
   void Spread(int x, int y, const Channels& error, int weight) {
-    if (x < 0 || x >= m_width || y >= m_height) {
+    if (x < 0 || x >= m_source.Width() || y >= m_source.Height()) {
       return;
     }
     Channels& target = At(x, y);
@@ -44,10 +42,32 @@ class DiffusionGrid {
     }
   }
 
+  // The row above becomes the current one.
+  void Advance() {
+    std::swap(m_current, m_above);
+    ++m_y;
+    Load(m_above, m_y + 1);
+  }
+
  private:
-  int m_width;
-  int m_height;
-  std::vector<Channels> m_pixels;
+  // A 24-bit source as it is, any other as ConvertTo24 onto black makes it.
+  void Load(std::vector<Channels>& row, int y) const {
+    if (y >= m_source.Height()) {
+      return;
+    }
+    const bool trueColour = m_source.BitsPerPixel() == 24;
+    const std::uint8_t* pixels = m_source.Row(y);
+    for (int x = 0; x < m_source.Width(); ++x) {
+      const Rgb c =
+          trueColour ? Picture::RowColour(pixels, x) : ColourOnBackground(m_source, x, y, Rgb{});
+      row[static_cast<std::size_t>(x)] = Channels{c.r, c.g, c.b};
+    }
+  }
+
+  const Picture& m_source;
+  int m_y = 0;
+  std::vector<Channels> m_current;
+  std::vector<Channels> m_above;
 };
 
 std::uint32_t Key(Rgb c) {
@@ -105,13 +125,11 @@ Picture ReduceColours(const Picture& picture, int bits, const std::vector<Rgb>& 
                                                static_cast<std::ptrdiff_t>(table.size())));
   Picture result(picture.Width(), picture.Height(), bits);
   result.SetColourTable(searched);
-  // Built from the picture itself when it is 24 bits: no copy of it.
-  DiffusionGrid grid = picture.BitsPerPixel() == 24 ? DiffusionGrid(picture)
-                                                    : DiffusionGrid(ConvertTo24(picture, Rgb{}));
+  DiffusionBand band(picture);
   NearestColourLookup lookup(searched);
-  for (int y = 0; y < picture.Height(); ++y) {
+  for (int y = 0; y < picture.Height(); band.Advance(), ++y) {
     for (int x = 0; x < picture.Width(); ++x) {
-      const Channels source = grid.At(x, y);
+      const Channels source = band.At(x, y);
       const int index = lookup.Nearest(ToRgb(source));
       result.SetPixelIndex(x, y, index);
       if (!diffuse) {
@@ -119,10 +137,10 @@ Picture ReduceColours(const Picture& picture, int bits, const std::vector<Rgb>& 
       }
       const Rgb chosen = searched[static_cast<std::size_t>(index)];
       const Channels error{source[0] - chosen.r, source[1] - chosen.g, source[2] - chosen.b};
-      grid.Spread(x + 1, y, error, 7);
-      grid.Spread(x - 1, y + 1, error, 2);
-      grid.Spread(x, y + 1, error, 4);
-      grid.Spread(x + 1, y + 1, error, 1);
+      band.Spread(x + 1, y, error, 7);
+      band.Spread(x - 1, y + 1, error, 2);
+      band.Spread(x, y + 1, error, 4);
+      band.Spread(x + 1, y + 1, error, 1);
     }
   }
   return result;

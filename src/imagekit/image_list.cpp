@@ -23,46 +23,23 @@ std::optional<ImageList> ImageList::Create(int cellWidth, int cellHeight) {
 }
 
 int ImageList::AddMasked(const Picture& picture, Rgb maskColour) {
-  return AddCells(picture, &maskColour);
+  return AddCells(picture, maskColour);
 }
 
 int ImageList::Add(const Picture& picture) {
-  return AddCells(picture, nullptr);
+  return AddCells(picture, std::nullopt);
 }
 
-int ImageList::AddCells(const Picture& picture, const Rgb* maskColour) {
+int ImageList::AddCells(const Picture& picture, std::optional<Rgb> maskColour) {
   const int cells = picture.Width() / m_cellWidth;
   if (cells == 0 || picture.Height() == 0) {
     return -1;
   }
   const int first = Count();
   for (int i = 0; i < cells; ++i) {
-    m_cells.push_back(CutCell(picture, i * m_cellWidth, maskColour));
+    m_cells.push_back(CutCell(picture, i * m_cellWidth, m_cellWidth, m_cellHeight, maskColour));
   }
   return first;
-}
-
-ImageList::Cell ImageList::CutCell(const Picture& picture, int left, const Rgb* maskColour) const {
-  Cell cell(m_cellWidth, m_cellHeight, 24);
-  cell.EnableAlpha();
-  // Row r from the top of the cell is row r from the top of the picture; rows the picture lacks
-  // stay transparent.
-  const int shift = picture.Height() - m_cellHeight;
-  for (int y = 0; y < m_cellHeight; ++y) {
-    std::uint8_t* alpha = cell.AlphaRow(y);
-    if (y + shift < 0) {
-      std::fill(alpha, alpha + m_cellWidth, std::uint8_t{0});
-      continue;
-    }
-    std::uint8_t* row = cell.Row(y);
-    for (int x = 0; x < m_cellWidth; ++x) {
-      const Rgb colour = picture.PixelColour(left + x, y + shift);
-      Picture::SetRowColour(row, x, colour);
-      alpha[x] = maskColour != nullptr ? (colour == *maskColour ? 0 : 255)
-                                       : picture.PixelAlpha(left + x, y + shift);
-    }
-  }
-  return cell;
 }
 
 Picture ImageList::Draw(int index, Rgb background) const {
@@ -94,6 +71,30 @@ bool ImageList::Swap(int first, int second) {
   }
   std::swap(m_cells[static_cast<std::size_t>(first)], m_cells[static_cast<std::size_t>(second)]);
   return true;
+}
+
+Picture CutCell(const Picture& picture, int left, int width, int height,
+                std::optional<Rgb> maskColour) {
+  Picture cell(width, height, 24);
+  cell.EnableAlpha();
+  // Row r from the top of the cell is row r from the top of the picture; rows the picture lacks
+  // stay transparent.
+  const int shift = picture.Height() - height;
+  for (int y = 0; y < height; ++y) {
+    std::uint8_t* alpha = cell.AlphaRow(y);
+    if (y + shift < 0) {
+      std::fill(alpha, alpha + width, std::uint8_t{0});
+      continue;
+    }
+    std::uint8_t* row = cell.Row(y);
+    for (int x = 0; x < width; ++x) {
+      const Rgb colour = picture.PixelColour(left + x, y + shift);
+      Picture::SetRowColour(row, x, colour);
+      alpha[x] =
+          maskColour ? (colour == *maskColour ? 0 : 255) : picture.PixelAlpha(left + x, y + shift);
+    }
+  }
+  return cell;
 }
 
 }  // namespace morvane::imagekit

@@ -53,13 +53,18 @@ class ImageList {
   // 24 bits with an alpha plane, cell size; 0 is transparent, 255 opaque.
   using Cell = Picture;
 
-  int AddCells(const Picture& picture, const Rgb* maskColour);
-  Cell CutCell(const Picture& picture, int left, const Rgb* maskColour) const;
+  int AddCells(const Picture& picture, std::optional<Rgb> maskColour);
 
   int m_cellWidth;
   int m_cellHeight;
   Rgb m_background;
   std::vector<Cell> m_cells;
 };
+
+// A cell of width x height pixels cut from the picture as the list cuts its cells, its left
+// column at left: 24 bits with an alpha plane, the picture's top rows (rows it lacks transparent),
+// every pixel of maskColour transparent or, without one, as opaque as the picture's alpha says.
+Picture CutCell(const Picture& picture, int left, int width, int height,
+                std::optional<Rgb> maskColour);
 
 }  // namespace morvane::imagekit

@@ -23,7 +23,7 @@ Picture::Picture(int width, int height, int bitsPerPixel)
     throw std::invalid_argument("unsupported picture size or depth");
   }
   m_stride = static_cast<int>(stride);
-  m_bits.assign(static_cast<std::size_t>(m_stride) * height, 0);
+  m_bits = ZeroedBytes(static_cast<std::size_t>(m_stride) * height);
   if (IsIndexed()) {
     m_colourTable.assign(std::size_t{1} << bitsPerPixel, Rgb{});
   }

@@ -7,6 +7,7 @@
 
 #include "imagekit/byte_reader.h"
 #include "imagekit/rgb.h"
+#include "imagekit/zeroed_bytes.h"
 
 namespace morvane::imagekit {
 
@@ -27,7 +28,8 @@ class Picture {
   // An empty picture (0 x 0, 24 bits).
   Picture() = default;
   // All pixels zero (index 0 or black), colour table all black. Throws std::invalid_argument
-  // for a negative size, a row too long for Stride() or a depth other than 1, 4, 8 or 24.
+  // for a negative size, a row too long for Stride() or a depth other than 1, 4, 8 or 24, and
+  // std::bad_alloc when there is no memory for the pixels.
   Picture(int width, int height, int bitsPerPixel);
 
   int Width() const { return m_width; }
@@ -103,7 +105,8 @@ class Picture {
   bool HasAlpha() const { return !m_alpha.empty(); }
   // Adds an alpha plane of fully opaque pixels, if there is none yet.
   void EnableAlpha();
-  void RemoveAlpha() { m_alpha.clear(); }
+  // Gives the plane's memory back.
+  void RemoveAlpha() { std::vector<std::uint8_t>().swap(m_alpha); }
   std::uint8_t PixelAlpha(int x, int y) const {
     return HasAlpha() ? AlphaRow(y)[x] : std::uint8_t{255};
   }
@@ -125,7 +128,7 @@ class Picture {
   int m_bitsPerPixel = 24;
   int m_stride = 0;
   std::vector<Rgb> m_colourTable;
-  std::vector<std::uint8_t> m_bits;
+  ZeroedBytes m_bits;
   std::vector<std::uint8_t> m_alpha;
 };
 

@@ -102,14 +102,8 @@ std::vector<PictureFormat> PlausibleFormats(ByteSpan data) {
   return formats;
 }
 
-}  // namespace
-
-std::optional<PictureFormat> DetectFormat(ByteSpan data) {
-  const std::vector<PictureFormat> formats = PlausibleFormats(data);
-  return formats.empty() ? std::nullopt : std::optional(formats.front());
-}
-
-std::optional<Picture> DecodePicture(ByteSpan data, std::optional<PictureFormat> hint) {
+// DecodePicture, but for running out of memory, which it throws.
+std::optional<Picture> DecodeUnlessOutOfMemory(ByteSpan data, std::optional<PictureFormat> hint) {
   try {
     if (hint) {
       if (std::optional<Picture> picture = Decode(*hint, data)) {
@@ -125,28 +119,51 @@ std::optional<Picture> DecodePicture(ByteSpan data, std::optional<PictureFormat>
       }
     }
     return std::nullopt;
+  } catch (const std::bad_alloc&) {
+    throw;
   } catch (const std::exception&) {
-    return std::nullopt;  // out of memory, mostly
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::optional<PictureFormat> DetectFormat(ByteSpan data) {
+  const std::vector<PictureFormat> formats = PlausibleFormats(data);
+  return formats.empty() ? std::nullopt : std::optional(formats.front());
+}
+
+std::optional<Picture> DecodePicture(ByteSpan data, std::optional<PictureFormat> hint) {
+  try {
+    return DecodeUnlessOutOfMemory(data, hint);
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
+  }
+}
+
+PictureLoad TryLoadPicture(const std::filesystem::path& path, std::optional<PictureFormat> hint) {
+  try {
+    std::string bytes;
+    if (!ReadRegularFile(path, bytes, kMaxFileSize)) return {};
+    return {DecodeUnlessOutOfMemory(
+        ByteSpan(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), hint)};
+  } catch (const std::bad_alloc&) {
+    return {std::nullopt, true};
+  } catch (const std::exception&) {
+    return {};  // a read error, not a regular file, too large
   }
 }
 
 std::optional<Picture> LoadPicture(const std::filesystem::path& path,
                                    std::optional<PictureFormat> hint) {
-  try {
-    std::string bytes;
-    if (!ReadRegularFile(path, bytes, kMaxFileSize)) return std::nullopt;
-    return DecodePicture(
-        ByteSpan(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), hint);
-  } catch (const std::exception&) {
-    return std::nullopt;  // a read error, not a regular file, too large, out of memory
-  }
+  return TryLoadPicture(path, hint).picture;
 }
 
 std::optional<Picture> LoadPicture24(const std::filesystem::path& path, Rgb background,
                                      std::optional<PictureFormat> hint) {
-  const std::optional<Picture> picture = LoadPicture(path, hint);
+  std::optional<Picture> picture = LoadPicture(path, hint);
   if (!picture) return std::nullopt;
-  return ConvertTo24(*picture, background);
+  return ConvertTo24(std::move(*picture), background);
 }
 
 }  // namespace morvane::imagekit

@@ -29,4 +29,15 @@ std::optional<Picture> LoadPicture24(const std::filesystem::path& path, Rgb back
 std::optional<Picture> LoadPicture(const std::filesystem::path& path,
                                    std::optional<PictureFormat> hint = std::nullopt);
 
+// What TryLoadPicture found: the picture, or nothing and whether it was memory that ran out
+// (while reading or decoding) rather than the file that could not be read.
+struct PictureLoad {
+  std::optional<Picture> picture;
+  bool outOfMemory = false;
+};
+
+// LoadPicture for a caller that tells the person why a picture did not load.
+PictureLoad TryLoadPicture(const std::filesystem::path& path,
+                           std::optional<PictureFormat> hint = std::nullopt);
+
 }  // namespace morvane::imagekit

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "imagekit/colour_conversion.h"
 #include "imagekit/picture_loading.h"
 #include "test_pictures.h"
 
@@ -25,6 +26,13 @@ Picture Composed() {
   return strip;
 }
 
+// The composed strip and the same on the background, as Generate hands them to the encoders.
+struct Strips {
+  Picture composed = Composed();
+  Picture onBackground = imagekit::ConvertTo24(composed, kBackground);
+  StripForFiles Files() const { return {composed, onBackground}; }
+};
+
 Picture Decoded(const std::vector<std::uint8_t>& file) {
   const auto picture = imagekit::DecodePicture(file);
   return picture ? *picture : Picture();
@@ -41,7 +49,7 @@ TEST(StripFiles, TheToolbarStripKeepsItsFormat) {
        {Case{{4, false}, 4, false}, Case{{8, false}, 8, false}, Case{{24, false}, 24, false},
         Case{{32, false}, 24, false}, Case{{32, true}, 24, true}}) {
     SCOPED_TRACE(c.format.bitsPerPixel * 10 + c.format.hasAlpha);
-    const Picture written = Decoded(EncodeToolbarStrip(Composed(), c.format, kBackground));
+    const Picture written = Decoded(EncodeToolbarStrip(Strips().Files(), c.format, kBackground));
     ASSERT_EQ(written.Width(), 4);
     EXPECT_EQ(written.BitsPerPixel(), c.decodedBits);
     EXPECT_EQ(written.PixelColour(1, 0), kRed);
@@ -60,11 +68,12 @@ TEST(StripFiles, TheToolbarStripKeepsItsFormat) {
 }
 
 TEST(StripFiles, TheTrueColourVariantHasAlphaBesideAStripWithAlpha) {
-  const Picture withAlpha = Decoded(EncodeTrueColourStrip(Composed(), {32, true}, kBackground));
+  const Strips strips;
+  const Picture withAlpha = Decoded(EncodeTrueColourStrip(strips.Files(), {32, true}));
   EXPECT_TRUE(withAlpha.HasAlpha());
   EXPECT_EQ(withAlpha.PixelAlpha(0, 0), 0);
   for (const StripFormat format : {StripFormat{4, false}, StripFormat{32, false}}) {
-    const Picture plain = Decoded(EncodeTrueColourStrip(Composed(), format, kBackground));
+    const Picture plain = Decoded(EncodeTrueColourStrip(strips.Files(), format));
     EXPECT_EQ(plain.BitsPerPixel(), 24);
     EXPECT_FALSE(plain.HasAlpha());
     EXPECT_EQ(plain.PixelColour(0, 0), kBackground);
@@ -72,13 +81,15 @@ TEST(StripFiles, TheTrueColourVariantHasAlphaBesideAStripWithAlpha) {
 }
 
 TEST(StripFiles, GreyedAndHotVariantsAreMadeOnTheBackground) {
-  const Picture grayed = Decoded(EncodeGrayedStrip(Composed(), kBackground));
+  const Strips strips;
+  const Picture grayed = Decoded(EncodeGrayedStrip(strips.Files()));
   EXPECT_EQ(grayed.BitsPerPixel(), 8);
   EXPECT_EQ(grayed.PixelColour(0, 0), kBackground);
-  const Picture hot = Decoded(EncodeHotStrip(Composed(), kBackground, 75));
+  const Picture hot = Decoded(EncodeHotStrip(strips.Files(), 75));
   EXPECT_EQ(hot.BitsPerPixel(), 24);
   EXPECT_EQ(hot.PixelColour(0, 0), kBackground) << "the hot strip restores its background";
-  EXPECT_TRUE(EncodeToolbarStrip(Picture(), {}, kBackground).empty());
+  const Picture empty;
+  EXPECT_TRUE(EncodeToolbarStrip({empty, empty}, {}, kBackground).empty());
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../imagekit/byte_builder.h"
+#include "imagekit/picture_loading.h"
 
 namespace morvane {
 namespace {
@@ -55,6 +58,12 @@ TEST(StripFormat, FollowsTheFilesOwnDepthAndAlpha) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(StripFormatOf(c.file), c.format) << c.name;
+    // The loader has decoded the strip already: its headers and that picture tell the same.
+    if (const auto decoded = imagekit::DecodePicture(c.file)) {
+      const std::span<const std::uint8_t> headers(c.file.data(),
+                                                  std::min<std::size_t>(c.file.size(), 138));
+      EXPECT_EQ(StripFormatOf(headers, *decoded), c.format) << c.name << ", decoded";
+    }
   }
 }
 

@@ -3,20 +3,35 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <vector>
 
 namespace morvane::imagekit {
 namespace {
+
+// Both conversions: from a picture that stays, and in place from one that is passed on. Each pixel
+// of the result is also what ColourOnBackground gives for it.
+std::vector<Picture> Conversions(const Picture& picture, Rgb background) {
+  std::vector<Picture> flat{ConvertTo24(picture, background),
+                            ConvertTo24(Picture(picture), background)};
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) {
+      EXPECT_EQ(ColourOnBackground(picture, x, y, background), flat[0].PixelColour(x, y));
+    }
+  }
+  return flat;
+}
 
 TEST(ConvertTo24Test, FlattensAlphaOntoTheBackground) {
   Picture picture(3, 1, 24);
   picture.Fill(Rgb{200, 100, 0});
   picture.SetPixelAlpha(0, 0, 0);
   picture.SetPixelAlpha(1, 0, 128);
-  const Picture flat = ConvertTo24(picture, Rgb{0, 0, 255});
-  EXPECT_FALSE(flat.HasAlpha());
-  EXPECT_EQ(flat.PixelColour(0, 0), (Rgb{0, 0, 255}));
-  EXPECT_EQ(flat.PixelColour(1, 0), (Rgb{100, 50, 127}));
-  EXPECT_EQ(flat.PixelColour(2, 0), (Rgb{200, 100, 0}));
+  for (const Picture& flat : Conversions(picture, Rgb{0, 0, 255})) {
+    EXPECT_FALSE(flat.HasAlpha());
+    EXPECT_EQ(flat.PixelColour(0, 0), (Rgb{0, 0, 255}));
+    EXPECT_EQ(flat.PixelColour(1, 0), (Rgb{100, 50, 127}));
+    EXPECT_EQ(flat.PixelColour(2, 0), (Rgb{200, 100, 0}));
+  }
 }
 
 TEST(ConvertTo24Test, ExpandsIndexedPixelsThroughTheirTable) {
@@ -24,11 +39,13 @@ TEST(ConvertTo24Test, ExpandsIndexedPixelsThroughTheirTable) {
   picture.SetColourTable({Rgb{1, 2, 3}, Rgb{4, 5, 6}});
   picture.SetPixelIndex(1, 1, 1);
   picture.SetPixelAlpha(0, 1, 0);  // a transparent palette entry, as a GIF gives it
-  const Picture flat = ConvertTo24(picture, Rgb{9, 9, 9});
-  EXPECT_EQ(flat.BitsPerPixel(), 24);
-  EXPECT_EQ(flat.PixelColour(0, 0), (Rgb{1, 2, 3}));
-  EXPECT_EQ(flat.PixelColour(1, 1), (Rgb{4, 5, 6}));
-  EXPECT_EQ(flat.PixelColour(0, 1), (Rgb{9, 9, 9}));
+  for (const Picture& flat : Conversions(picture, Rgb{9, 9, 9})) {
+    EXPECT_EQ(flat.BitsPerPixel(), 24);
+    EXPECT_FALSE(flat.HasAlpha());
+    EXPECT_EQ(flat.PixelColour(0, 0), (Rgb{1, 2, 3}));
+    EXPECT_EQ(flat.PixelColour(1, 1), (Rgb{4, 5, 6}));
+    EXPECT_EQ(flat.PixelColour(0, 1), (Rgb{9, 9, 9}));
+  }
 }
 
 TEST(ConvertToGreyTest, WeightsChannelsAndKeepsGreyLevels) {

@@ -76,6 +76,17 @@ TEST(ReduceColoursTest, SpreadsToTheLowerLeftNeighbourOfTheRowAbove) {
   EXPECT_EQ(reduced.PixelIndex(0, 1), 127 - 99);  // 130 + (-30 * 2 / 16)
 }
 
+TEST(ReduceColoursTest, CarriesErrorsUpRowAfterRowOfATallPicture) {
+  // 170 maps to 160: +2 reaches the row above, which maps 172 to 160 and passes +3 on; the top row
+  // gets only that, nothing from the bottom row two below it.
+  const Picture reduced =
+      ReduceColours(GreyPicture({{170}, {170}, {100}, {100}}), 8, LevelTable(0), true);
+  EXPECT_EQ(reduced.PixelIndex(0, 0), 160 - 99);
+  EXPECT_EQ(reduced.PixelIndex(0, 1), 160 - 99);
+  EXPECT_EQ(reduced.PixelIndex(0, 2), 103 - 99);
+  EXPECT_EQ(reduced.PixelIndex(0, 3), 100 - 99);
+}
+
 TEST(ReduceColoursTest, ClampsDiffusedChannels) {
   // 200 maps to white: -55 * 7 / 16 = -24 takes 10 below 0, clamped, so no error follows it.
   const Picture reduced =
