@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <regex>
 #include <sstream>
@@ -24,6 +25,15 @@ struct CliProject {
     script = dir.File("app.rc");
   }
 };
+
+// Every file of the project with its bytes.
+inline std::map<std::string, std::string> Snapshot(const CliProject& project) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(project.dir.Path())) {
+    if (entry.is_regular_file()) files[entry.path().string()] = ReadBytes(entry.path().string());
+  }
+  return files;
+}
 
 struct CliRun {
   int status;
