@@ -65,6 +65,13 @@ class CommentBlanker {
   bool m_inLine = false;
 };
 
+// Whether the line's code starts with "#", blanks aside.
+bool StartsDirective(std::string_view code) {
+  std::size_t first = 0;
+  while (first < code.size() && IsBlank(code[first])) ++first;
+  return first < code.size() && code[first] == '#';
+}
+
 std::string_view KeywordOf(std::string_view text, std::size_t& end) {
   std::size_t at = text.find('#') + 1;
   while (at < text.size() && IsBlank(text[at])) ++at;
@@ -113,35 +120,35 @@ void LexedScript::Lex(const std::vector<Line>& lines) {
   m_flags.reserve(lines.size());
   CommentBlanker comments;
   std::string buffer;
-  std::optional<Directive> open;  // a directive continued onto the next line
-  std::string joined;
+  std::optional<Directive> open;  // a directive whose lines are being joined
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string_view line = lines[i];
     std::uint8_t flags = comments.InComment() ? kCommentIn : 0;
-    std::string_view code = comments.Code(line, buffer);
+    std::string_view code = comments.Code(lines[i], buffer);
     if (code.data() == buffer.data()) code = m_blanked.emplace_back(buffer);
     if (comments.InComment()) flags |= kCommentOut;
-    if (EndsWithBackslash(line)) flags |= kContinued;
+    if (EndsWithBackslash(lines[i])) flags |= kContinued;
     m_code.push_back(code);
-    const std::string_view trimmed = TrimBlanks(code);
-    if (!open && !trimmed.empty() && trimmed.front() == '#') {
+    if (!open && StartsDirective(code)) {
       open.emplace();
       open->first = i;
-      joined.clear();
     }
     if (!open) {
       m_flags.push_back(flags | (m_regions.IsLive() ? kLive | kLiveAfter : 0));
-      continue;
+    } else if (JoinLine(*open, i, flags, i + 1 == lines.size())) {
+      EndDirective(*open);
+      open.reset();
     }
-    open->pieces.push_back({joined.size(), i});
-    joined.append((flags & kContinued) ? code.substr(0, code.size() - 1) : code);
-    m_flags.push_back(flags | kDirective);
-    if ((flags & kContinued) && i + 1 < lines.size()) continue;
-    open->last = i;
-    open->text = joined;
-    EndDirective(*open);
-    open.reset();
   }
+}
+
+bool LexedScript::JoinLine(Directive& directive, std::size_t line, std::uint8_t flags,
+                           bool lastLine) {
+  const std::string_view code = m_code[line];
+  directive.pieces.push_back({directive.text.size(), line});
+  directive.text.append((flags & kContinued) ? code.substr(0, code.size() - 1) : code);
+  directive.last = line;
+  m_flags.push_back(flags | kDirective);
+  return !(flags & kContinued) || lastLine;
 }
 
 void LexedScript::EndDirective(Directive& directive) {

@@ -83,6 +83,8 @@ class LexedScript {
 
   template <typename Line>
   void Lex(const std::vector<Line>& lines);
+  // Adds the line to the directive whose lines are joined; true when it is the directive's last.
+  bool JoinLine(Directive& directive, std::size_t line, std::uint8_t flags, bool lastLine);
   void EndDirective(Directive& directive);
 
   ConditionalRegions m_regions;
