@@ -110,60 +110,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   "",
                   {kParseWarning, kNotFound}},
-        ParseCase{"width not a number",
-                  "IDR_MAINFRAME TOOLBAR x, 15\r\n" + kBlock,
-                  false,
-                  0,
-                  0,
-                  "",
-                  "",
-                  "",
-                  {kParseWarning, kNotFound}},
-        ParseCase{"no comma",
-                  "IDR_MAINFRAME TOOLBAR 16 15\r\n" + kBlock,
-                  false,
-                  0,
-                  0,
-                  "",
-                  "",
-                  "",
-                  {kParseWarning, kNotFound}},
-        ParseCase{"three numbers",
-                  "IDR_MAINFRAME TOOLBAR 16, 15, 3\r\n" + kBlock,
-                  false,
-                  0,
-                  0,
-                  "",
-                  "",
-                  "",
-                  {kParseWarning, kNotFound}},
-        ParseCase{"text after the height",
-                  "IDR_MAINFRAME TOOLBAR 16, 15 BUTTONS\r\n" + kBlock,
-                  false,
-                  0,
-                  0,
-                  "",
-                  "",
-                  "",
-                  {kParseWarning, kNotFound}},
-        ParseCase{"a width beyond int does not wrap",
-                  "IDR_MAINFRAME TOOLBAR 4294967312, 15\r\n" + kBlock,
-                  false,
-                  0,
-                  0,
-                  "",
-                  "",
-                  "",
-                  {kParseWarning, kNotFound}},
-        ParseCase{"a height beyond 16 bits",
-                  "IDR_MAINFRAME TOOLBAR 16, 65536\r\n" + kBlock,
-                  false,
-                  0,
-                  0,
-                  "",
-                  "",
-                  "",
-                  {kParseWarning, kNotFound}},
         ParseCase{"sizes written in hex, the size on the header line's own comment ignored",
                   "IDR_MAINFRAME TOOLBAR 0x10, 0xF // 32, 32\r\n" + kBlock,
                   true,
@@ -362,6 +308,22 @@ INSTANTIATE_TEST_SUITE_P(
       }
       return name;
     });
+
+TEST(ToolbarParserHeader, AnythingButTwoNumbersOfSixteenBitsIsTheParseWarning) {
+  for (const std::string size : {"x, 15", "16 15", "16, 15, 3", "16, 15 BUTTONS", "", "DISCARDABLE",
+                                 "4294967312, 15", "16, 65536", "16, -32769"}) {
+    TempDir dir;
+    const std::string script =
+        dir.Write("app.rc", "IDR_MAINFRAME TOOLBAR " + size + "\r\n" + kBlock);
+    ToolbarResource resource;
+    ScriptedUi ui;
+    EXPECT_FALSE(ParseToolbarResource(script, "IDR_MAINFRAME", resource, ui)) << size;
+    EXPECT_EQ(resource.buttonWidth, 0) << size;
+    EXPECT_EQ(resource.buttonHeight, 0) << size;
+    EXPECT_TRUE(resource.entries.empty()) << size;
+    EXPECT_EQ(ui.shown, (std::vector<ScriptedUi::Shown>{kParseWarning, kNotFound})) << size;
+  }
+}
 
 TEST(ToolbarParserFile, AnUnopenableScriptFailsWithoutAMessage) {
   TempDir dir;
