@@ -1,7 +1,6 @@
 // Writes a changed and a new string for the first toolbar the input declares: no line of the
-// input is lost or moved, only entry lines change, and (in a script without "/*" comments, where
-// a new line could fall into one) reading the strings back gives what was written. A string is
-// refused only with a message.
+// input is lost or moved, only the lines of the entries written change, and reading the strings
+// back gives what was written. A string is refused only with a message.
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
@@ -35,6 +34,20 @@ std::string KnownCommand(const ToolbarStringsRead& read) {
     }
   }
   return "ID_FUZZ_OLD";
+}
+
+// How many lines the strings' entries take in the script: the lines a rewrite may replace.
+std::size_t EntryLines(const std::vector<std::string>& lines, const ToolbarBlocks& found,
+                       const std::vector<CommandString>& strings) {
+  const StringTables tables = ReadStringTables(lines);
+  const LanguageStrings language(tables, found.blocks.front().header, {});
+  std::size_t count = 0;
+  for (const CommandString& string : strings) {
+    if (const StringEntry* entry = language.Find(string.command)) {
+      count += entry->last - entry->first + 1;
+    }
+  }
+  return count;
 }
 
 // Whether the input's lines are in the output in order, but for the replaced entries' lines: the
@@ -71,8 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   MORVANE_FUZZ_CHECK(written ? hasToolbar : !hasToolbar || ui.shown.size() == 1);
   if (!written) return 0;
   const TextLines writtenText = SplitText(*written);
-  MORVANE_FUZZ_CHECK(LinesKept(text.lines, writtenText.lines, strings.size()));
-  if (script.find("/*") != std::string::npos) return 0;
+  MORVANE_FUZZ_CHECK(
+      LinesKept(text.lines, writtenText.lines, EntryLines(text.lines, found, strings)));
   const ToolbarStringsRead after =
       ReadToolbarStrings(ViewLines(*written).lines, writtenText.format.encoding, *id, {});
   for (const CommandString& string : strings) {

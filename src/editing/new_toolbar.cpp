@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <sstream>
 
-#include "base/file_error.h"
 #include "base/identifier.h"
 #include "base/paths.h"
 #include "base/strings.h"
-#include "base/text_file.h"
 #include "bitmaps/mask_colour.h"
 #include "bitmaps/strip_loading.h"
 #include "editing/button_list_editing.h"
@@ -19,6 +16,7 @@
 #include "editing/toolbar_rules.h"
 #include "editing/view_refresh.h"
 #include "imagekit/picture_loading.h"
+#include "rcread/resource_declarations.h"
 
 namespace morvane {
 
@@ -58,23 +56,19 @@ bool MakeResFolder(Editor& editor, const std::string& folder) {
   return false;
 }
 
-// Whether a line of the script starts the TOOLBAR resource named id.
-bool DeclaresToolbar(const std::string& line, const std::string& id) {
-  std::istringstream words(line);
-  std::string name;
-  std::string type;
-  return words >> name >> type && name == id && EqualsIgnoringCase(type, "TOOLBAR");
-}
-
-bool ScriptHasToolbar(const std::string& scriptPath, const std::string& id) {
-  std::vector<std::string> lines;
-  try {
-    if (!ReadTextLines(scriptPath, lines)) return false;
-  } catch (const FileError&) {
-    return false;  // Generate reads the script again and says what is wrong with it
+// Why the script, or a script it includes, has a resource named id already, if it has one.
+std::optional<std::string> DeclaredAlready(const std::string& scriptPath, const std::string& id) {
+  const std::vector<DeclarationPlace> places = FindResourceDeclarations(scriptPath, id);
+  if (places.empty()) return std::nullopt;
+  const std::string type = UpperCase(places.front().type);
+  for (const DeclarationPlace& place : places) {
+    if (place.inScript && UpperCase(place.type) == "TOOLBAR") {
+      return "The script already has a toolbar " + id + ".\nChoose another ID.";
+    }
   }
-  return std::any_of(lines.begin(), lines.end(),
-                     [&](const std::string& line) { return DeclaresToolbar(line, id); });
+  return "Line " + std::to_string(places.front().line + 1) + " of " +
+         FileNameOf(places.front().file) + " already declares the " + type + " resource " + id +
+         ".\nChoose another ID.";
 }
 
 bool AnyExists(const std::string& bitmapPath) {
@@ -158,10 +152,7 @@ std::optional<std::string> NewToolbarProblem(const Editor& editor, const NewTool
            ".";
   }
   if (const auto size = ButtonSizeProblem(values.width, values.height)) return size;
-  if (ScriptHasToolbar(editor.m_scriptPath, values.identifier)) {
-    return "The script already has a toolbar " + values.identifier + ".\nChoose another ID.";
-  }
-  return std::nullopt;
+  return DeclaredAlready(editor.m_scriptPath, values.identifier);
 }
 
 bool StartNewToolbar(Editor& editor, const NewToolbarValues& values) {

@@ -53,7 +53,8 @@ bool BeginNewToolbar(Editor& editor);
 
 // What is wrong with the values for the open script, if anything: an ID that is no C identifier
 // of 1 to 64 characters, a button size beyond 1 to 256 pixels, or an ID that already names a
-// TOOLBAR of the script.
+// resource of any type in the script or in a .rc or .rc2 file it includes (see
+// FindResourceDeclarations), said with the file and line.
 std::optional<std::string> NewToolbarProblem(const Editor& editor, const NewToolbarValues& values);
 
 // Confirming the dialog: the values become the toolbar's, the project's res folder is made when

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "rcread/id_value.h"
+
 namespace morvane::lint {
 
 namespace {
@@ -27,7 +29,7 @@ bool Conflict(const Located& earlier, const Located& later) {
 }
 
 std::string Where(const Located& at, const HeaderFile* here) {
-  const std::string line = "line " + std::to_string(at.definition->line);
+  const std::string line = "line " + std::to_string(FindingLine(*at.definition));
   return at.file == here ? line : line + " of " + at.file->path;
 }
 
@@ -39,7 +41,7 @@ void AddRedefined(const ProjectView& project, std::vector<Finding>& findings) {
       std::vector<Located>& earlier = seen[definition.name];
       for (const Located& before : earlier) {
         if (!Conflict(before, here)) continue;
-        findings.push_back(ErrorAt(file->path, definition.line, "symbol-redefined",
+        findings.push_back(ErrorAt(file->path, FindingLine(definition), "symbol-redefined",
                                    definition.name + " is defined again as " + definition.value +
                                        "; " + Where(before, file) + " defines it as " +
                                        before.definition->value,
@@ -51,9 +53,14 @@ void AddRedefined(const ProjectView& project, std::vector<Finding>& findings) {
   }
 }
 
+// The value as the 16-bit command ID it gives.
+long long CommandId(const Definition& definition) {
+  return IdValue(*definition.number);
+}
+
 bool IsCommandValue(const Definition& definition) {
   return !definition.name.starts_with("_APS_") && definition.number &&
-         *definition.number >= kFirstCommand && *definition.number <= kLastCommand;
+         CommandId(definition) >= kFirstCommand && CommandId(definition) <= kLastCommand;
 }
 
 void AddNextCommand(const HeaderFile& header, std::vector<Finding>& findings) {
@@ -61,17 +68,17 @@ void AddNextCommand(const HeaderFile& header, std::vector<Finding>& findings) {
   const Definition* highest = nullptr;
   for (const Definition& definition : header.definitions) {
     if (definition.name == kNextCommand && definition.number) next = &definition;
-    if (IsCommandValue(definition) && (!highest || *definition.number > *highest->number)) {
+    if (IsCommandValue(definition) && (!highest || CommandId(definition) > CommandId(*highest))) {
       highest = &definition;
     }
   }
-  if (!next || !highest || *next->number > *highest->number) return;
-  findings.push_back(
-      ErrorAt(header.path, next->line, "next-command-value",
-              std::string(kNextCommand) + " is " + std::to_string(*next->number) +
-                  ", not above the " + std::to_string(*highest->number) + " of " + highest->name +
-                  ": the next new command would take a value already used",
-              std::string("set ") + kNextCommand + " to " + std::to_string(*highest->number + 1)));
+  if (!next || !highest || CommandId(*next) > CommandId(*highest)) return;
+  findings.push_back(ErrorAt(
+      header.path, FindingLine(*next), "next-command-value",
+      std::string(kNextCommand) + " is " + std::to_string(CommandId(*next)) + ", not above the " +
+          std::to_string(CommandId(*highest)) + " of " + highest->name +
+          ": the next new command would take a value already used",
+      std::string("set ") + kNextCommand + " to " + std::to_string(CommandId(*highest) + 1)));
 }
 
 }  // namespace

@@ -1,66 +1,26 @@
 #include "lint/menu_symbols.h"
 
-#include <cctype>
 #include <optional>
 
 #include "base/strings.h"
+#include "rcread/script_lexer.h"
 
 namespace morvane::lint {
 
 namespace {
 
-bool IsWordChar(char c) {
-  return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
-}
-
-// Past the string literal that opens at `at`: "" and a backslash escape the next character.
-std::size_t StringEnd(const std::string& code, std::size_t at) {
-  for (++at; at < code.size(); ++at) {
-    if (code[at] == '\\') {
-      ++at;
-    } else if (code[at] == '"') {
-      if (at + 1 >= code.size() || code[at + 1] != '"') return at + 1;
-      ++at;
+// The words and braces of a line's code, string literals left out.
+std::vector<std::string> Tokens(std::string_view code) {
+  std::vector<std::string> tokens;
+  for (const ScriptToken& token : ScriptTokens(code)) {
+    if (token.kind == ScriptToken::Kind::Word || token.text == "{" || token.text == "}") {
+      tokens.emplace_back(token.text);
     }
   }
-  return code.size();
+  return tokens;
 }
 
-// The words and braces of script lines, string literals and comments left out; a "/*" comment
-// may run over several lines.
-class Tokenizer {
- public:
-  std::vector<std::string> Tokens(const std::string& line) {
-    std::vector<std::string> tokens;
-    for (std::size_t at = 0; at < line.size();) {
-      if (m_inComment) {
-        const std::size_t end = line.find("*/", at);
-        m_inComment = end == std::string::npos;
-        at = m_inComment ? line.size() : end + 2;
-      } else if (line.compare(at, 2, "//") == 0) {
-        break;
-      } else if (line.compare(at, 2, "/*") == 0) {
-        m_inComment = true;
-        at += 2;
-      } else if (line[at] == '"') {
-        at = StringEnd(line, at);
-      } else if (IsWordChar(line[at])) {
-        const std::size_t start = at;
-        while (at < line.size() && IsWordChar(line[at])) ++at;
-        tokens.push_back(line.substr(start, at - start));
-      } else {
-        if (line[at] == '{' || line[at] == '}') tokens.emplace_back(1, line[at]);
-        ++at;
-      }
-    }
-    return tokens;
-  }
-
- private:
-  bool m_inComment = false;
-};
-
-bool IsMenuHeader(const std::string& line, const std::vector<std::string>& tokens) {
+bool IsMenuHeader(std::string_view line, const std::vector<std::string>& tokens) {
   if (line.empty() || IsBlank(line[0]) || tokens.size() < 2) return false;
   const std::string kind = UpperCase(tokens[1]);
   return kind == "MENU" || kind == "MENUEX" || kind == "ACCELERATORS";
@@ -93,15 +53,15 @@ class Body {
 }  // namespace
 
 std::set<std::string> MenuAndAcceleratorSymbols(const std::vector<std::string>& script) {
+  const LexedScript lexed(script, Reader::ResourceCompiler);
   std::set<std::string> symbols;
-  Tokenizer tokenizer;
   std::optional<Body> body;
-  for (const std::string& line : script) {
-    const std::vector<std::string> tokens = tokenizer.Tokens(line);
-    if (TrimBlanks(line).starts_with("#")) continue;
+  for (std::size_t i = 0; i < lexed.size(); ++i) {
+    if (!lexed.IsCode(i)) continue;
+    const std::vector<std::string> tokens = Tokens(lexed.Code(i));
     if (body) {
       if (!body->Take(tokens, symbols)) body.reset();
-    } else if (IsMenuHeader(line, tokens)) {
+    } else if (IsMenuHeader(lexed.Code(i), tokens)) {
       body.emplace();
     }
   }

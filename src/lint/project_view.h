@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "lint/header_definitions.h"
 #include "lint/toolbar_view.h"
+#include "rcread/defined_values.h"
 #include "rcread/id_table.h"
 
 namespace morvane::lint {
@@ -14,6 +14,11 @@ struct HeaderFile {
   std::string path;
   std::vector<Definition> definitions;
 };
+
+// The line a finding gives for a definition: from 1.
+inline int FindingLine(const Definition& definition) {
+  return static_cast<int>(definition.line + 1);
+}
 
 // Everything a check of a project has read: the script, its resource.h, the further symbol
 // files, and the toolbars to check with their strips.

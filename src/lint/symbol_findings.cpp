@@ -6,6 +6,7 @@
 
 #include "lint/header_findings.h"
 #include "lint/menu_symbols.h"
+#include "rcread/id_value.h"
 
 namespace morvane::lint {
 
@@ -123,7 +124,7 @@ void AddClashes(const std::vector<ButtonUse>& uses, const DefinedSymbols& symbol
   for (const ButtonUse& use : uses) {
     const std::optional<long long> value = symbols.Value(use.symbol);
     if (!value) continue;
-    std::vector<std::string>& names = byValue[*value];
+    std::vector<std::string>& names = byValue[IdValue(*value)];
     if (std::find(names.begin(), names.end(), use.symbol) == names.end()) {
       names.push_back(use.symbol);
     }
@@ -135,7 +136,7 @@ void AddClashes(const std::vector<ButtonUse>& uses, const DefinedSymbols& symbol
       const Located* at = symbols.Find(name);
       if (!last || *last < *at) last = at;
     }
-    findings.push_back(ErrorAt(last->file->path, last->definition->line, "symbol-clash",
+    findings.push_back(ErrorAt(last->file->path, FindingLine(*last->definition), "symbol-clash",
                                "the button symbols " + NameList(names) + " have the same value " +
                                    std::to_string(value) + ": their buttons do the same",
                                "give each of them a value of its own"));

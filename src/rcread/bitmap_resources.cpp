@@ -6,7 +6,7 @@
 #include "base/paths.h"
 #include "base/strings.h"
 #include "base/text_lines.h"
-#include "rcread/block_comments.h"
+#include "rcread/script_lexer.h"
 
 namespace morvane {
 
@@ -48,13 +48,15 @@ std::optional<BitmapResource> BitmapOf(std::string_view code) {
 }  // namespace
 
 std::vector<BitmapResource> ListBitmapResources(const std::string& script) {
+  const ViewedText text = ViewLines(script);
+  const LexedScript lexed(text.lines, Reader::ResourceCompiler);
   std::vector<BitmapResource> resources;
-  BlockComments comments;
-  ForEachLineText(script, [&](std::string_view line) {
-    if (std::optional<BitmapResource> resource = BitmapOf(comments.Strip(line))) {
+  for (std::size_t i = 0; i < lexed.size(); ++i) {
+    if (!lexed.IsCode(i)) continue;
+    if (std::optional<BitmapResource> resource = BitmapOf(lexed.Code(i))) {
       resources.push_back(std::move(*resource));
     }
-  });
+  }
   return resources;
 }
 

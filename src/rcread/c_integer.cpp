@@ -57,7 +57,10 @@ std::string FormatCInteger(long long value, const IntegerForm& form) {
   if (form.upperDigits) {
     for (char& c : digits) c = static_cast<char>(c >= 'a' && c <= 'f' ? c - 'a' + 'A' : c);
   }
-  if (digits.size() < form.digits) digits.insert(0, form.digits - digits.size(), '0');
+  // Leading zeros would make a decimal number octal.
+  if (form.base != 10 && digits.size() < form.digits) {
+    digits.insert(0, form.digits - digits.size(), '0');
+  }
   // Appended in place: GCC 12 at -O3 raises false -Wrestrict alarms on prefix + digits.
   std::string text = form.base == 16 ? (form.upperPrefix ? "0X" : "0x") : form.base == 8 ? "0" : "";
   text.append(digits);

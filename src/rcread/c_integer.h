@@ -26,7 +26,8 @@ struct CInteger {
 // for long long.
 std::optional<CInteger> ParseCInteger(std::string_view token);
 
-// The value written in the form (a value that is no longer zero-padded keeps every digit).
+// The value written in the form: a hex or octal value keeps its zero padding (a value too long for
+// it keeps every digit); a decimal one has none.
 std::string FormatCInteger(long long value, const IntegerForm& form);
 
 }  // namespace morvane

@@ -5,20 +5,23 @@
 #include <unordered_set>
 #include <vector>
 
+#include "rcread/id_value.h"
+
 namespace morvane {
 
 // Symbol names read from #define lines, in file order, duplicates kept, and the numbers those
-// lines give them, so that a new symbol can get a number nobody uses yet.
+// lines give them, so that a new symbol can get a number nobody uses yet. Numbers are compared as
+// the 16-bit IDs they stand for.
 class IdTable {
  public:
   void Add(const std::string& name) {
     m_names.push_back(name);
     m_nameSet.insert(name);
   }
-  void AddValue(long long value) { m_values.insert(value); }
+  void AddValue(long long value) { m_values.insert(IdValue(value)); }
   // Whole names, compared exactly and case-sensitively.
   bool Contains(const std::string& name) const { return m_nameSet.count(name) != 0; }
-  bool UsesValue(long long value) const { return m_values.count(value) != 0; }
+  bool UsesValue(long long value) const { return m_values.count(IdValue(value)) != 0; }
   const std::vector<std::string>& Names() const { return m_names; }
 
  private:

@@ -1,9 +1,22 @@
 #include "rcread/language_strings.h"
 
 #include "base/code_page.h"
+#include "rcread/id_value.h"
 #include "rcread/toolbar_blocks.h"
 
 namespace morvane {
+
+namespace {
+
+// The line the identifier's first TOOLBAR block starts at; nothing when the script has none.
+std::optional<std::size_t> FirstToolbarLine(const LexedScript& script,
+                                            const std::string& toolbarId) {
+  const ToolbarBlocks found = FindToolbarBlocks(script, toolbarId);
+  if (found.failure || found.blocks.empty()) return std::nullopt;
+  return found.blocks.front().header;
+}
+
+}  // namespace
 
 LanguageStrings::LanguageStrings(const StringTables& tables, std::optional<std::size_t> line,
                                  const std::vector<DefinedValue>& values)
@@ -14,12 +27,13 @@ LanguageStrings::LanguageStrings(const StringTables& tables, std::optional<std::
   }
   m_values.reserve(values.size());
   for (const DefinedValue& value : values) {
-    if (m_values.emplace(value.name, value.value).second) m_names.emplace(value.value, value.name);
+    const long long id = IdValue(value.value);
+    if (m_values.emplace(value.name, id).second) m_names.emplace(id, value.name);
   }
   for (const StringEntry& entry : tables.entries) {
     if (!Holds(tables.blocks[entry.block])) continue;
-    if (const std::optional<long long> number = NumberValue(entry.id)) {
-      m_byNumber.emplace(*number, &entry);
+    if (const std::optional<long long> number = IntegerValue(entry.id)) {
+      m_byNumber.emplace(IdValue(*number), &entry);
     } else {
       m_bySymbol.emplace(entry.id, &entry);
     }
@@ -50,18 +64,12 @@ std::map<std::string, const StringEntry*> LanguageStrings::ByCommand() const {
   return found;
 }
 
-std::optional<std::size_t> ToolbarHeaderLine(const std::vector<std::string_view>& script,
-                                             const std::string& toolbarId) {
-  const ToolbarBlocks found = FindToolbarBlocks(script, toolbarId);
-  if (found.failure || found.blocks.empty()) return std::nullopt;
-  return found.blocks.front().header;
-}
-
 ToolbarStringsRead ReadToolbarStrings(const std::vector<std::string_view>& script,
                                       TextEncoding encoding, const std::string& toolbarId,
                                       const std::vector<DefinedValue>& values) {
-  const StringTables tables = ReadStringTables(script);
-  const LanguageStrings strings(tables, ToolbarHeaderLine(script, toolbarId), values);
+  const LexedScript lexed(script, Reader::ResourceCompiler);
+  const StringTables tables = ReadStringTables(lexed);
+  const LanguageStrings strings(tables, FirstToolbarLine(lexed, toolbarId), values);
   ToolbarStringsRead read{{}, tables.errors};
   // In key order, so each goes in at the end.
   for (const auto& [command, entry] : strings.ByCommand()) {

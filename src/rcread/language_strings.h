@@ -15,7 +15,8 @@
 namespace morvane {
 
 // The STRINGTABLE entries of one language, found by the command they give a string to. An
-// entry's ID is a symbol, or a number that stands for every symbol the header defines with it.
+// entry's ID is a symbol, or a number that stands for every symbol the header defines with it,
+// compared as 16-bit IDs.
 class LanguageStrings {
  public:
   // The entries of the blocks in the language of the section that holds line; of every block
@@ -56,9 +57,5 @@ struct ToolbarStringsRead {
 ToolbarStringsRead ReadToolbarStrings(const std::vector<std::string_view>& script,
                                       TextEncoding encoding, const std::string& toolbarId,
                                       const std::vector<DefinedValue>& values);
-
-// The line the identifier's first TOOLBAR block starts at; nothing when the script has none.
-std::optional<std::size_t> ToolbarHeaderLine(const std::vector<std::string_view>& script,
-                                             const std::string& toolbarId);
 
 }  // namespace morvane

@@ -9,61 +9,11 @@
 
 #include "base/code_page.h"
 #include "base/strings.h"
+#include "rcread/script_lexer.h"
 
 namespace morvane {
 
 namespace {
-
-// Blanks out comments, so that positions in a line stay where they are; a quoted string is
-// taken whole, "//" inside it included. A "/*" comment may run over several lines. A line with
-// no comment to blank is given as it is; the others are blanked in one reused buffer, valid
-// until the next line.
-class CommentBlanker {
- public:
-  std::string_view Code(std::string_view line) {
-    if (!m_inComment && line.find('/') == std::string_view::npos) return line;
-    m_code.assign(line);
-    Blank(m_code);
-    return m_code;
-  }
-
-  // Whether a "/*" comment is open after the last line, to read the lines after it again.
-  bool InComment() const { return m_inComment; }
-  void Resume(bool inComment) { m_inComment = inComment; }
-
- private:
-  void Blank(std::string& code) {
-    bool quoted = false;
-    for (std::size_t i = 0; i < code.size(); ++i) {
-      const char next = i + 1 < code.size() ? code[i + 1] : '\0';
-      if (m_inComment) {
-        if (code[i] == '*' && next == '/') {
-          m_inComment = false;
-          code[i + 1] = ' ';
-        }
-        code[i] = ' ';
-      } else if (quoted) {
-        if (code[i] == '\\') {
-          ++i;
-        } else if (code[i] == '"') {
-          quoted = false;
-        }
-      } else if (code[i] == '"') {
-        quoted = true;
-      } else if (code[i] == '/' && next == '/') {
-        std::fill(code.begin() + i, code.end(), ' ');
-        break;
-      } else if (code[i] == '/' && next == '*') {
-        m_inComment = true;
-        code[i] = ' ';
-        code[++i] = ' ';
-      }
-    }
-  }
-
-  bool m_inComment = false;
-  std::string m_code;
-};
 
 std::string_view FirstWord(std::string_view code) {
   std::size_t start = 0;
@@ -124,11 +74,12 @@ std::optional<std::size_t> AfterCompactPrefix(std::string_view text, std::string
   return i;
 }
 
-// "#pragma code_page(N)": N, the default for DEFAULT; nothing for other lines.
-std::optional<int> CodePagePragma(std::string_view code) {
-  const std::optional<std::size_t> after = AfterCompactPrefix(code, "#pragmacode_page(");
+// The text of a "#pragma code_page(N)" directive: N, the default for DEFAULT; nothing for other
+// pragmas.
+std::optional<int> CodePagePragma(std::string_view text) {
+  const std::optional<std::size_t> after = AfterCompactPrefix(text, "code_page(");
   if (!after) return std::nullopt;
-  const std::string rest = Compacted(code.substr(*after), Lower);
+  const std::string rest = Compacted(text.substr(*after), Lower);
   if (!rest.ends_with(')')) return std::nullopt;
   const std::string_view value = std::string_view(rest).substr(0, rest.size() - 1);
   int number = 0;
@@ -189,6 +140,23 @@ std::optional<Literal> ReadLiteral(std::string_view line, std::size_t open) {
   return std::nullopt;
 }
 
+// The string literals that follow one another from position open of the line, blanks and the L of
+// wide ones between them, as one: the compiler joins them.
+std::optional<Literal> ReadLiterals(std::string_view line, std::size_t open) {
+  std::optional<Literal> literals = ReadLiteral(line, open);
+  while (literals) {
+    std::size_t next = literals->end;
+    while (next < line.size() && IsBlank(line[next])) ++next;
+    if (next + 1 < line.size() && (line[next] == 'L' || line[next] == 'l')) ++next;
+    if (next >= line.size() || line[next] != '"') break;
+    std::optional<Literal> literal = ReadLiteral(line, next);
+    if (!literal) return std::nullopt;
+    literals->text += literal->text;
+    literals->end = literal->end;
+  }
+  return literals;
+}
+
 // The ID before a string (or alone on its line): blanks, a wide-string L and a comma dropped.
 std::string_view IdText(std::string_view code, std::size_t quote) {
   std::string_view before = code.substr(0, quote);
@@ -218,9 +186,11 @@ class BlockReading {
     m_block.language = SectionLanguage(tables, m_block.section);
   }
 
-  void ReadEntryLine(std::string_view line, std::string_view code, std::size_t at) {
+  void ReadEntryLine(std::string_view code, std::size_t at) {
     const std::size_t quote = code.find('"');
     const std::string_view id = IdText(code, std::min(quote, code.size()));
+    const std::optional<std::size_t> continued = ContinuedEntry(id, quote);
+    m_continuable.reset();
     if (quote == std::string_view::npos) {
       DropPending();
       m_pendingLine = at;
@@ -231,14 +201,20 @@ class BlockReading {
     if (!id.empty()) DropPending();
     const std::optional<std::size_t> first = id.empty() ? m_pendingLine : std::optional(at);
     m_pendingLine.reset();
-    std::optional<Literal> literal = ReadLiteral(line, quote);
+    std::optional<Literal> literal = ReadLiterals(code, quote);
     if (!literal) return Fail(at, "unclosed quote");
     if (!IsBlankText(code.substr(literal->end))) return Fail(at, "text after the string");
+    if (continued) return Continue(*continued, *literal, at);
     if (!first) return Fail(at, "missing ID");
     m_tables.entries.push_back({m_index, *first, at,
                                 id.empty() ? std::move(m_pendingId) : std::string(id),
-                                std::move(literal->text), quote, literal->end});
+                                std::move(literal->text), at, quote, literal->end, false});
+    m_continuable = m_tables.entries.size() - 1;
+    m_directiveSince = false;
   }
+
+  // A directive between an entry's string and a string on a later line.
+  void NoteDirective() { m_directiveSince = true; }
 
   // An ID left waiting has no string.
   void DropPending() {
@@ -264,6 +240,22 @@ class BlockReading {
  private:
   void Fail(std::size_t line, const char* what) { m_tables.errors.push_back({line, what, false}); }
 
+  // The entry a line of strings alone goes on: the last one read, when only blank lines, comments
+  // and directives stand between.
+  std::optional<std::size_t> ContinuedEntry(std::string_view id, std::size_t quote) const {
+    if (!id.empty() || quote == std::string_view::npos || m_pendingLine) return std::nullopt;
+    return m_continuable;
+  }
+
+  void Continue(std::size_t index, Literal& literal, std::size_t at) {
+    StringEntry& entry = m_tables.entries[index];
+    entry.text += literal.text;
+    entry.last = at;
+    entry.quoteEnd = literal.end;
+    entry.acrossDirective = entry.acrossDirective || m_directiveSince;
+    m_continuable = index;
+  }
+
   StringTables& m_tables;
   StringTableBlock m_block;
   const std::size_t m_index;    // the block's index once kept
@@ -271,21 +263,21 @@ class BlockReading {
   const std::size_t m_errors;
   std::optional<std::size_t> m_pendingLine;  // an ID alone on its line, waiting for its string
   std::string m_pendingId;
+  std::optional<std::size_t> m_continuable;  // the entry a line of strings alone goes on
+  bool m_directiveSince = false;
 };
 
-template <typename Line>
 class TableReader {
  public:
-  explicit TableReader(const std::vector<Line>& script) : m_script(script) {}
+  explicit TableReader(const LexedScript& script) : m_script(script) {}
 
   StringTables Read() {
+    NoteCodePages();
     for (std::size_t i = 0; i < m_script.size(); ++i) {
-      const std::string_view code = m_comments.Code(m_script[i]);
+      if (!m_script.IsCode(i)) continue;
+      const std::string_view code = m_script.Code(i);
       const std::string_view word = FirstWord(code);
-      if (word.empty()) continue;
-      if (word.front() == '#') {
-        NoteCodePage(code, i);
-      } else if (IsKeyword(word, "LANGUAGE")) {
+      if (IsKeyword(word, "LANGUAGE")) {
         m_tables.languageLines.push_back(i);
         m_tables.languages.push_back(LanguageKey(code));
       } else if (IsKeyword(word, "STRINGTABLE")) {
@@ -296,23 +288,24 @@ class TableReader {
   }
 
  private:
-  void NoteCodePage(std::string_view code, std::size_t line) {
-    if (const std::optional<int> codePage = CodePagePragma(code)) {
-      m_tables.codePageLines.push_back(line);
-      m_tables.codePages.push_back(*codePage);
+  void NoteCodePages() {
+    for (const Directive& directive : m_script.Directives()) {
+      if (!directive.live || !IsKeyword(directive.keyword, "PRAGMA")) continue;
+      if (const std::optional<int> codePage = CodePagePragma(directive.text)) {
+        m_tables.codePageLines.push_back(directive.first);
+        m_tables.codePages.push_back(*codePage);
+      }
     }
   }
 
   // Reads the block whose header is at line header; returns the last line it took. A block
   // left without BEGIN or END takes only its header, so the lines after it are read again.
   std::size_t ReadBlock(std::size_t header) {
-    const bool inCommentAtHeader = m_comments.InComment();
     BlockReading reading(m_tables, header);
     const std::optional<std::size_t> open = ReadHead(reading);
     const std::optional<std::size_t> close = open ? ReadBody(reading, *open) : std::nullopt;
     if (!close) {
       reading.Discard();
-      m_comments.Resume(inCommentAtHeader);
       m_tables.errors.push_back({header, open ? "no END" : "no BEGIN", true});
       return header;
     }
@@ -324,9 +317,10 @@ class TableReader {
 
   std::optional<std::size_t> ReadHead(BlockReading& reading) {
     for (std::size_t i = reading.Block().header + 1; i < m_script.size(); ++i) {
-      const std::string_view code = m_comments.Code(m_script[i]);
+      if (!m_script.IsCode(i)) continue;
+      const std::string_view code = m_script.Code(i);
       const std::string_view word = FirstWord(code);
-      if (word.empty() || word.front() == '#') continue;
+      if (word.empty()) continue;
       if (IsKeyword(word, "BEGIN") || word == "{") return i;
       if (IsKeyword(word, "LANGUAGE")) {
         reading.Block().language = LanguageKey(code);
@@ -337,38 +331,43 @@ class TableReader {
     return std::nullopt;
   }
 
-  // A line's comments are blanked the same way whichever block reads it, so once a body has
-  // run to the end without END, no later body can find one: it is not looked for again.
+  // Every block reads a line the same way, so once a body has run to the end without END, no
+  // later body can find one: it is not looked for again.
   std::optional<std::size_t> ReadBody(BlockReading& reading, std::size_t open) {
     if (open >= m_noEndAfter) return std::nullopt;
     for (std::size_t i = open + 1; i < m_script.size(); ++i) {
-      const std::string_view code = m_comments.Code(m_script[i]);
+      if (m_script.IsDirective(i) && m_script.IsLive(i)) reading.NoteDirective();
+      if (!m_script.IsCode(i)) continue;
+      const std::string_view code = m_script.Code(i);
       const std::string_view word = FirstWord(code);
-      if (word.empty() || word.front() == '#') continue;
+      if (word.empty()) continue;
       if (IsKeyword(word, "END") || word == "}") {
         reading.DropPending();
         return i;
       }
-      reading.ReadEntryLine(m_script[i], code, i);
+      reading.ReadEntryLine(code, i);
     }
     m_noEndAfter = open;
     return std::nullopt;
   }
 
-  const std::vector<Line>& m_script;
-  CommentBlanker m_comments;
+  const LexedScript& m_script;
   StringTables m_tables;
   std::size_t m_noEndAfter = std::numeric_limits<std::size_t>::max();
 };
 
 }  // namespace
 
-StringTables ReadStringTables(const std::vector<std::string>& script) {
+StringTables ReadStringTables(const LexedScript& script) {
   return TableReader(script).Read();
 }
 
+StringTables ReadStringTables(const std::vector<std::string>& script) {
+  return ReadStringTables(LexedScript(script, Reader::ResourceCompiler));
+}
+
 StringTables ReadStringTables(const std::vector<std::string_view>& script) {
-  return TableReader(script).Read();
+  return ReadStringTables(LexedScript(script, Reader::ResourceCompiler));
 }
 
 int SectionAt(const StringTables& tables, std::size_t line) {

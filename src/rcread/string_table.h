@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "rcread/script_lexer.h"
+
 namespace morvane {
 
 // One STRINGTABLE resource; lines are indices into the script's lines.
@@ -18,19 +20,24 @@ struct StringTableBlock {
   std::string language;
 };
 
-// One entry of a STRINGTABLE block: an ID and a quoted string, on one line or the ID alone on
-// the line before the string.
+// One entry of a STRINGTABLE block: an ID and its string, on one line or the ID alone on the line
+// before the string. The string may be several literals, which the compiler joins: on one line, or
+// on lines of their own after it.
 struct StringEntry {
   std::size_t block = 0;  // index into StringTables::blocks
   std::size_t first = 0;  // the line of its ID
-  std::size_t last = 0;   // the line of its string
+  std::size_t last = 0;   // the line of its last literal
   std::string id;         // a symbol or a number, as written
   // The string's characters, its escapes ("", \n, \t, \\) decoded, in the script's own
   // characters (bytes of its code page for an 8-bit script).
   std::string text;
-  // Where the string, its quotes included, lies in line last: to be replaced there alone.
+  std::size_t stringLine = 0;  // the line of its first literal
+  // Where the literals, their quotes included, start in line stringLine and end in line last:
+  // within one line they can be replaced there alone.
   std::size_t quoteBegin = 0;
   std::size_t quoteEnd = 0;
+  // A directive stands between its literals: which of them the compiler takes is not known.
+  bool acrossDirective = false;
 };
 
 // A line of a STRINGTABLE block that is no entry, or the header of a block without BEGIN or END;
@@ -54,10 +61,13 @@ struct StringTables {
   std::vector<int> codePages;
 };
 
-// Every STRINGTABLE block of a script with its entries. Keywords in any case; "//" and "/* */"
-// comments and # directives are skipped. Between the header and BEGIN (or "{") may stand
-// LANGUAGE, CHARACTERISTICS and VERSION statements; a LANGUAGE statement there is the block's
-// own. A block without BEGIN or END gives one error at its header and no entries.
+// Every STRINGTABLE block in the code the resource compiler reads of a script (see LexedScript),
+// with its entries. Keywords in any case; comments, directives and dead lines are skipped. Between
+// the header and BEGIN (or "{") may stand LANGUAGE, CHARACTERISTICS and VERSION statements; a
+// LANGUAGE statement there is the block's own. A block without BEGIN or END gives one error at its
+// header and no entries.
+StringTables ReadStringTables(const LexedScript& script);
+// The same on the script's lines, lexed for the resource compiler.
 StringTables ReadStringTables(const std::vector<std::string>& script);
 // The same on lines that are views (ViewText).
 StringTables ReadStringTables(const std::vector<std::string_view>& script);

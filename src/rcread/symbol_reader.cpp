@@ -5,7 +5,6 @@
 #include "base/strings.h"
 #include "base/text_file.h"
 #include "base/text_lines.h"
-#include "rcread/c_integer.h"
 #include "rcread/defined_values.h"
 
 namespace morvane {
@@ -15,18 +14,6 @@ namespace {
 // The resource editor's own counters: their numbers are the next free ones, not used ones.
 constexpr char kCounterPrefix[] = "_APS_";
 
-// A plain number, also in the parentheses some headers put around it.
-std::optional<long long> DefinedNumber(const Definition& definition) {
-  if (definition.name.rfind(kCounterPrefix, 0) == 0) return std::nullopt;
-  std::string_view value = definition.value;
-  if (value.size() > 2 && value.front() == '(' && value.back() == ')') {
-    value = value.substr(1, value.size() - 2);
-  }
-  const std::optional<CInteger> number = ParseCInteger(value);
-  if (!number) return std::nullopt;
-  return number->value;
-}
-
 }  // namespace
 
 void AddDefinedNames(const std::vector<std::string>& lines, IdTable& table) {
@@ -34,11 +21,12 @@ void AddDefinedNames(const std::vector<std::string>& lines, IdTable& table) {
 }
 
 void AddDefinedNames(const std::vector<std::string_view>& lines, IdTable& table) {
-  for (const std::string_view line : lines) {
-    const Definition definition = ReadDefinition(line);
-    if (definition.name.empty()) continue;
+  for (const Definition& definition : ReadDefinitions(lines)) {
+    if (definition.value.empty()) continue;
     table.Add(definition.name);
-    if (const auto number = DefinedNumber(definition)) table.AddValue(*number);
+    if (definition.number && !definition.name.starts_with(kCounterPrefix)) {
+      table.AddValue(*definition.number);
+    }
   }
 }
 

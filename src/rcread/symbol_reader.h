@@ -9,8 +9,9 @@
 
 namespace morvane {
 
-// Appends the names that a header's "#define NAME value" lines define, in line order, and the
-// values that are plain C integers (the resource editor's _APS_ counters aside).
+// Appends the names that a header's object-like definitions with a value give, as the compiler
+// reads them (see ReadDefinitions), in line order, and the values that are integer constants
+// (the resource editor's _APS_ counters aside).
 void AddDefinedNames(const std::vector<std::string_view>& lines, IdTable& table);
 void AddDefinedNames(const std::vector<std::string>& lines, IdTable& table);
 

@@ -1,11 +1,12 @@
 #include "rcread/toolbar_blocks.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
-#include <cstdlib>
 #include <string_view>
 
 #include "base/strings.h"
-#include "rcread/block_comments.h"
+#include "rcread/defined_values.h"
 
 namespace morvane {
 
@@ -13,6 +14,10 @@ namespace {
 
 constexpr std::string_view kToolbarWord = "TOOLBAR";
 constexpr std::string_view kBitmapWord = "BITMAP";
+// The memory options the resource compiler takes (and ignores) before a resource's data.
+constexpr std::array<std::string_view, 9> kMemoryOptions{"DISCARDABLE", "FIXED",    "IMPURE",
+                                                         "LOADONCALL",  "MOVEABLE", "NONSHARED",
+                                                         "PRELOAD",     "PURE",     "SHARED"};
 
 bool IsSpace(char c) {
   return std::isspace(static_cast<unsigned char>(c)) != 0;
@@ -85,20 +90,31 @@ bool IsOneWord(const std::vector<std::string_view>& words, std::string_view keyw
   return words.size() == 1 && (EqualsKeyword(words[0], keyword) || words[0] == brace);
 }
 
-int DecimalValue(const std::string& text) {
-  return std::atoi(text.c_str());
+bool IsMemoryOption(std::string_view word) {
+  return std::any_of(kMemoryOptions.begin(), kMemoryOptions.end(),
+                     [&](std::string_view option) { return EqualsKeyword(word, option); });
 }
 
-// "rx, ry" after the TOOLBAR keyword: the values around the last comma.
-std::optional<ButtonSize> HeaderSize(const std::string& code, std::size_t keyword) {
-  const std::size_t after = keyword + kToolbarWord.size() + 1;
-  const std::string rest = after <= code.size() ? TrimBlanks(code.substr(after)) : "";
-  const auto comma = rest.rfind(',');
-  if (comma == std::string::npos || comma == 0) return std::nullopt;
-  std::size_t start = comma;
-  while (start > 0 && !IsBlank(rest[start - 1])) --start;
-  return ButtonSize{DecimalValue(rest.substr(start, comma - start)),
-                    DecimalValue(rest.substr(comma + 1))};
+// A button side as a TOOLBAR line writes it: an integer that the compiled 16-bit field holds.
+std::optional<int> SideValue(std::string_view text) {
+  const std::optional<long long> value = IntegerValue(text);
+  if (!value || *value < -0x8000 || *value > 0xFFFF) return std::nullopt;
+  return static_cast<int>(*value);
+}
+
+// "rx, ry" after the TOOLBAR keyword and any memory options: two numbers and nothing else.
+std::optional<ButtonSize> HeaderSize(std::string_view code, std::size_t keyword) {
+  std::string_view rest = TrimBlanks(code.substr(keyword + kToolbarWord.size()));
+  for (std::string_view word = FirstWord(rest); word.size() < rest.size() && IsMemoryOption(word);
+       word = FirstWord(rest)) {
+    rest = TrimBlanks(rest.substr(word.size()));
+  }
+  const auto comma = rest.find(',');
+  if (comma == std::string_view::npos) return std::nullopt;
+  const std::optional<int> width = SideValue(rest.substr(0, comma));
+  const std::optional<int> height = SideValue(rest.substr(comma + 1));
+  if (!width || !height) return std::nullopt;
+  return ButtonSize{*width, *height};
 }
 
 std::string StripQuotes(const std::string& text) {
@@ -108,42 +124,40 @@ std::string StripQuotes(const std::string& text) {
 }
 
 // A quoted path is taken whole, blanks included; otherwise the text after the last blank.
-std::string BitmapPath(std::string_view line, std::size_t keywordEnd) {
-  const std::string rest = TrimBlanks(std::string(line.substr(keywordEnd)));
+std::string BitmapPath(std::string_view code, std::size_t keywordEnd) {
+  const std::string rest(TrimBlanks(code.substr(keywordEnd)));
   if (rest.size() >= 2 && rest.back() == '"') {
     const auto open = rest.rfind('"', rest.size() - 2);
     if (open != std::string::npos) return rest.substr(open + 1, rest.size() - open - 2);
   }
-  std::size_t last = line.size();
-  while (last > 0 && !IsBlank(line[last - 1])) --last;
-  return StripQuotes(TrimBlanks(std::string(line.substr(last))));
+  const auto blank = rest.find_last_of(" \t");
+  return StripQuotes(blank == std::string::npos ? rest : rest.substr(blank + 1));
 }
 
 struct BitmapLine {
   int section;
+  std::size_t line;
   std::string path;
 };
 
 // Reads the block whose header is at block.header; false when it is left open.
-template <typename Line>
-bool ReadBlock(const std::vector<Line>& script, ToolbarBlock& block, std::size_t keyword) {
-  BlockComments comments;
-  block.size = HeaderSize(comments.Strip(script[block.header]), keyword);
+bool ReadBlock(const LexedScript& script, ToolbarBlock& block, std::size_t keyword) {
+  block.size = HeaderSize(script.Code(block.header), keyword);
   bool opened = false;
   for (std::size_t i = block.header + 1; i < script.size(); ++i) {
-    const bool inCommentBefore = comments.InComment();
-    const std::string code = comments.Strip(script[i]);
-    const std::vector<std::string_view> words = Words(code);
-    if (words.empty() || words[0].front() == '#') continue;
+    if (!script.IsCode(i)) continue;
+    const std::vector<std::string_view> words = Words(script.Code(i));
+    if (words.empty()) continue;
     if (!opened) {
-      if (!IsOneWord(words, "BEGIN", "{") || inCommentBefore) return false;
+      if (!IsOneWord(words, "BEGIN", "{") || script.StartsInComment(i)) return false;
       block.open = i;
       opened = true;
     } else if (IsOneWord(words, "END", "}")) {
       block.close = i;
-      return !comments.InComment();
+      return !script.EndsInComment(i) && script.Balanced(block.open, block.close);
     } else if (const std::optional<ButtonEntry> entry = EntryOf(words)) {
       block.entries.push_back(*entry);
+      block.entryLines.push_back(i);
     } else {
       return false;
     }
@@ -159,36 +173,10 @@ void AssignBitmaps(std::vector<ToolbarBlock>& blocks, const std::string& toolbar
     for (const BitmapLine& bitmap : bitmaps) {
       if (bitmap.section == block.section) chosen = &bitmap;
     }
+    block.bitmapLine = chosen->line;
     block.bitmapId = toolbarId;
     block.bitmapPath = chosen->path;
   }
-}
-
-template <typename Line>
-ToolbarBlocks FindBlocks(const std::vector<Line>& script, const std::string& toolbarId) {
-  ToolbarBlocks found;
-  std::vector<BitmapLine> bitmaps;
-  int section = 0;
-  for (std::size_t i = 0; i < script.size(); ++i) {
-    const std::string_view line = script[i];
-    if (IsLanguageStatement(line)) ++section;
-    const std::optional<std::size_t> second = SecondWordOf(line, toolbarId);
-    if (!second) continue;
-    if (KeywordAt(line, *second, kBitmapWord)) {
-      bitmaps.push_back({section, BitmapPath(line, *second + kBitmapWord.size())});
-    } else if (KeywordAt(line, *second, kToolbarWord)) {
-      ToolbarBlock block;
-      block.header = i;
-      block.section = section;
-      if (!ReadBlock(script, block, *second)) {
-        return {{}, ScriptMessage{MessageKind::Warning, kParseWarning}};
-      }
-      i = block.close;
-      found.blocks.push_back(std::move(block));
-    }
-  }
-  AssignBitmaps(found.blocks, toolbarId, bitmaps);
-  return found;
 }
 
 }  // namespace
@@ -201,14 +189,46 @@ std::optional<std::string> ToolbarHeaderName(std::string_view line) {
   return std::string(name);
 }
 
+ToolbarBlocks FindToolbarBlocks(const LexedScript& script, const std::string& toolbarId) {
+  ToolbarBlocks found;
+  std::vector<BitmapLine> bitmaps;
+  int section = 0;
+  for (std::size_t i = 0; i < script.size(); ++i) {
+    if (!script.IsCode(i)) continue;
+    const std::string_view line = script.Code(i);
+    if (IsLanguageStatement(line)) ++section;
+    const std::optional<std::size_t> second = SecondWordOf(line, toolbarId);
+    if (!second) continue;
+    if (KeywordAt(line, *second, kBitmapWord)) {
+      bitmaps.push_back({section, i, BitmapPath(line, *second + kBitmapWord.size())});
+    } else if (KeywordAt(line, *second, kToolbarWord)) {
+      ToolbarBlock block;
+      block.header = i;
+      block.section = section;
+      if (!ReadBlock(script, block, *second)) {
+        found.unclosed.push_back(i);
+        continue;
+      }
+      i = block.close;
+      found.blocks.push_back(std::move(block));
+    }
+  }
+  if (!found.unclosed.empty()) {
+    found.blocks.clear();
+    found.failure = ScriptMessage{MessageKind::Warning, kParseWarning};
+  }
+  AssignBitmaps(found.blocks, toolbarId, bitmaps);
+  return found;
+}
+
 ToolbarBlocks FindToolbarBlocks(const std::vector<std::string>& script,
                                 const std::string& toolbarId) {
-  return FindBlocks(script, toolbarId);
+  return FindToolbarBlocks(LexedScript(script, Reader::ResourceCompiler), toolbarId);
 }
 
 ToolbarBlocks FindToolbarBlocks(const std::vector<std::string_view>& script,
                                 const std::string& toolbarId) {
-  return FindBlocks(script, toolbarId);
+  return FindToolbarBlocks(LexedScript(script, Reader::ResourceCompiler), toolbarId);
 }
 
 }  // namespace morvane

@@ -13,13 +13,17 @@ namespace morvane {
 
 namespace {
 
-// One pass over the bytes: a script's lines need no strings of their own here.
+// The headers of the code the resource compiler reads; lines are views into the bytes.
 std::unordered_set<std::string> DeclaredToolbarNames(const std::string& script) {
+  const ViewedText text = ViewLines(script);
+  const LexedScript lexed(text.lines, Reader::ResourceCompiler);
   std::unordered_set<std::string> declared;
-  ForEachLineText(script, [&](std::string_view line) {
-    if (std::optional<std::string> name = ToolbarHeaderName(line))
+  for (std::size_t i = 0; i < lexed.size(); ++i) {
+    if (!lexed.IsCode(i)) continue;
+    if (std::optional<std::string> name = ToolbarHeaderName(lexed.Code(i))) {
       declared.insert(std::move(*name));
-  });
+    }
+  }
   return declared;
 }
 

@@ -18,15 +18,16 @@ ScriptMessage SeveralBlocks(const std::string& toolbarId, std::size_t count) {
                                         ".\nThe first one is read."};
 }
 
-// A header without a size gives no toolbar; one with a width of 0 gives the parse warning too.
+// A header without a size, or with a width of 0, gives the parse warning and no toolbar.
 void ReadFirstBlock(const ToolbarBlock& block, const std::string& toolbarId, ToolbarParse& parse) {
   ToolbarResource& resource = parse.resource;
   resource.bitmapId = block.bitmapId;
   resource.bitmapPath = block.bitmapPath;
-  if (!block.size) return;
-  resource.buttonWidth = block.size->width;
-  resource.buttonHeight = block.size->height;
-  if (resource.buttonWidth == 0) {
+  if (block.size) {
+    resource.buttonWidth = block.size->width;
+    resource.buttonHeight = block.size->height;
+  }
+  if (!block.size || resource.buttonWidth == 0) {
     parse.messages.push_back({MessageKind::Warning, kParseWarning});
     return;
   }

@@ -38,30 +38,37 @@ std::size_t BlocksToWrite(const std::vector<ToolbarBlock>& blocks, const std::st
   return ui.AskYesNo(question, MessageKind::Question) ? 1 : 0;
 }
 
-std::optional<std::size_t> FindLine(const ScriptLines& script, const char* text, std::size_t from) {
-  const auto found = std::find(script.begin() + std::min(from, script.size()), script.end(), text);
-  if (found == script.end()) return std::nullopt;
-  return found - script.begin();
+// The first line from from on that is the text and that the compiler reads: a comment line of a
+// live region, not inside another comment.
+std::optional<std::size_t> FindLine(const ScriptLines& script, const LexedScript& lexed,
+                                    const char* text, std::size_t from) {
+  for (std::size_t i = from; i < script.size(); ++i) {
+    if (script[i] == text && lexed.StartsLive(i)) return i;
+  }
+  return std::nullopt;
 }
 
 void Append(ScriptLines& to, const ScriptLines& lines) {
   to.insert(to.end(), lines.begin(), lines.end());
 }
 
-// Where and what a new toolbar adds to the script's lines.
+// Where and what a new toolbar adds to the script's lines; nothing when that place is not one
+// the compiler reads.
 std::optional<LineEdit> NewToolbarEdit(const ScriptLines& script, const ScriptLines& toolbar) {
-  const std::optional<std::size_t> title = FindLine(script, kToolbarSectionTitle, 0);
+  const LexedScript lexed(script, Reader::ResourceCompiler);
+  const std::optional<std::size_t> title = FindLine(script, lexed, kToolbarSectionTitle, 0);
+  std::optional<LineEdit> edit;
   if (!title) {
-    const std::size_t place = ToolbarSectionPlace(script);
-    LineEdit edit{place, 0, {}};
-    if (place > 0 && !TrimBlanks(script[place - 1]).empty()) edit.lines.push_back("");
-    Append(edit.lines, ToolbarSectionHead());
-    Append(edit.lines, toolbar);
-    return edit;
+    const std::size_t place = ToolbarSectionPlace(lexed);
+    edit = LineEdit{place, 0, {}};
+    if (place > 0 && !TrimBlanks(script[place - 1]).empty()) edit->lines.push_back("");
+    Append(edit->lines, ToolbarSectionHead());
+    Append(edit->lines, toolbar);
+  } else if (const auto rule = FindLine(script, lexed, kSectionRule, *title + 1)) {
+    edit = LineEdit{*rule + 1, 0, toolbar};
   }
-  const std::optional<std::size_t> rule = FindLine(script, kSectionRule, *title + 1);
-  if (!rule) return std::nullopt;
-  return LineEdit{*rule + 1, 0, toolbar};
+  if (!edit || !lexed.IsLivePlace(edit->first)) return std::nullopt;
+  return edit;
 }
 
 using ScriptEdit = std::function<std::optional<std::string>(const std::string&)>;

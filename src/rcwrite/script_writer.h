@@ -23,9 +23,10 @@ std::optional<std::string> ReplaceToolbarText(const std::string& script,
                                               const std::vector<ButtonEntry>& buttons, Ui& ui);
 
 // The script's bytes with the lines of a new toolbar after the "//" line that closes the head of
-// its toolbar section; lines between "// Toolbar" and that "//" stay where they were. A script
-// without a toolbar section gets one (see ToolbarSectionPlace). Every other byte stays. Nothing
-// when the section's head never closes.
+// its toolbar section, the first one the compiler reads (heads in comments and dead regions are
+// none); lines between "// Toolbar" and that "//" stay where they were. A script without a
+// toolbar section gets one (see ToolbarSectionPlace). Every other byte stays. Nothing when the
+// section's head never closes, or the place lies in a comment or a dead region.
 std::optional<std::string> InsertToolbarText(const std::string& script, const ScriptLines& toolbar);
 
 // The lines a new toolbar adds: its bitmap line, an empty line, its header and block, an empty

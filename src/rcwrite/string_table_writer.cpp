@@ -60,14 +60,14 @@ bool IsSectionHead(const ScriptLines& script, std::size_t line) {
 }
 
 // Before the "// Toolbar" head of the toolbar's section (with the comment lines right above
-// it), found above the toolbar in its language section and below any other head; else before
-// the toolbar's header.
-std::size_t NewBlockPlace(const ScriptLines& script, const StringTables& tables,
-                          std::size_t header) {
+// it), found above the toolbar in its language section and below any other head, where the
+// compiler reads it; else before the toolbar's header.
+std::size_t NewBlockPlace(const ScriptLines& script, const LexedScript& lexed,
+                          const StringTables& tables, std::size_t header) {
   const int section = SectionAt(tables, header);
   for (std::size_t i = header; i-- > 0 && SectionAt(tables, i) == section;) {
-    if (TrimBlanks(script[i]) == kToolbarHead) {
-      while (i > 0 && TrimBlanks(script[i - 1]).starts_with("//")) --i;
+    if (TrimBlanks(script[i]) == kToolbarHead && lexed.StartsLive(i)) {
+      while (i > 0 && TrimBlanks(script[i - 1]).starts_with("//") && lexed.StartsLive(i - 1)) --i;
       return i;
     }
     if (IsSectionHead(script, i)) break;
@@ -89,11 +89,13 @@ ScriptLines NewBlockLines(const ScriptLines& script, std::size_t place,
 
 class EntryWriter {
  public:
-  EntryWriter(const TextLines& text, const std::vector<ToolbarBlock>& toolbars,
-              const std::vector<DefinedValue>& values, Ui& ui)
+  EntryWriter(const TextLines& text, const LexedScript& lexed,
+              const std::vector<ToolbarBlock>& toolbars, const std::vector<DefinedValue>& values,
+              Ui& ui)
       : m_text(text),
+        m_lexed(lexed),
         m_toolbars(toolbars),
-        m_tables(ReadStringTables(m_text.lines)),
+        m_tables(ReadStringTables(lexed)),
         m_language(m_tables, toolbars.front().header, values),
         m_header(toolbars.front().header),
         m_ui(ui) {
@@ -124,16 +126,20 @@ class EntryWriter {
       }
       const ScriptLines lines = EntryLines(string.command, *quoted);
       m_added.insert(m_added.end(), lines.begin(), lines.end());
-    } else if (!m_replaced.contains(line)) {
-      const std::string& old = m_text.lines[line];
-      m_replaced[line] = old.substr(0, entry->quoteBegin) + *quoted + old.substr(entry->quoteEnd);
+    } else if (!m_replaced.contains(entry->first)) {
+      if (const std::optional<std::string> trouble = RewriteTrouble(*entry)) {
+        return Refuse("The string of " + string.command + " at line " +
+                      std::to_string(entry->first + 1) + " of the script " + *trouble +
+                      ": it can't be rewritten.");
+      }
+      m_replaced[entry->first] = EntryEdit(*entry, *quoted);
     }
     return true;
   }
 
   std::string Result(const std::string& script) const {
     std::vector<LineEdit> edits;
-    for (const auto& [line, text] : m_replaced) edits.push_back({line, 1, {text}});
+    for (const auto& [line, edit] : m_replaced) edits.push_back(edit);
     if (!m_added.empty()) {
       const std::size_t at = InsertionLine();
       edits.push_back({at, 0, m_lastBlock ? m_added : NewBlockLines(m_text.lines, at, m_added)});
@@ -145,12 +151,39 @@ class EntryWriter {
 
  private:
   std::size_t InsertionLine() const {
-    return m_lastBlock ? m_lastBlock->close : NewBlockPlace(m_text.lines, m_tables, m_header);
+    return m_lastBlock ? m_lastBlock->close
+                       : NewBlockPlace(m_text.lines, m_lexed, m_tables, m_header);
+  }
+
+  // A string within one line changes there alone; one over several lines is written anew, all of
+  // its entry's lines replaced.
+  LineEdit EntryEdit(const StringEntry& entry, const std::string& quoted) const {
+    if (entry.stringLine == entry.last) {
+      const std::string& old = m_text.lines[entry.last];
+      return {
+          entry.last, 1, {old.substr(0, entry.quoteBegin) + quoted + old.substr(entry.quoteEnd)}};
+    }
+    return {entry.first, entry.last - entry.first + 1, EntryLines(entry.id, quoted)};
+  }
+
+  // Why an entry can't be rewritten whole, if it can't.
+  std::optional<std::string> RewriteTrouble(const StringEntry& entry) const {
+    if (entry.acrossDirective) return "runs over a preprocessor line";
+    const bool whole = entry.stringLine != entry.last;
+    if (whole && (m_lexed.StartsInComment(entry.first) || m_lexed.EndsInComment(entry.last))) {
+      return "shares a line with a comment that runs on past it";
+    }
+    return std::nullopt;
   }
 
   // Why new entries can't go at line: a block left open above would take them for its own, a
   // new block inside another one would be none, and lines inside a toolbar's block would spoil it.
   std::optional<std::string> PlaceTrouble(std::size_t line) const {
+    if (!m_lexed.IsLivePlace(line)) {
+      return "Line " + std::to_string(line + 1) +
+             " of the script, where new strings would go, is in a comment or in a part the "
+             "resource compiler skips";
+    }
     for (const ToolbarBlock& toolbar : m_toolbars) {
       if (toolbar.header < line && line <= toolbar.close) {
         return "The STRINGTABLE of the toolbar's language ends inside the toolbar";
@@ -178,13 +211,14 @@ class EntryWriter {
   }
 
   const TextLines& m_text;
+  const LexedScript& m_lexed;
   const std::vector<ToolbarBlock>& m_toolbars;
   const StringTables m_tables;
   const LanguageStrings m_language;
   const std::size_t m_header;
   Ui& m_ui;
   const StringTableBlock* m_lastBlock = nullptr;
-  std::map<std::size_t, std::string> m_replaced;  // by line: the first string for an entry wins
+  std::map<std::size_t, LineEdit> m_replaced;  // by entry's line: the first string for it wins
   ScriptLines m_added;
 };
 
@@ -195,9 +229,10 @@ std::optional<std::string> WriteStringEntries(const std::string& script,
                                               const std::vector<CommandString>& strings,
                                               const std::vector<DefinedValue>& values, Ui& ui) {
   const TextLines text = SplitText(script);
-  const ToolbarBlocks toolbars = FindToolbarBlocks(text.lines, toolbarId);
+  const LexedScript lexed(text.lines, Reader::ResourceCompiler);
+  const ToolbarBlocks toolbars = FindToolbarBlocks(lexed, toolbarId);
   if (toolbars.failure || toolbars.blocks.empty()) return std::nullopt;
-  EntryWriter writer(text, toolbars.blocks, values, ui);
+  EntryWriter writer(text, lexed, toolbars.blocks, values, ui);
   for (const CommandString& string : strings) {
     if (!writer.Write(string)) return std::nullopt;
   }

@@ -18,16 +18,18 @@ struct CommandString {
   std::string text;
 };
 
-// The script's bytes with each command's string written into the STRINGTABLE blocks of the
-// language of the identifier's first TOOLBAR block (see LanguageStrings; values resolve
-// numeric IDs): over the string of the command's entry where it has one, so that only that
-// line changes; else as a new entry at the end of the section's last block of that language,
-// or in a new block just before the toolbar's section (its "// Toolbar" head, else the
-// toolbar's own block). New entries and blocks are written the way Visual Studio writes them.
-// Every other byte stays. Nothing, after a message, when a string is longer than the resource
-// compiler takes, an 8-bit script's code page cannot hold it, or a new entry would go where the
-// resource compiler would not take it (below a block without BEGIN, into a toolbar's block);
-// nothing when the script has no valid block of the identifier.
+// The script's bytes with each command's string written into the STRINGTABLE blocks the resource
+// compiler reads in the language of the identifier's first TOOLBAR block (see LanguageStrings;
+// values resolve numeric IDs): over the string of the command's entry where it has one, so that
+// only that line changes (all of the entry's lines when its string runs over several); else as a
+// new entry at the end of the section's last block of that language, or in a new block just
+// before the toolbar's section (its "// Toolbar" head, else the toolbar's own block). New entries
+// and blocks are written the way Visual Studio writes them. Every other byte stays. Nothing, after
+// a message, when a string is longer than the resource compiler takes, an 8-bit script's code page
+// cannot hold it, an entry can't be rewritten whole (a directive between its literals) or a new
+// entry would go where the resource compiler would not take it (below a block without BEGIN, into
+// a toolbar's block, into a comment or a dead region); nothing when the script has no valid block
+// of the identifier.
 std::optional<std::string> WriteStringEntries(const std::string& script,
                                               const std::string& toolbarId,
                                               const std::vector<CommandString>& strings,

@@ -11,8 +11,10 @@
 #include "base/strings.h"
 #include "base/text_file.h"
 #include "base/text_lines.h"
+#include "rcread/defined_values.h"
 #include "rcwrite/diagnostic_log.h"
 #include "rcwrite/temp_output.h"
+#include "rcwrite/value_ranges.h"
 
 namespace morvane {
 
@@ -20,46 +22,18 @@ namespace {
 
 constexpr std::string_view kCommandName = "_APS_NEXT_COMMAND_VALUE";
 constexpr std::string_view kResourceName = "_APS_NEXT_RESOURCE_VALUE";
-// What both names start with: a line without it names neither, and a header has thousands.
-constexpr std::string_view kCounterStart = "_APS_NEXT_";
 
-bool MayNameCounter(const std::string& line) {
-  return line.find(kCounterStart) != std::string::npos;
-}
-
-// Where the counter's word stands in a line that names it (not at the line's start).
-struct CounterWord {
-  std::size_t start = 0;
-  std::size_t length = 0;
-};
-
-bool IsWordChar(char c) {
-  return !IsBlank(c) && c != '/';
-}
-
-std::optional<CounterWord> FindCounterWord(const std::string& line, std::string_view name) {
-  const auto at = line.find(name);
-  if (at == std::string::npos || at == 0) return std::nullopt;
-  CounterWord word{line.find_first_not_of(" \t", at + name.size()), 0};
-  if (word.start == std::string::npos) return CounterWord{line.size(), 0};
-  while (word.start + word.length < line.size() && IsWordChar(line[word.start + word.length])) {
-    ++word.length;
-  }
-  return word;
-}
-
-void ReadValue(const std::string& line, std::string_view name, NextValue& value) {
-  const std::optional<CounterWord> word = FindCounterWord(line, name);
-  if (!word) return;
-  value = NextValue{};
-  value.text = line.substr(word->start, word->length);
-  if (value.text.empty()) return;
+NextValue CounterValue(const Definition& definition) {
+  NextValue value;
+  value.text = definition.value;
+  if (value.text.empty()) return value;
   const std::optional<CInteger> number = ParseCInteger(value.text);
   value.isNumber = number.has_value();
   if (number) {
     value.value = number->value;
     value.form = number->form;
   }
+  return value;
 }
 
 // A name neither known nor added yet goes to the list.
@@ -73,23 +47,10 @@ std::string DefinitionLine(const std::string& name, long long value) {
   return "#define " + name + "        " + std::to_string(value);
 }
 
-// Values for count new symbols from start up, each one no known symbol uses.
-std::vector<long long> FreeValues(long long start, std::size_t count, const IdTable& known) {
-  std::vector<long long> values;
-  for (long long value = start; values.size() < count; ++value) {
-    if (!known.UsesValue(value)) values.push_back(value);
-  }
-  return values;
-}
-
-// One above the last value given out, as the resource editor's own counters are read.
-long long Advanced(long long start, const std::vector<long long>& given) {
-  return (given.empty() ? start : given.back() + 1) + 1;
-}
-
+// As many as have values: a range may have run out.
 void AppendDefinitions(const std::vector<std::string>& names, const std::vector<long long>& values,
                        std::vector<std::string>& lines) {
-  for (std::size_t i = 0; i < names.size(); ++i)
+  for (std::size_t i = 0; i < names.size() && i < values.size(); ++i)
     lines.push_back(DefinitionLine(names[i], values[i]));
 }
 
@@ -111,14 +72,53 @@ LineEdit DefinitionsEdit(const std::vector<std::string>& header,
   return {place, 0, definitions};
 }
 
-// The counter's word becomes the advanced value when it holds the value read.
-std::string AdvancedCounter(std::string line, std::string_view name, const NextValue& read,
+// The values new symbols get, and the counters after them.
+struct SymbolValues {
+  GivenValues resources;
+  GivenValues commands;
+};
+
+SymbolValues GiveSymbolValues(const NewSymbols& symbols, const NextValues& next,
+                              const IdTable& known) {
+  return {GiveValues(next.resource.value, symbols.resources.size(), known, kResourceValues),
+          GiveValues(next.command.value, symbols.commands.size(), known, kCommandValues)};
+}
+
+// The line with the counter's value written as advanced, in the form it had.
+std::string AdvancedCounter(std::string line, const Definition& counter, const NextValue& read,
                             long long advanced) {
-  const std::optional<CounterWord> word = FindCounterWord(line, name);
-  if (!word) return line;
-  const std::optional<CInteger> number = ParseCInteger(line.substr(word->start, word->length));
-  if (!number || number->value != read.value) return line;
-  return line.replace(word->start, word->length, FormatCInteger(advanced, read.form));
+  return line.replace(counter.valueAt->column, counter.value.size(),
+                      FormatCInteger(advanced, read.form));
+}
+
+// Every definition of a counter that holds the value read is advanced.
+void AddCounterEdits(const std::vector<std::string>& header, const SymbolValues& values,
+                     const NextValues& next, std::vector<LineEdit>& edits) {
+  for (const Definition& definition : ReadDefinitions(header)) {
+    const bool command = definition.name == kCommandName;
+    if (!command && definition.name != kResourceName) continue;
+    const NextValue& read = command ? next.command : next.resource;
+    const std::optional<CInteger> number = ParseCInteger(definition.value);
+    if (!number || number->value != read.value || !definition.valueAt) continue;
+    const std::size_t line = definition.valueAt->line;
+    const long long advanced = command ? values.commands.next : values.resources.next;
+    edits.push_back({line, 1, {AdvancedCounter(header[line], definition, read, advanced)}});
+  }
+}
+
+// The line edits that make the header's definitions and counters as DefineSymbols says, in line
+// order: every other line of the header stays as it is.
+std::vector<LineEdit> SymbolEdits(const std::vector<std::string>& header, const NewSymbols& symbols,
+                                  const NextValues& next, const SymbolValues& values) {
+  std::vector<std::string> definitions;
+  AppendDefinitions(symbols.resources, values.resources.values, definitions);
+  AppendDefinitions(symbols.commands, values.commands.values, definitions);
+  std::vector<LineEdit> edits;
+  if (!definitions.empty()) edits.push_back(DefinitionsEdit(header, std::move(definitions)));
+  AddCounterEdits(header, values, next, edits);
+  std::stable_sort(edits.begin(), edits.end(),
+                   [](const LineEdit& a, const LineEdit& b) { return a.first < b.first; });
+  return edits;
 }
 
 bool ReportMissingFile(const std::string& path) {
@@ -131,6 +131,17 @@ bool IsUsable(const NextValue& value, const char* what, const std::string& heade
   ui.Message(MessageKind::Error, std::string("The next ") + what + " value in " + headerName +
                                      " is not a number: " + value.text);
   return false;
+}
+
+// Refuses values a range could not give; tells of a counter that started again.
+bool TellOfValues(const GivenValues& given, std::size_t wanted, const ValueRange& range,
+                  const std::string& headerName, Ui& ui) {
+  if (given.values.size() < wanted) {
+    ui.Message(MessageKind::Error, NoFreeValueError(range, headerName));
+    return false;
+  }
+  if (given.restarted) ui.Message(MessageKind::Warning, RestartWarning(range, headerName));
+  return true;
 }
 
 bool WriteHeader(const std::string& headerPath, const std::string& tempFolder,
@@ -152,7 +163,12 @@ bool WriteHeader(const std::string& headerPath, const std::string& tempFolder,
                   3);
     return false;
   }
-  const std::string written = SpliceLines(bytes, text, SymbolEdits(header, symbols, next, known));
+  const SymbolValues values = GiveSymbolValues(symbols, next, known);
+  if (!TellOfValues(values.resources, symbols.resources.size(), kResourceValues, headerName, ui) ||
+      !TellOfValues(values.commands, symbols.commands.size(), kCommandValues, headerName, ui)) {
+    return false;
+  }
+  const std::string written = SpliceLines(bytes, text, SymbolEdits(header, symbols, next, values));
   if (!WriteTempBytes(tempFolder, headerName, written)) {
     return ReportMissingFile(JoinPath(tempFolder, headerName));
   }
@@ -163,10 +179,9 @@ bool WriteHeader(const std::string& headerPath, const std::string& tempFolder,
 
 NextValues ReadNextValues(const std::vector<std::string>& header) {
   NextValues values;
-  for (const std::string& line : header) {
-    if (!MayNameCounter(line)) continue;
-    ReadValue(line, kCommandName, values.command);
-    ReadValue(line, kResourceName, values.resource);
+  for (const Definition& definition : ReadDefinitions(header)) {
+    if (definition.name == kCommandName) values.command = CounterValue(definition);
+    if (definition.name == kResourceName) values.resource = CounterValue(definition);
   }
   return values;
 }
@@ -183,36 +198,11 @@ NewSymbols SymbolsToDefine(const std::vector<ButtonEntry>& buttons, const std::s
   return symbols;
 }
 
-std::vector<LineEdit> SymbolEdits(const std::vector<std::string>& header, const NewSymbols& symbols,
-                                  const NextValues& next, const IdTable& known) {
-  const std::vector<long long> resources =
-      FreeValues(next.resource.value, symbols.resources.size(), known);
-  const std::vector<long long> commands =
-      FreeValues(next.command.value, symbols.commands.size(), known);
-  std::vector<std::string> definitions;
-  AppendDefinitions(symbols.resources, resources, definitions);
-  AppendDefinitions(symbols.commands, commands, definitions);
-  const long long resourceAfter = Advanced(next.resource.value, resources);
-  const long long commandAfter = Advanced(next.command.value, commands);
-  std::vector<LineEdit> edits;
-  if (!definitions.empty()) edits.push_back(DefinitionsEdit(header, std::move(definitions)));
-  for (std::size_t i = 0; i < header.size(); ++i) {
-    const std::string& line = header[i];
-    if (!MayNameCounter(line)) continue;
-    const std::string advanced =
-        AdvancedCounter(AdvancedCounter(line, kCommandName, next.command, commandAfter),
-                        kResourceName, next.resource, resourceAfter);
-    if (advanced != line) edits.push_back({i, 1, {advanced}});
-  }
-  std::stable_sort(edits.begin(), edits.end(),
-                   [](const LineEdit& a, const LineEdit& b) { return a.first < b.first; });
-  return edits;
-}
-
 std::vector<std::string> DefineSymbols(const std::vector<std::string>& header,
                                        const NewSymbols& symbols, const NextValues& next,
                                        const IdTable& known) {
-  return ApplyLineEdits(header, SymbolEdits(header, symbols, next, known));
+  return ApplyLineEdits(header,
+                        SymbolEdits(header, symbols, next, GiveSymbolValues(symbols, next, known)));
 }
 
 bool WriteHeaderSymbols(const std::string& headerPath, const std::string& tempFolder,

@@ -26,8 +26,9 @@ struct NextValues {
   NextValue resource;
 };
 
-// The counters the header's _APS_NEXT_COMMAND_VALUE and _APS_NEXT_RESOURCE_VALUE lines name; a
-// later line overrides an earlier one. The name must not start the line.
+// The counters the header's _APS_NEXT_COMMAND_VALUE and _APS_NEXT_RESOURCE_VALUE definitions
+// give, read as the compiler reads them (see ReadDefinitions); a later one overrides an earlier
+// one.
 NextValues ReadNextValues(const std::vector<std::string>& header);
 
 // Symbols the toolbar brings that the project does not define, each once: a new toolbar's
@@ -41,21 +42,19 @@ NewSymbols SymbolsToDefine(const std::vector<ButtonEntry>& buttons, const std::s
                            const IdTable& known);
 
 // The header with a definition line per new symbol, resources valued from the resource counter
-// and commands from the command counter, each skipping the values the known symbols use, placed
-// after the definitions above the marker line (at the end of a header without marker); both
-// next-value lines are set one above the last value given out, in the form they had.
-// The line edits that make the header's definitions and counters as DefineSymbols says, in line
-// order: every other line of the header stays as it is.
-std::vector<LineEdit> SymbolEdits(const std::vector<std::string>& header, const NewSymbols& symbols,
-                                  const NextValues& next, const IdTable& known);
+// and commands from the command counter (see GiveValues: each skips the values the known symbols
+// use, as 16-bit IDs, and stays within its range), placed after the definitions above the marker
+// line (at the end of a header without marker); both next-value definitions are set one above the
+// last value given out, in the form they had. Every other line of the header stays as it is.
 std::vector<std::string> DefineSymbols(const std::vector<std::string>& header,
                                        const NewSymbols& symbols, const NextValues& next,
                                        const IdTable& known);
 
 // Writes the header, with the symbols the buttons and a new toolbar's bitmap bring defined, as
 // the header's name in the temp folder, in the header's own encoding and line ends. False when a
-// file cannot be opened, a next-value line is missing or zero, or a counter is no number (said
-// to the person); file errors are reported.
+// file cannot be opened, a next-value line is missing or zero, a counter is no number or a range
+// has no free value left (said to the person); file errors are reported. A counter that starts
+// again at the bottom of its range is told as a warning.
 bool WriteHeaderSymbols(const std::string& headerPath, const std::string& tempFolder,
                         const std::vector<ButtonEntry>& buttons, const std::string& newBitmapId,
                         const IdTable& known, Ui& ui);

@@ -10,18 +10,6 @@ namespace {
 
 constexpr char kStudioSymbol[] = "APSTUDIO_INVOKED";
 
-bool OpensConditional(const std::string& code) {
-  return code.compare(0, 3, "#if") == 0;
-}
-bool ClosesConditional(const std::string& code) {
-  return StartsWithWord(code, "#endif");
-}
-
-bool IsCommentOrBlank(const std::string& line) {
-  const std::string code = TrimBlanks(line);
-  return code.empty() || code.compare(0, 2, "//") == 0;
-}
-
 // One conditional block the walk is inside: whether it tests APSTUDIO_INVOKED, and its line.
 struct Open {
   bool studio;
@@ -30,13 +18,17 @@ struct Open {
 
 // The index after the #endif closing the first APSTUDIO_INVOKED block that follows a LANGUAGE
 // statement read by the compiler; the line of a closing top-level APSTUDIO_INVOKED block that
-// only blank lines follow.
+// only blank lines and comments follow.
 struct Landmarks {
   std::optional<std::size_t> afterLanguageStudioBlock;
   std::optional<std::size_t> closingStudioBlock;
 };
 
-Landmarks FindLandmarks(const std::vector<std::string>& script) {
+bool IsBlankCode(const LexedScript& script, std::size_t line) {
+  return !script.IsDirective(line) && TrimBlanks(script.Code(line)).empty();
+}
+
+Landmarks FindLandmarks(const LexedScript& script) {
   Landmarks marks;
   std::vector<Open> open;
   bool languageSeen = false;
@@ -47,21 +39,25 @@ Landmarks FindLandmarks(const std::vector<std::string>& script) {
     return false;
   };
   for (std::size_t i = 0; i < script.size(); ++i) {
-    const std::string code = TrimBlanks(script[i]);
+    const Directive* directive = script.DirectiveAt(i);
+    if (script.IsDirective(i) && !directive) continue;  // a directive's continued line
     const bool topLevel = open.empty();
-    if (OpensConditional(code)) {
+    if (directive && directive->keyword.starts_with("if")) {
       if (topLevel) marks.closingStudioBlock.reset();
-      open.push_back({code.find(kStudioSymbol) != std::string::npos, i});
-    } else if (ClosesConditional(code) && !topLevel) {
+      open.push_back({directive->text.find(kStudioSymbol) != std::string::npos, i});
+    } else if (directive && directive->keyword == "endif" && !topLevel) {
       const Open closed = open.back();
       open.pop_back();
       if (!closed.studio || insideStudio()) continue;
       if (languageSeen && !marks.afterLanguageStudioBlock) marks.afterLanguageStudioBlock = i + 1;
       if (open.empty()) marks.closingStudioBlock = closed.line;
-    } else if (topLevel && !IsCommentOrBlank(code)) {
+    } else if (topLevel && !IsBlankCode(script, i)) {
       marks.closingStudioBlock.reset();
     }
-    if (StartsWithWord(code, "LANGUAGE") && !insideStudio()) languageSeen = true;
+    if (!directive && script.IsLive(i) && !insideStudio() &&
+        StartsWithWord(TrimBlanks(std::string(script.Code(i))), "LANGUAGE")) {
+      languageSeen = true;
+    }
   }
   return marks;
 }
@@ -72,12 +68,12 @@ std::vector<std::string> ToolbarSectionHead() {
   return {std::string(77, '/'), "//", kToolbarSectionTitle, "//", ""};
 }
 
-std::size_t ToolbarSectionPlace(const std::vector<std::string>& script) {
+std::size_t ToolbarSectionPlace(const LexedScript& script) {
   const Landmarks marks = FindLandmarks(script);
   if (marks.afterLanguageStudioBlock) return *marks.afterLanguageStudioBlock;
   if (!marks.closingStudioBlock) return script.size();
   std::size_t place = *marks.closingStudioBlock;
-  while (place > 0 && IsCommentOrBlank(script[place - 1])) --place;
+  while (place > 0 && IsBlankCode(script, place - 1) && script.IsLivePlace(place - 1)) --place;
   return place;
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "rcread/script_lexer.h"
+
 namespace morvane {
 
 inline constexpr char kToolbarSectionTitle[] = "// Toolbar";
@@ -17,6 +19,6 @@ std::vector<std::string> ToolbarSectionHead();
 // the APSTUDIO_INVOKED block that follows its LANGUAGE statement (the TEXTINCLUDE resources).
 // Other scripts get it at the end, but before a closing "#ifndef APSTUDIO_INVOKED" block and the
 // comment lines above it.
-std::size_t ToolbarSectionPlace(const std::vector<std::string>& script);
+std::size_t ToolbarSectionPlace(const LexedScript& script);
 
 }  // namespace morvane

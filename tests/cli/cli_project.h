@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <regex>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "file_faults.h"
 #include "temp_dir.h"
 
 namespace morvane::test {
@@ -26,6 +28,11 @@ struct CliProject {
     script = dir.File("app.rc");
   }
 };
+
+// Every file of the project with its bytes.
+inline FileSnapshot Snapshot(const CliProject& project) {
+  return Snapshot(project.dir.Path());
+}
 
 struct CliRun {
   int status;

@@ -16,16 +16,8 @@ namespace fs = std::filesystem;
 using test::CliProject;
 using test::ReadBytes;
 using test::RunTool;
+using test::Snapshot;
 using test::TempDir;
-
-// Every file of the project with its bytes.
-std::map<std::string, std::string> Snapshot(const CliProject& project) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : fs::recursive_directory_iterator(project.dir.Path())) {
-    if (entry.is_regular_file()) files[entry.path().string()] = ReadBytes(entry.path().string());
-  }
-  return files;
-}
 
 // Entry 2 of the test toolbar is a separator: it has no symbol or picture to set.
 TEST(CliSafety, IdsSymbolsSizesAndEditsBeyondTheRulesAreUsageErrors) {

@@ -148,7 +148,7 @@ TEST(LoadToolbarBitmap, AButtonSizeNoToolbarCanHaveIsRefusedBeforeAnythingIsMade
     const char* message;
   };
   for (const Case& c :
-       {Case{"2000000000, 15", "Buttons of 2000000000 x 15"},
+       {Case{"65535, 15", "Buttons of 65535 x 15"},
         Case{"20000, 20000", "Buttons of 20000 x 20000"}, Case{"-4, 3", "Buttons of -4 x 3"},
         Case{"16, 0", "Buttons of 16 x 0"}, Case{"16, 257", "Buttons of 16 x 257"}}) {
     TempDir dir;

@@ -89,6 +89,32 @@ TEST(StringTables, ReadsEntriesAndReportsTheLinesThatAreNone) {
        {"STRINGTABLE", "BEGIN", "ID_A \"a\\\" b\"", "ID_B \"b\\", "END"},
        {"2-2 ID_A=a\\\" b"},
        {"3: unclosed quote"}},
+      {"blocks and entries in #if 0 and APSTUDIO_INVOKED are not read; an #else is",
+       {"#if 0",
+        "STRINGTABLE",
+        "BEGIN",
+        "ID_OFF \"off\"",
+        "END",
+        "#else",
+        "STRINGTABLE",
+        "BEGIN",
+        "#if 0",
+        "ID_OFF2 \"off\"",
+        "#endif",
+        "ID_A \"a\"",
+        "END",
+        "#endif",
+        "#ifdef APSTUDIO_INVOKED",
+        "STRINGTABLE",
+        "BEGIN",
+        "ID_S \"s\"",
+        "END",
+        "#endif"},
+       {"11-11 ID_A=a"}},
+      {"a string of several literals, on one line or on the lines after its ID",
+       {"STRINGTABLE", "BEGIN", "ID_A \"first part\"", "     \" second\"", "ID_B", "  \"b1\"", "",
+        "  // more", "  \"b2\"", "ID_C \"c1\" \"c2\"", "END"},
+       {"2-3 ID_A=first part second", "4-8 ID_B=b1b2", "9-9 ID_C=c1c2"}},
   };
   for (const Case& c : cases) {
     const StringTables tables = ReadStringTables(c.script);
@@ -182,7 +208,9 @@ const Lines kTwoLanguages{
     "    ID_A \"Deutsch A\"",
     "END",
 };
-const std::vector<DefinedValue> kValues{{"ID_B", 32772}, {"ID_B2", 32772}, {"ID_C", 32773}};
+// ID_NEG is 32772 too, as a 16-bit ID.
+const std::vector<DefinedValue> kValues{
+    {"ID_B", 32772}, {"ID_B2", 32772}, {"ID_C", 32773}, {"ID_NEG", -32764}};
 
 std::string Bytes(const Lines& lines) {
   return EncodeText(lines, TextFormat{});
@@ -199,7 +227,8 @@ TEST(ToolbarStrings, ComeFromTheLanguageOfTheToolbarsFirstBlock) {
   const std::map<std::string, std::string> expected{{"ID_A", "English A\nA"},
                                                     {"ID_B", "By number"},
                                                     {"ID_B2", "By number"},
-                                                    {"ID_C", "Symbol C"}};
+                                                    {"ID_C", "Symbol C"},
+                                                    {"ID_NEG", "By number"}};
   EXPECT_EQ(read.byCommand, expected);
 }
 

@@ -41,6 +41,26 @@ TEST(FindToolbarIds, ListsTheSymbolsThatNameAToolbarInSymbolFileOrder) {
   EXPECT_TRUE(ui.shown.empty());
 }
 
+TEST(FindToolbarIds, ListsNoToolbarTheCompilerDoesNotRead) {
+  TempDir dir;
+  const std::string header = dir.Write("resource.h",
+                                       "#define IDR_COMMENTED 128\r\n"
+                                       "#define IDR_OFF 129\r\n"
+                                       "#define IDR_STUDIO 130\r\n"
+                                       "#define IDR_LIVE 131\r\n"
+                                       "#define IDR_ELSE 132\r\n");
+  const std::string script = dir.Write("app.rc",
+                                       "/*\r\nIDR_COMMENTED TOOLBAR 16, 15\r\n*/\r\n"
+                                       "#if 0\r\nIDR_OFF TOOLBAR 16, 15\r\n#else\r\n"
+                                       "IDR_ELSE TOOLBAR 16, 15\r\n#endif\r\n"
+                                       "#ifdef APSTUDIO_INVOKED\r\nIDR_STUDIO TOOLBAR 16, 15\r\n"
+                                       "#else\r\nIDR_LIVE TOOLBAR 16, 15\r\n#endif\r\n");
+  std::vector<std::string> ids;
+  ScriptedUi ui;
+  ASSERT_TRUE(FindToolbarIds(header, script, ids, ui));
+  EXPECT_EQ(ids, (std::vector<std::string>{"IDR_LIVE", "IDR_ELSE"}));
+}
+
 TEST(ToolbarHeaderName, IsTheFirstWordWhenTheSecondIsTheKeyword) {
   struct Case {
     const char* line;

@@ -39,6 +39,10 @@ const ScriptedUi::Shown kTwoBlocks{
     MessageKind::Information,
     "The resource file holds 2 blocks of toolbar IDR_MAINFRAME.\nThe first one is read."};
 
+void PrintTo(const ParseCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class ToolbarParser : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(ToolbarParser, ReadsTheToolbar) {
@@ -106,24 +110,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   "",
                   {kParseWarning, kNotFound}},
-        ParseCase{"width not a number",
-                  "IDR_MAINFRAME TOOLBAR x, 15\r\n" + kBlock,
-                  false,
-                  0,
+        ParseCase{"sizes written in hex, the size on the header line's own comment ignored",
+                  "IDR_MAINFRAME TOOLBAR 0x10, 0xF // 32, 32\r\n" + kBlock,
+                  true,
+                  16,
                   15,
+                  "IDR_MAINFRAME",
+                  "ID_FILE_NEW;|ID_APP_ABOUT;",
                   "",
-                  "",
-                  "",
-                  {kParseWarning, kNotFound}},
-        ParseCase{"no comma",
-                  "IDR_MAINFRAME TOOLBAR 16 15\r\n" + kBlock,
-                  false,
-                  0,
-                  0,
-                  "",
-                  "",
-                  "",
-                  {kNotFound}},
+                  {}},
         ParseCase{"two blocks: the first one is read, and the count is told",
                   "IDR_MAINFRAME TOOLBAR 16, 15\r\nBEGIN\r\nBUTTON ID_A\r\nEND\r\n"
                   "IDR_MAINFRAME TOOLBAR 16, 15\r\nBEGIN\r\nBUTTON ID_B\r\nEND\r\n",
@@ -248,6 +243,53 @@ INSTANTIATE_TEST_SUITE_P(
             "ID_A;ID_B;",
             "",
             {}},
+        ParseCase{"a block in a comment before the live one is not read",
+                  "/*\r\nIDR_MAINFRAME TOOLBAR 16, 15\r\nBEGIN\r\nBUTTON ID_OLD\r\nEND\r\n*/\r\n"
+                  "IDR_MAINFRAME TOOLBAR 24, 22\r\n" +
+                      kBlock,
+                  true,
+                  24,
+                  22,
+                  "IDR_MAINFRAME",
+                  "ID_FILE_NEW;|ID_APP_ABOUT;",
+                  "",
+                  {}},
+        ParseCase{"blocks in #if 0 and in APSTUDIO_INVOKED are not the compiler's",
+                  "#if 0\r\nIDR_MAINFRAME TOOLBAR 16, 15\r\nBEGIN\r\nBUTTON ID_OLD\r\nEND\r\n"
+                  "#endif\r\n#ifdef APSTUDIO_INVOKED\r\nIDR_MAINFRAME TOOLBAR 16, 15\r\nBEGIN\r\n"
+                  "BUTTON ID_STUDIO\r\nEND\r\n#endif\r\n" +
+                      kBitmap + "#if (0)\r\nIDR_MAINFRAME BITMAP \"res\\\\old.bmp\"\r\n#endif\r\n" +
+                      "IDR_MAINFRAME TOOLBAR 16, 15\r\n" + kBlock,
+                  true,
+                  16,
+                  15,
+                  "IDR_MAINFRAME",
+                  "ID_FILE_NEW;|ID_APP_ABOUT;",
+                  "res\\\\Toolbar.bmp",
+                  {}},
+        ParseCase{"#else of #if 0, #if 1, #ifndef APSTUDIO_INVOKED and other conditions are live",
+                  "#if 0\r\nIDR_MAINFRAME TOOLBAR 16, 15\r\nBEGIN\r\nBUTTON ID_OLD\r\nEND\r\n"
+                  "#else\r\n#if 1\r\n#ifndef APSTUDIO_INVOKED\r\n"
+                  "#if !defined(AFX_RESOURCE_DLL) || defined(AFX_TARG_ENU)\r\n"
+                  "IDR_MAINFRAME TOOLBAR 16, 15\r\n" +
+                      kBlock + "#endif\r\n#endif\r\n#endif\r\n#endif\r\n",
+                  true,
+                  16,
+                  15,
+                  "IDR_MAINFRAME",
+                  "ID_FILE_NEW;|ID_APP_ABOUT;",
+                  "",
+                  {}},
+        ParseCase{"a block whose body closes a condition it did not open",
+                  "#ifdef WITH_TOOLS\r\nIDR_MAINFRAME TOOLBAR 16, 15\r\nBEGIN\r\nBUTTON ID_A\r\n"
+                  "#endif\r\nEND\r\n",
+                  false,
+                  0,
+                  0,
+                  "",
+                  "",
+                  "",
+                  {kParseWarning}},
         ParseCase{"other case or other toolbars are not read",
                   "idr_mainframe TOOLBAR 16, 15\r\n" + kBlock +
                       "IDR_MAINFRAMEX TOOLBAR 16, 15\r\n" + kBlock +
@@ -266,6 +308,22 @@ INSTANTIATE_TEST_SUITE_P(
       }
       return name;
     });
+
+TEST(ToolbarParserHeader, AnythingButTwoNumbersOfSixteenBitsIsTheParseWarning) {
+  for (const std::string size : {"x, 15", "16 15", "16, 15, 3", "16, 15 BUTTONS", "", "DISCARDABLE",
+                                 "4294967312, 15", "16, 65536", "16, -32769"}) {
+    TempDir dir;
+    const std::string script =
+        dir.Write("app.rc", "IDR_MAINFRAME TOOLBAR " + size + "\r\n" + kBlock);
+    ToolbarResource resource;
+    ScriptedUi ui;
+    EXPECT_FALSE(ParseToolbarResource(script, "IDR_MAINFRAME", resource, ui)) << size;
+    EXPECT_EQ(resource.buttonWidth, 0) << size;
+    EXPECT_EQ(resource.buttonHeight, 0) << size;
+    EXPECT_TRUE(resource.entries.empty()) << size;
+    EXPECT_EQ(ui.shown, (std::vector<ScriptedUi::Shown>{kParseWarning, kNotFound})) << size;
+  }
+}
 
 TEST(ToolbarParserFile, AnUnopenableScriptFailsWithoutAMessage) {
   TempDir dir;

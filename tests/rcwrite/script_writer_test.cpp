@@ -146,6 +146,19 @@ TEST(ReplaceToolbarBlock, WritesTheBlocksOfTheIdentifierOnly) {
        std::nullopt,
        {},
        {kParseWarning}},
+      {"blocks in #if 0 and in a comment before the live one stay as they are",
+       Concat({{"#if 0", "IDR_TOOLS TOOLBAR 16, 15"},
+               oldBlock,
+               {"#endif", "/*", "IDR_TOOLS TOOLBAR 24, 24"},
+               otherBlock,
+               {"*/", "IDR_TOOLS TOOLBAR 16, 15"},
+               oldBlock}),
+       Concat({{"#if 0", "IDR_TOOLS TOOLBAR 16, 15"},
+               oldBlock,
+               {"#endif", "/*", "IDR_TOOLS TOOLBAR 24, 24"},
+               otherBlock,
+               {"*/", "IDR_TOOLS TOOLBAR 16, 15"},
+               kNewBlock})},
       {"no block of the identifier", Concat({{"IDR_TOOLS2 TOOLBAR 16, 15"}, oldBlock})},
   };
   for (const Case& c : cases) {
@@ -228,6 +241,13 @@ TEST(InsertToolbarText, GoesAfterTheHeadOfTheToolbarSection) {
       {"only the first section counts",
        {"// Toolbar", "//", "// Toolbar", "//"},
        Concat({{"// Toolbar", "//"}, kToolbarLines, {"// Toolbar", "//"}})},
+      {"a head in #if 0, in APSTUDIO_INVOKED or in a comment is none",
+       {"#if 0", "// Toolbar", "//", "#endif", "#ifdef APSTUDIO_INVOKED", "// Toolbar", "//",
+        "#endif", "/*", "// Toolbar", "//", "*/", "// Toolbar", "//", "rest"},
+       Concat({{"#if 0", "// Toolbar", "//", "#endif", "#ifdef APSTUDIO_INVOKED", "// Toolbar",
+                "//", "#endif", "/*", "// Toolbar", "//", "*/", "// Toolbar", "//"},
+               kToolbarLines,
+               {"rest"}})},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(InsertToolbarText(Crlf(c.script), kToolbarLines), Crlf(c.expected)) << c.what;
