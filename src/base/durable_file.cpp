@@ -54,11 +54,27 @@ DWORD FlushOpened(const std::string& path, DWORD access, DWORD flags) {
 }
 #endif
 
+#ifdef _WIN32
+std::FILE* OpenNewFile(const std::string& path) {
+  return _wfopen(fs::path(path).c_str(), L"wb");
+}
+#else
+// The name is taken over (unlink removes a link itself, and refuses a folder) and the file made
+// exclusively, so that a link put there meanwhile makes the open fail instead of leading out.
+std::FILE* OpenNewFile(const std::string& path) {
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) return nullptr;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return nullptr;
+  std::FILE* file = ::fdopen(fd, "wb");
+  if (file == nullptr) ::close(fd);
+  return file;
+}
+#endif
+
 }  // namespace
 
 void WriteFileDurably(const std::string& path, const std::string& bytes) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"),
-                                                       &std::fclose);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenNewFile(path), &std::fclose);
   if (!file) throw LastFileError(path);
   if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
     throw LastFileError(path);

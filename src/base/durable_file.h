@@ -4,8 +4,10 @@
 
 namespace morvane {
 
-// Writes the bytes to the file and flushes them to the disk before returning, so that a rename
-// that follows never exposes a half-written file. Throws FileError.
+// Writes the bytes to a new file of that name and flushes them to the disk before returning, so
+// that a rename that follows never exposes a half-written file. Whatever had the name before, a
+// link too, is replaced, never written through: the names the program stages under may come with
+// a project. Throws FileError.
 void WriteFileDurably(const std::string& path, const std::string& bytes);
 
 // Renames the file over the target in one step (a reader sees the old file or the new one,

@@ -162,6 +162,22 @@ TEST_F(Transaction, ReplacesLeftoverUndoCopies) {
   EXPECT_EQ(Snapshot(project.Path()), After());
 }
 
+#ifndef _WIN32
+// A project that came with links at the names the set stages under: each link is replaced, and
+// what it leads to is never written.
+TEST_F(Transaction, LinksAtItsOwnNamesAreReplacedNeverWrittenThrough) {
+  TempDir outside;
+  const std::string victim = outside.Write("victim.txt", "not the project's");
+  for (const char* name : {"app.rc.morvane-new", "res/strip.bmp.morvane-new",
+                           "res/strip_TC.bmp.morvane-new", "app.rc.old.morvane-new"}) {
+    fs::create_symlink(victim, project.File(name));
+  }
+  ASSERT_EQ(Commit(), std::nullopt);
+  EXPECT_EQ(ReadBytes(victim), "not the project's");
+  EXPECT_EQ(Snapshot(project.Path()), After());
+}
+#endif
+
 TEST_F(Transaction, ChangesNothingWhenAFileCannotBeStaged) {
   struct Case {
     const char* what;
