@@ -17,7 +17,7 @@ Picture ReduceColours(const Picture& picture, int colourCount, bool diffuse) {
   return imagekit::ReduceColours(picture, wide ? 8 : 4, quantizer.ColourTable(), diffuse);
 }
 
-Picture ReduceKeepingBackground(const Picture& picture, int bits, Rgb background) {
+Picture ReduceKeepingBackground(const Picture& picture, int bits, Rgb background, bool diffuse) {
   if (const auto exact = imagekit::ExactPalette(picture, bits, background)) {
     return imagekit::ReduceColours(picture, bits, *exact, false);
   }
@@ -26,7 +26,7 @@ Picture ReduceKeepingBackground(const Picture& picture, int bits, Rgb background
   quantizer.ProcessImage(picture, background);
   std::vector<Rgb> table = quantizer.ColourTable();
   // Mapped to the other entries first, so that no colour near the background takes its entry.
-  Picture reduced = imagekit::ReduceColours(picture, bits, table, false);
+  Picture reduced = imagekit::ReduceColours(picture, bits, table, diffuse, background);
   table.push_back(background);
   reduced.SetColourTable(table);
   for (int y = 0; y < picture.Height(); ++y) {

@@ -5,14 +5,15 @@
 
 namespace morvane {
 
-imagekit::Picture StripAtChosenDepth(imagekit::Picture strip, int depthSelection) {
+imagekit::Picture StripAtChosenDepth(imagekit::Picture strip, int depthSelection,
+                                     imagekit::Rgb background) {
   switch (static_cast<DepthChoice>(depthSelection)) {
     case DepthChoice::Colours256:
-      return ReduceColours(strip, 256, true);
+      return ReduceKeepingBackground(strip, 8, background, true);
     case DepthChoice::TrueColour:
       return strip;
     default:  // "16", and a list without selection
-      return ReduceColours(strip, 16, true);
+      return ReduceKeepingBackground(strip, 4, background, true);
   }
 }
 

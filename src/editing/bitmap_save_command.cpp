@@ -23,8 +23,8 @@ bool WriteStrip(const Editor& editor, bool backUp) {
   if (!editor.m_images) return false;
   imagekit::Picture strip = ComposeStrip(editor.m_buttons, *editor.m_images,
                                          editor.m_window.outputBackground, editor.m_extraCells);
-  const std::vector<std::uint8_t> bmp =
-      imagekit::EncodeBmp(StripAtChosenDepth(std::move(strip), editor.m_window.depthSelection));
+  const std::vector<std::uint8_t> bmp = imagekit::EncodeBmp(StripAtChosenDepth(
+      std::move(strip), editor.m_window.depthSelection, editor.m_window.outputBackground));
   if (bmp.empty()) return false;
   const std::string& target = editor.m_window.bitmapFileText;
   try {

@@ -114,8 +114,8 @@ int NearestColourIndex(const std::vector<Rgb>& table, Rgb colour) {
   return best;
 }
 
-Picture ReduceColours(const Picture& picture, int bits, const std::vector<Rgb>& table,
-                      bool diffuse) {
+Picture ReduceColours(const Picture& picture, int bits, const std::vector<Rgb>& table, bool diffuse,
+                      std::optional<Rgb> skipped) {
   if ((bits != 4 && bits != 8) || table.empty()) {
     throw std::invalid_argument("colour reduction needs 4 or 8 bits and a table");
   }
@@ -129,6 +129,7 @@ Picture ReduceColours(const Picture& picture, int bits, const std::vector<Rgb>& 
   NearestColourLookup lookup(searched);
   for (int y = 0; y < picture.Height(); band.Advance(), ++y) {
     for (int x = 0; x < picture.Width(); ++x) {
+      if (skipped && picture.PixelColour(x, y) == *skipped) continue;
       const Channels source = band.At(x, y);
       const int index = lookup.Nearest(ToRgb(source));
       result.SetPixelIndex(x, y, index);

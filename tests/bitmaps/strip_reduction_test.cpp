@@ -207,23 +207,47 @@ TEST(StripReduction, KeepingTheBackgroundGivesItAnEntryOfItsOwn) {
   for (const Case& c :
        {Case{"16 colours fit, 192 and 194 stay apart", 4, 13, true},
         Case{"more than 16 colours", 4, 40, false}, Case{"256 colours fit", 8, 250, true},
-        Case{"more than 256 colours", 8, 300, false}}) {
-    SCOPED_TRACE(c.name);
-    const Picture source = RowWithBackground(c.others, background, Grey(194));
-    const Picture reduced = ReduceKeepingBackground(source, c.bits, background);
-    ASSERT_EQ(reduced.BitsPerPixel(), c.bits);
-    const int last = source.Width() - 1;
-    EXPECT_EQ(reduced.PixelColour(last - 1, 0), background) << "exactly the chosen colour";
-    EXPECT_NE(reduced.PixelColour(last, 0), background) << "a near grey does not take its entry";
-    if (c.exact) {
-      for (int x = 0; x < source.Width(); ++x) {
-        EXPECT_EQ(reduced.PixelColour(x, 0), source.PixelColour(x, 0)) << x;
+        Case{"more than 256 colours", 8, 300, false}})
+    for (const bool diffuse : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.name << ", diffusion " << diffuse);
+      const Picture source = RowWithBackground(c.others, background, Grey(194));
+      const Picture reduced = ReduceKeepingBackground(source, c.bits, background, diffuse);
+      ASSERT_EQ(reduced.BitsPerPixel(), c.bits);
+      const int last = source.Width() - 1;
+      EXPECT_EQ(reduced.PixelColour(last - 1, 0), background) << "exactly the chosen colour";
+      EXPECT_NE(reduced.PixelColour(last, 0), background) << "a near grey does not take its entry";
+      if (c.exact) {
+        for (int x = 0; x < source.Width(); ++x) {
+          EXPECT_EQ(reduced.PixelColour(x, 0), source.PixelColour(x, 0)) << x;
+        }
+      } else {
+        const int reserved = (1 << c.bits) - 1;
+        EXPECT_EQ(reduced.ColourTable()[reserved], background);
+        for (int x = 0; x < source.Width(); ++x) {
+          EXPECT_EQ(reduced.PixelIndex(x, 0) == reserved, x == last - 1) << x;
+        }
       }
-    } else {
-      const int reserved = (1 << c.bits) - 1;
-      EXPECT_EQ(reduced.ColourTable()[reserved], background);
-      for (int x = 0; x < source.Width(); ++x) {
-        EXPECT_EQ(reduced.PixelIndex(x, 0) == reserved, x == last - 1) << x;
+    }
+}
+
+// Save diffuses, but no error crosses into or out of the background: a shaded picture beside a
+// field of background reduces as it does alone, and the field keeps its colour exactly.
+TEST(StripReduction, DiffusionLeavesTheBackgroundOutOfTheErrors) {
+  const Rgb background = Grey(192);
+  const Picture shaded = Shaded(24, 16);
+  std::vector<std::vector<Rgb>> rows(16);
+  for (int y = 0; y < 16; ++y) {
+    rows[y].assign(8, background);
+    for (int x = 0; x < 24; ++x) rows[y].push_back(shaded.PixelColour(x, y));
+  }
+  for (const int bits : {4, 8}) {
+    SCOPED_TRACE(bits);
+    const Picture reduced = ReduceKeepingBackground(PictureOf(rows), bits, background, true);
+    const Picture alone = ReduceKeepingBackground(shaded, bits, background, true);
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < 32; ++x) {
+        EXPECT_EQ(reduced.PixelColour(x, y), x < 8 ? background : alone.PixelColour(x - 8, y))
+            << x << "," << y;
       }
     }
   }

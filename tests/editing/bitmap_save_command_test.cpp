@@ -94,17 +94,32 @@ TEST_F(StripSaving, WritesTheStripAtTheChosenDepth) {
   }
 }
 
-TEST_F(StripSaving, TrueColourIsTheComposedStripAndSixteenColoursAreDiffused) {
+// 16 and 256 colours are diffused, and every pixel of the background keeps its colour exactly:
+// the framework replaces exactly that colour with the button face.
+TEST_F(StripSaving, TrueColourIsTheComposedStripAndReducedOnesKeepTheBackground) {
   editor.m_window.depthSelection = 2;
   SaveStripBitmap(editor);
-  EXPECT_EQ(imagekit::LoadPicture(output), Composed());
-
-  editor.m_window.depthSelection = 0;
-  SaveStripBitmap(editor);
-  const auto saved = imagekit::LoadPicture(output);
-  ASSERT_TRUE(saved);
-  EXPECT_EQ(*saved, ReduceColours(Composed(), 16, true));
-  EXPECT_NE(*saved, ReduceColours(Composed(), 16, false));
+  const Picture composed = Composed();
+  EXPECT_EQ(imagekit::LoadPicture(output), composed);
+  const imagekit::Rgb background = editor.m_window.outputBackground;
+  for (const auto& [selection, bits] : {std::pair{0, 4}, {1, 8}}) {
+    SCOPED_TRACE(bits);
+    editor.m_window.depthSelection = selection;
+    SaveStripBitmap(editor);
+    const auto saved = imagekit::LoadPicture(output);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(*saved, ReduceKeepingBackground(composed, bits, background, true));
+    EXPECT_NE(*saved, ReduceKeepingBackground(composed, bits, background, false));
+    int backgroundPixels = 0;
+    for (int y = 0; y < composed.Height(); ++y) {
+      for (int x = 0; x < composed.Width(); ++x) {
+        if (composed.PixelColour(x, y) != background) continue;
+        ++backgroundPixels;
+        EXPECT_EQ(saved->PixelColour(x, y), background) << x << "," << y;
+      }
+    }
+    EXPECT_GT(backgroundPixels, 0) << "the buttons' transparent pixels show the background";
+  }
 }
 
 TEST_F(StripSaving, TheCellsBeyondTheButtonsAreSavedAfterThem) {
