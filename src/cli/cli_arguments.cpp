@@ -3,6 +3,7 @@
 #include <charconv>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "editing/toolbar_rules.h"
 
@@ -13,13 +14,16 @@ namespace {
 const std::map<std::string, std::string> kUsage{
     {"toolbars", "morvane-cli toolbars SCRIPT\n  Lists the toolbar IDs the script declares.\n"},
     {"show",
-     "morvane-cli show SCRIPT ID\n"
+     "morvane-cli show SCRIPT ID [--temp DIR]\n"
      "  Prints the toolbar's size, bitmap and entries, a button's prompt and tooltip after it.\n"},
     {"export",
-     "morvane-cli export SCRIPT ID DIR [--format bmp|png]\n"
+     "morvane-cli export SCRIPT ID DIR [--format bmp|png] [--mask-color RRGGBB] [--temp DIR]\n"
      "  Writes one picture per button into DIR as NNN_SYMBOL.EXT.\n"},
     {"save",
-     "morvane-cli save SCRIPT ID OUT [--depth 16|256|24]\n  Saves the toolbar's strip alone.\n"},
+     "morvane-cli save SCRIPT ID OUT [--depth 16|256|24] [--background RRGGBB]\n"
+     "                [--mask-color RRGGBB] [--temp DIR] [--yes] [--no-replace]\n"
+     "  Saves the toolbar's strip alone; a file of the project is replaced only with --yes,\n"
+     "  kept as .old unless --no-replace.\n"},
     {"generate",
      "morvane-cli generate SCRIPT ID [EDIT...] [OPTION...]\n"
      "morvane-cli generate SCRIPT --new ID --size WxH [--dialect vc20xx|vc6] [EDIT...] "
@@ -158,6 +162,28 @@ bool ReadOption(const std::string& word, WordReader& in, Arguments& args) {
   return true;
 }
 
+// The options each command takes, --help aside; generate takes the edits as well.
+const std::map<std::string, std::set<std::string>> kCommandOptions{
+    {"toolbars", {}},
+    {"show", {"--temp"}},
+    {"export", {"--format", "--temp", "--mask-color"}},
+    {"save", {"--depth", "--temp", "--mask-color", "--background", "--yes", "--no-replace"}},
+    {"generate",
+     {"--no-replace", "--no-true-color", "--grayed", "--hot", "--background", "--mask-color",
+      "--auto-resize", "--temp", "--id-file", "--yes", "--allow-outside", "--new", "--size",
+      "--dialect"}},
+    {"check", {"--toolbar", "--id-file", "--format"}},
+    {"check-update", {"--url"}},
+    {"recover", {}},
+};
+
+// An option a known command does not take is a usage error rather than silently nothing.
+void CheckTaken(const std::string& command, const std::string& option) {
+  const auto taken = kCommandOptions.find(command);
+  if (option == "--help" || taken == kCommandOptions.end() || taken->second.count(option)) return;
+  throw UsageError(command + " takes no option " + option);
+}
+
 void CheckFormat(Arguments& args) {
   const bool check = args.command == "check";
   if (args.format.empty()) args.format = check ? "text" : "bmp";
@@ -207,7 +233,9 @@ Arguments ParseArguments(const std::vector<std::string>& words) {
     const std::string word = in.Next();
     if (word.rfind("--", 0) != 0) {
       args.positional.push_back(word);
-    } else if (!ReadEdit(word, in, args) && !ReadOption(word, in, args)) {
+    } else if (ReadOption(word, in, args)) {
+      CheckTaken(args.command, word);
+    } else if (!ReadEdit(word, in, args)) {
       throw UsageError("unknown option " + word);
     }
   }

@@ -94,5 +94,36 @@ TEST(CliUsage, BadCommandLinesExitWithTwo) {
   EXPECT_EQ(help.out.rfind("usage: morvane-cli save", 0), 0u);
 }
 
+// An option the command does not take does nothing there: refused, named, before anything is done.
+TEST(CliUsage, AnOptionTheCommandDoesNotTakeIsNamed) {
+  CliProject project;
+  const auto before = test::Snapshot(project);
+  struct Case {
+    std::vector<std::string> words;
+    const char* refused;
+  };
+  const Case cases[] = {
+      {{"toolbars", project.script, "--depth", "24", "--grayed", "--hot", "50", "--url", "x"},
+       "toolbars takes no option --depth"},
+      {{"show", project.script, "IDR_MAINFRAME", "--grayed"}, "show takes no option --grayed"},
+      {{"export", project.script, "IDR_MAINFRAME", project.temp.Folder(), "--depth", "24"},
+       "export takes no option --depth"},
+      {{"save", project.script, "IDR_MAINFRAME", "o.bmp", "--toolbar", "X"},
+       "save takes no option --toolbar"},
+      {{"generate", project.script, "IDR_MAINFRAME", "--url", "x"},
+       "generate takes no option --url"},
+      {{"check", project.script, "--temp", project.temp.Folder()}, "check takes no option --temp"},
+      {{"check-update", "--yes"}, "check-update takes no option --yes"},
+      {{"recover", project.script, "--allow-outside"}, "recover takes no option --allow-outside"},
+  };
+  for (const Case& c : cases) {
+    const auto run = RunTool(c.words);
+    EXPECT_EQ(run.status, 2) << c.refused;
+    EXPECT_NE(run.err.find(c.refused), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "") << c.refused;
+  }
+  EXPECT_EQ(test::Snapshot(project), before);
+}
+
 }  // namespace
 }  // namespace morvane
