@@ -18,8 +18,8 @@ using Lines = std::vector<std::string>;
 struct KeptText {
   Lines loose;         // comment and blank lines of their own above it
   Lines before;        // lines above it that a comment joins to its line
-  std::string prefix;  // a comment before its first word
-  std::string suffix;  // a comment after its last word
+  std::string prefix;  // a comment before its first word, as written up to that word
+  std::string suffix;  // a comment after its last word, as written from that word on
   Lines after;         // lines below it that a comment joins to its line
 };
 
@@ -61,9 +61,7 @@ void Append(Lines& to, const Lines& lines) {
 void TakeLineComments(std::string_view line, std::string_view code, KeptText& kept) {
   const std::string_view before = line.substr(0, code.find_first_not_of(" \t"));
   const std::string_view after = line.substr(code.find_last_not_of(" \t") + 1);
-  if (!TrimBlanks(before).empty()) {
-    kept.prefix = before.substr(0, before.find_last_not_of(" \t") + 1);
-  }
+  if (!TrimBlanks(before).empty()) kept.prefix = before;
   if (!TrimBlanks(after).empty()) kept.suffix = after;
 }
 

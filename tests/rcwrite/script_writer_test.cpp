@@ -237,7 +237,7 @@ TEST(ReplaceToolbarBlock, KeepsTheBlocksCommentsWithTheirEntries) {
        {"{ /* the", "   block */", "  BUTTON ID_A /* a", "   still a */", "  /* b */ BUTTON ID_B",
         "}"},
        {button("ID_B"), button("ID_A")},
-       {"BEGIN /* the", "   block */", "  /* b */\tBUTTON\tID_B", "\tBUTTON\tID_A /* a",
+       {"BEGIN /* the", "   block */", "  /* b */ \tBUTTON\tID_B", "\tBUTTON\tID_A /* a",
         "   still a */", "END"}},
       {"a comment that joins two entries' lines is dropped with them: the entries stay whole",
        {"BEGIN", "  // kept", "  BUTTON ID_A /* a", "  */ BUTTON ID_B", "END"},
