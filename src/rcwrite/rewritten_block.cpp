@@ -102,6 +102,12 @@ std::vector<KeptText> KeptTexts(const LexedScript& script,
   return kept;
 }
 
+using FoundEntries = std::vector<std::optional<std::size_t>>;
+
+bool IsButton(const ButtonEntry& entry) {
+  return entry.Kind == kButtonKind;
+}
+
 // What tells an entry from the others of its list: a button its command and how many buttons of
 // that command come before it; a separator the button before it and how many separators stand
 // between them.
@@ -111,7 +117,7 @@ std::vector<std::string> EntryKeys(const std::vector<ButtonEntry>& entries) {
   std::string button;
   int separators = 0;
   for (const ButtonEntry& entry : entries) {
-    if (entry.Kind == kButtonKind) {
+    if (IsButton(entry)) {
       button = entry.Command + '\n' + std::to_string(buttons[entry.Command]++);
       separators = 0;
       keys.push_back("B" + button);
@@ -122,24 +128,42 @@ std::vector<std::string> EntryKeys(const std::vector<ButtonEntry>& entries) {
   return keys;
 }
 
+// An entry of the buttons that stands where an old entry of its kind is gone, right after what
+// the one before it is (or first), is taken for it: a renamed button, one after the other too.
+void TakeReplaced(const std::vector<ButtonEntry>& old, const std::vector<ButtonEntry>& buttons,
+                  FoundEntries& found) {
+  std::vector<bool> taken(old.size(), false);
+  for (const std::optional<std::size_t>& entry : found) {
+    if (entry) taken[*entry] = true;
+  }
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    if (found[i]) continue;
+    const std::size_t place = i == 0 ? 0 : found[i - 1] ? *found[i - 1] + 1 : old.size();
+    if (place < old.size() && !taken[place] && IsButton(old[place]) == IsButton(buttons[i])) {
+      found[i] = place;
+      taken[place] = true;
+    }
+  }
+}
+
 // For each of the buttons, the old entry it is, if it is one.
-std::vector<std::optional<std::size_t>> OldEntries(const std::vector<ButtonEntry>& old,
-                                                   const std::vector<ButtonEntry>& buttons) {
+FoundEntries OldEntries(const std::vector<ButtonEntry>& old,
+                        const std::vector<ButtonEntry>& buttons) {
   std::unordered_map<std::string, std::size_t> oldKeys;
   const std::vector<std::string> keys = EntryKeys(old);
   for (std::size_t i = 0; i < keys.size(); ++i) oldKeys.emplace(keys[i], i);
-  std::vector<std::optional<std::size_t>> found;
+  FoundEntries found;
   for (const std::string& key : EntryKeys(buttons)) {
     const auto at = oldKeys.find(key);
     found.push_back(at == oldKeys.end() ? std::nullopt : std::optional(at->second));
   }
+  TakeReplaced(old, buttons, found);
   return found;
 }
 
 // The loose lines above each old entry, and above END last; those of an entry that is gone go
 // with the next one left.
-std::vector<Lines> LooseLines(const std::vector<KeptText>& kept,
-                              const std::vector<std::optional<std::size_t>>& found) {
+std::vector<Lines> LooseLines(const std::vector<KeptText>& kept, const FoundEntries& found) {
   const std::size_t count = kept.size() - 2;
   std::vector<bool> left(count, false);
   for (const std::optional<std::size_t>& old : found) {
@@ -167,7 +191,7 @@ std::vector<std::string> RewrittenBlockLines(const LexedScript& script,
                                              const ToolbarBlock& block,
                                              const std::vector<ButtonEntry>& buttons) {
   const std::vector<KeptText> kept = KeptTexts(script, lines, block);
-  const std::vector<std::optional<std::size_t>> found = OldEntries(block.entries, buttons);
+  const FoundEntries found = OldEntries(block.entries, buttons);
   const std::vector<Lines> loose = LooseLines(kept, found);
   Lines out;
   Write(kept.front(), "BEGIN", out);
