@@ -46,19 +46,21 @@ bool KeywordAt(std::string_view text, std::size_t at, std::string_view keyword) 
          EqualsKeyword(text.substr(at, keyword.size()), keyword);
 }
 
-// Where the second word starts when the line's first word is name (and name is not empty).
-std::optional<std::size_t> SecondWordOf(std::string_view line, std::string_view name) {
-  if (name.empty() || line.size() <= name.size() || !line.starts_with(name) ||
-      !IsBlank(line[name.size()])) {
-    return std::nullopt;
-  }
-  return SkipBlanks(line, name.size());
-}
-
 std::string_view FirstWord(std::string_view line) {
   std::size_t end = 0;
   while (end < line.size() && !IsBlank(line[end])) ++end;
   return line.substr(0, end);
+}
+
+// The line's first word, after the blanks it may be indented by: the compiler takes them.
+std::string_view IndentedFirstWord(std::string_view line) {
+  return FirstWord(line.substr(SkipBlanks(line, 0)));
+}
+
+// Where the second word starts when the line's first word is name (and name is not empty).
+std::optional<std::size_t> SecondWordOf(std::string_view line, std::string_view name) {
+  if (name.empty() || IndentedFirstWord(line) != name) return std::nullopt;
+  return SkipBlanks(line, SkipBlanks(line, 0) + name.size());
 }
 
 bool IsLanguageStatement(std::string_view line) {
@@ -182,8 +184,7 @@ void AssignBitmaps(std::vector<ToolbarBlock>& blocks, const std::string& toolbar
 }  // namespace
 
 std::optional<std::string> ToolbarHeaderName(std::string_view line) {
-  if (line.empty() || IsBlank(line[0])) return std::nullopt;
-  const std::string_view name = FirstWord(line);
+  const std::string_view name = IndentedFirstWord(line);
   const std::optional<std::size_t> second = SecondWordOf(line, name);
   if (!second || !KeywordAt(line, *second, kToolbarWord)) return std::nullopt;
   return std::string(name);

@@ -51,8 +51,8 @@ struct ToolbarBlocks {
   std::vector<std::size_t> unclosed;     // the headers of the blocks left open
 };
 
-// The name under which a script line declares a TOOLBAR resource: its first word, when the line
-// starts with it and the keyword TOOLBAR, in any case, follows as the second word.
+// The name under which a script line declares a TOOLBAR resource: its first word, blanks before it
+// aside, when the keyword TOOLBAR, in any case, follows as the second word.
 std::optional<std::string> ToolbarHeaderName(std::string_view line);
 
 // Every TOOLBAR resource the identifier names in the code the resource compiler reads of the

@@ -9,6 +9,7 @@
 #include "base/text_file.h"
 #include "base/text_lines.h"
 #include "rcread/toolbar_blocks.h"
+#include "rcwrite/rewritten_block.h"
 #include "rcwrite/temp_output.h"
 #include "rcwrite/toolbar_section.h"
 #include "rcwrite/toolbar_text.h"
@@ -94,13 +95,13 @@ std::string Splice(const std::string& script, TextLines& text, const std::vector
   return SpliceLines(script, text, edits);
 }
 
-}  // namespace
-
-std::optional<std::string> ReplaceToolbarText(const std::string& script,
-                                              const std::string& toolbarId,
-                                              const std::vector<ButtonEntry>& buttons, Ui& ui) {
-  ViewedText viewed = ViewText(script);
-  const ToolbarBlocks found = FindToolbarBlocks(viewed.lines, toolbarId);
+// The edits that write the entries into the identifier's blocks; nothing when no block is
+// written.
+std::optional<std::vector<LineEdit>> BlockEdits(const std::vector<std::string_view>& lines,
+                                                const std::string& toolbarId,
+                                                const std::vector<ButtonEntry>& buttons, Ui& ui) {
+  const LexedScript lexed(lines, Reader::ResourceCompiler);
+  const ToolbarBlocks found = FindToolbarBlocks(lexed, toolbarId);
   if (found.failure) {
     ui.Message(found.failure->kind, found.failure->text);
     return std::nullopt;
@@ -111,12 +112,25 @@ std::optional<std::string> ReplaceToolbarText(const std::string& script,
   std::vector<LineEdit> edits;
   for (std::size_t i = 0; i < count; ++i) {
     const ToolbarBlock& block = found.blocks[i];
-    edits.push_back({block.open, block.close - block.open + 1, ToolbarBlockLines(buttons)});
+    edits.push_back({block.open, block.close - block.open + 1,
+                     RewrittenBlockLines(lexed, lines, block, buttons)});
   }
+  return edits;
+}
+
+}  // namespace
+
+std::optional<std::string> ReplaceToolbarText(const std::string& script,
+                                              const std::string& toolbarId,
+                                              const std::vector<ButtonEntry>& buttons, Ui& ui) {
+  ViewedText viewed = ViewText(script);
+  const std::optional<std::vector<LineEdit>> edits =
+      BlockEdits(viewed.lines, toolbarId, buttons, ui);
+  if (!edits) return std::nullopt;
   // Splicing needs only where the lines lie.
   std::vector<std::string_view>().swap(viewed.lines);
   std::vector<std::string>().swap(viewed.decoded);
-  return SpliceLines(script, viewed.text, edits);
+  return SpliceLines(script, viewed.text, *edits);
 }
 
 std::optional<std::string> InsertToolbarText(const std::string& script,

@@ -91,18 +91,21 @@ std::string AdvancedCounter(std::string line, const Definition& counter, const N
                       FormatCInteger(advanced, read.form));
 }
 
-// Every definition of a counter that holds the value read is advanced.
+// Every definition of a counter that holds the value read is advanced, when the counter gave
+// values: a counter that gave none stays as written.
 void AddCounterEdits(const std::vector<std::string>& header, const SymbolValues& values,
                      const NextValues& next, std::vector<LineEdit>& edits) {
   for (const Definition& definition : ReadDefinitions(header)) {
     const bool command = definition.name == kCommandName;
     if (!command && definition.name != kResourceName) continue;
     const NextValue& read = command ? next.command : next.resource;
+    const GivenValues& given = command ? values.commands : values.resources;
     const std::optional<CInteger> number = ParseCInteger(definition.value);
-    if (!number || number->value != read.value || !definition.valueAt) continue;
+    if (given.values.empty() || !number || number->value != read.value || !definition.valueAt) {
+      continue;
+    }
     const std::size_t line = definition.valueAt->line;
-    const long long advanced = command ? values.commands.next : values.resources.next;
-    edits.push_back({line, 1, {AdvancedCounter(header[line], definition, read, advanced)}});
+    edits.push_back({line, 1, {AdvancedCounter(header[line], definition, read, given.next)}});
   }
 }
 
@@ -121,8 +124,10 @@ std::vector<LineEdit> SymbolEdits(const std::vector<std::string>& header, const 
   return edits;
 }
 
-bool ReportMissingFile(const std::string& path) {
-  DiagnosticLog("Can't open " + path, 3);
+// Told to the person as an error, and to the diagnostic log.
+bool ReportHeaderProblem(const std::string& text, Ui& ui) {
+  ui.Message(MessageKind::Error, text);
+  DiagnosticLog(text, 3);
   return false;
 }
 
@@ -147,7 +152,7 @@ bool TellOfValues(const GivenValues& given, std::size_t wanted, const ValueRange
 bool WriteHeader(const std::string& headerPath, const std::string& tempFolder,
                  const NewSymbols& symbols, const IdTable& known, Ui& ui) {
   std::string bytes;
-  if (!ReadFileBytes(headerPath, bytes)) return ReportMissingFile(headerPath);
+  if (!ReadFileBytes(headerPath, bytes)) return ReportHeaderProblem("Can't open " + headerPath, ui);
   const TextLines text = SplitText(bytes);
   const std::vector<std::string>& header = text.lines;
   const NextValues next = ReadNextValues(header);
@@ -157,11 +162,10 @@ bool WriteHeader(const std::string& headerPath, const std::string& tempFolder,
     return false;
   }
   if (next.command.value == 0 || next.resource.value == 0) {
-    DiagnosticLog(headerName +
-                      " is malformed. Morvane needs both _APS_NEXT_COMMAND_VALUE and "
-                      "_APS_NEXT_RESOURCE_VALUE defined!",
-                  3);
-    return false;
+    return ReportHeaderProblem(headerName +
+                                   " is malformed. Morvane needs both _APS_NEXT_COMMAND_VALUE and "
+                                   "_APS_NEXT_RESOURCE_VALUE defined!",
+                               ui);
   }
   const SymbolValues values = GiveSymbolValues(symbols, next, known);
   if (!TellOfValues(values.resources, symbols.resources.size(), kResourceValues, headerName, ui) ||
@@ -169,10 +173,9 @@ bool WriteHeader(const std::string& headerPath, const std::string& tempFolder,
     return false;
   }
   const std::string written = SpliceLines(bytes, text, SymbolEdits(header, symbols, next, values));
-  if (!WriteTempBytes(tempFolder, headerName, written)) {
-    return ReportMissingFile(JoinPath(tempFolder, headerName));
-  }
-  return true;
+  const std::string output = JoinPath(tempFolder, headerName);
+  return WriteTempBytes(tempFolder, headerName, written) ||
+         ReportHeaderProblem("Can't open " + output, ui);
 }
 
 }  // namespace

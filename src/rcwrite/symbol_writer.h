@@ -44,17 +44,19 @@ NewSymbols SymbolsToDefine(const std::vector<ButtonEntry>& buttons, const std::s
 // The header with a definition line per new symbol, resources valued from the resource counter
 // and commands from the command counter (see GiveValues: each skips the values the known symbols
 // use, as 16-bit IDs, and stays within its range), placed after the definitions above the marker
-// line (at the end of a header without marker); both next-value definitions are set one above the
-// last value given out, in the form they had. Every other line of the header stays as it is.
+// line (at the end of a header without marker); a next-value definition is set one above the last
+// value its counter gave out, in the form it had, and stays as it was when its counter gave none.
+// Every other line of the header stays as it is: without new symbols, every line does.
 std::vector<std::string> DefineSymbols(const std::vector<std::string>& header,
                                        const NewSymbols& symbols, const NextValues& next,
                                        const IdTable& known);
 
 // Writes the header, with the symbols the buttons and a new toolbar's bitmap bring defined, as
-// the header's name in the temp folder, in the header's own encoding and line ends. False when a
-// file cannot be opened, a next-value line is missing or zero, a counter is no number or a range
-// has no free value left (said to the person); file errors are reported. A counter that starts
-// again at the bottom of its range is told as a warning.
+// the header's name in the temp folder, in the header's own encoding and line ends: the header's
+// very bytes when nothing is new. False when a file cannot be opened, a next-value line is missing
+// or zero, a counter is no number or a range has no free value left (each told to the person as
+// an error naming the file); file errors are reported. A counter that starts again at the bottom
+// of its range is told as a warning.
 bool WriteHeaderSymbols(const std::string& headerPath, const std::string& tempFolder,
                         const std::vector<ButtonEntry>& buttons, const std::string& newBitmapId,
                         const IdTable& known, Ui& ui);

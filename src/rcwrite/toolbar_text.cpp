@@ -12,11 +12,13 @@ std::string BitmapLine(const std::string& bitmapId, const std::string& fileName,
   return bitmapId + keyword + "\"res\\\\" + fileName + "\"";
 }
 
+std::string ToolbarEntryLine(const ButtonEntry& entry) {
+  return entry.Kind == kButtonKind ? "\tBUTTON\t" + entry.Command : "\tSEPARATOR";
+}
+
 std::vector<std::string> ToolbarBlockLines(const std::vector<ButtonEntry>& buttons) {
   std::vector<std::string> lines{"BEGIN"};
-  for (const ButtonEntry& entry : buttons) {
-    lines.push_back(entry.Kind == kButtonKind ? "\tBUTTON\t" + entry.Command : "\tSEPARATOR");
-  }
+  for (const ButtonEntry& entry : buttons) lines.push_back(ToolbarEntryLine(entry));
   lines.push_back("END");
   return lines;
 }

@@ -16,7 +16,9 @@ inline constexpr int kVc6Dialect = 1;
 std::string ToolbarHeaderLine(const std::string& toolbarId, int width, int height, int dialect);
 // The bitmap line of a new toolbar: its file always lies in the project's res folder.
 std::string BitmapLine(const std::string& bitmapId, const std::string& fileName, int dialect);
-// BEGIN, a BUTTON line per entry of kind BUTTON and a SEPARATOR line per other entry, END.
+// The BUTTON line of an entry of kind BUTTON, the SEPARATOR line of any other.
+std::string ToolbarEntryLine(const ButtonEntry& entry);
+// BEGIN, the line of each entry, END.
 std::vector<std::string> ToolbarBlockLines(const std::vector<ButtonEntry>& buttons);
 
 // The toolbar's header and block as plain text, each line ended by a line feed: what "Copy to

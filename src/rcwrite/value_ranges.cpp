@@ -34,7 +34,11 @@ GivenValues GiveValues(long long start, std::size_t count, const IdTable& known,
     if (given.restarted && value >= tried) break;
     if (!known.UsesValue(value)) given.values.push_back(value);
   }
-  given.next = (given.values.empty() ? start : given.values.back() + 1) + 1;
+  if (given.values.empty()) {
+    given.next = start;
+    return given;
+  }
+  given.next = given.values.back() + 1;
   if (given.next > range.last) {
     given.restarted = true;
     given.next = LowestFree(range, known, given.values).value_or(range.first);

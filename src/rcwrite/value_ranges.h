@@ -26,13 +26,13 @@ inline constexpr ValueRange kResourceValues{1,   0x7FFF,   "resource",
 // The values given to new symbols from a counter on, and the counter after them.
 struct GivenValues {
   std::vector<long long> values;  // fewer than asked for when the range has no more free ones
-  long long next = 0;             // one above the last value given, as the resource editor reads it
+  long long next = 0;             // one above the last value given; start when none is
   bool restarted = false;         // the counter went past the range and started again
 };
 
 // Values for count new symbols from start up, each one no known symbol uses; past the range's
-// last, the lowest free ones from its first. The counter after them skips one value (a quirk
-// of the files the program has always written) and starts again the same way.
+// last, the lowest free ones from its first. The counter after them is one above the last value
+// given and, past the range, starts again the same way; it stays at start when none is given.
 GivenValues GiveValues(long long start, std::size_t count, const IdTable& known,
                        const ValueRange& range);
 

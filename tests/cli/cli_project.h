@@ -1,8 +1,11 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <regex>
@@ -28,6 +31,16 @@ struct CliProject {
     script = dir.File("app.rc");
   }
 };
+
+// The file with the first occurrence of what replaced by with; a failure of the test when the
+// file has none.
+inline void Replace(const std::string& path, const std::string& what, const std::string& with) {
+  std::string text = ReadBytes(path);
+  const auto at = text.find(what);
+  ASSERT_NE(at, std::string::npos) << what;
+  text.replace(at, what.size(), with);
+  std::ofstream(path, std::ios::binary) << text;
+}
 
 // Every file of the project with its bytes.
 inline FileSnapshot Snapshot(const CliProject& project) {

@@ -15,16 +15,9 @@ namespace {
 
 using test::CliProject;
 using test::ReadBytes;
+using test::Replace;
 using test::RunTool;
 using test::Snapshot;
-
-void Replace(const std::string& path, const std::string& what, const std::string& with) {
-  std::string text = ReadBytes(path);
-  const auto at = text.find(what);
-  ASSERT_NE(at, std::string::npos) << what;
-  text.replace(at, what.size(), with);
-  std::ofstream(path, std::ios::binary) << text;
-}
 
 const std::string kLiveHeader = "IDR_MAINFRAME TOOLBAR 16, 15";
 // Two blocks the compiler does not read, with other buttons and another size.

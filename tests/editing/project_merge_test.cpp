@@ -74,8 +74,8 @@ TEST_F(Generate, ReplacesScriptAndHeaderAfterBackupsAndWritesTheStrip) {
             "// Next default values for new objects\r\n"
             "// \r\n"
             "#ifdef APSTUDIO_INVOKED\r\n"
-            "#define _APS_NEXT_RESOURCE_VALUE        130\r\n"
-            "#define _APS_NEXT_COMMAND_VALUE         32773\r\n"
+            "#define _APS_NEXT_RESOURCE_VALUE        129\r\n"
+            "#define _APS_NEXT_COMMAND_VALUE         32772\r\n"
             "#endif\r\n");
   const Picture written = Load(strip);
   ASSERT_EQ(written.Width(), 12) << "one cell per button";
@@ -468,7 +468,7 @@ TEST_F(NewToolbarGenerate, ASecondGenerateReplacesTheInsertedBlock) {
   const std::string symbols = ReadBytes(header);
   EXPECT_EQ(symbols.find("#define IDR_Tools"), symbols.rfind("#define IDR_Tools"));
   EXPECT_NE(symbols.find("#define IDR_Tools        129\r\n#define ID_TOOL_A        32771\r\n"
-                         "#define ID_TOOL_B        32773\r\n"),
+                         "#define ID_TOOL_B        32772\r\n"),
             std::string::npos);
 }
 

@@ -101,12 +101,12 @@ TEST(DefineSymbols, WritesTheCountersBackInTheFormTheyHad) {
     const char* written;
   };
   for (const Case& c :
-       {Case{"32774L", 0, "32775L"}, Case{"0x8006", 0, "0x8007"}, Case{"0x8006", 2, "0x8009"},
-        Case{"0X80FE", 0, "0X80FF"}, Case{"0x800f", 0, "0x8010"}, Case{"0x00FF", 0, "0x0100"},
-        Case{"0100006", 0, "0100007"}, Case{"9ul", 0, "10ul"}, Case{"32771", 1, "32773"}}) {
+       {Case{"32774L", 1, "32775L"}, Case{"0x8006", 1, "0x8007"}, Case{"0x8006", 2, "0x8008"},
+        Case{"0X80FE", 1, "0X80FF"}, Case{"0x800f", 1, "0x8010"}, Case{"0x00FF", 1, "0x0100"},
+        Case{"0100006", 1, "0100007"}, Case{"9ul", 1, "10ul"}, Case{"32771", 1, "32772"}}) {
     const Lines header{"#define _APS_NEXT_RESOURCE_VALUE 129",
                        std::string("#define _APS_NEXT_COMMAND_VALUE ") + c.read};
-    NewSymbols symbols;
+    NewSymbols symbols{{"IDR_NEW"}, {}};
     for (std::size_t i = 0; i < c.newCommands; ++i)
       symbols.commands.push_back("ID_NEW_" + std::to_string(i));
     const Lines written = DefineSymbols(header, symbols, ReadNextValues(header), IdTable());
@@ -122,8 +122,7 @@ TEST_F(SymbolWriting, GivesNewButtonsTheNextCommandValues) {
   Lines expected = kHeader;
   expected.insert(expected.begin() + 2,
                   {"#define ID_TOOL_A        32771", "#define ID_TOOL_B        32772"});
-  expected[8] = "#define _APS_NEXT_RESOURCE_VALUE        130";
-  expected[9] = "#define _APS_NEXT_COMMAND_VALUE         32774";
+  expected[9] = "#define _APS_NEXT_COMMAND_VALUE         32773";
   EXPECT_EQ(Written(), expected);
   EXPECT_TRUE(f.ui.shown.empty());
   EXPECT_TRUE(diagnostics.logged.empty());
@@ -141,20 +140,18 @@ TEST_F(SymbolWriting, DefinesOnlySymbolsNobodyDefinesYet) {
   const Lines written = Written();
   EXPECT_EQ(Lines(written.begin() + 2, written.begin() + 5),
             (Lines{"#define IDR_TOOLS        129", "#define ID_TWICE        32771", ""}));
-  EXPECT_EQ(written[8], "#define _APS_NEXT_RESOURCE_VALUE        131");
-  EXPECT_EQ(written[9], "#define _APS_NEXT_COMMAND_VALUE         32773");
+  EXPECT_EQ(written[8], "#define _APS_NEXT_RESOURCE_VALUE        130");
+  EXPECT_EQ(written[9], "#define _APS_NEXT_COMMAND_VALUE         32772");
 }
 
-TEST_F(SymbolWriting, WithoutNewSymbolsOnlyTheNextValuesMove) {
-  f.editor.m_buttons = {ButtonEntry::Button("ID_NEVER_DEFINED")};
+TEST_F(SymbolWriting, WithoutNewSymbolsTheHeaderStaysAsItWas) {
+  f.editor.m_buttons = {ButtonEntry::Button("ID_NEVER_DEFINED"), NewButton("ID_TOOL_PEN")};
   for (int run = 1; run <= 2; ++run) {
     ASSERT_TRUE(WriteIdsToResource(f.editor, f.editor.m_symbolFilePath));
     project.Write("resource.h", ReadBytes(f.WorkFile("resource.h")));
   }
-  Lines expected = kHeader;
-  expected[6] = "#define _APS_NEXT_RESOURCE_VALUE        131";
-  expected[7] = "#define _APS_NEXT_COMMAND_VALUE         32773";
-  EXPECT_EQ(Written(), expected) << "no empty line is added before the marker";
+  EXPECT_EQ(ReadBytes(f.WorkFile("resource.h")), EncodeText(kHeader, {}))
+      << "neither counter moves, no empty line is added before the marker";
 }
 
 TEST_F(SymbolWriting, AHeaderWithoutMarkerGetsItsDefinitionsAtTheEnd) {
@@ -164,8 +161,8 @@ TEST_F(SymbolWriting, AHeaderWithoutMarkerGetsItsDefinitionsAtTheEnd) {
   f.editor.m_buttons = {NewButton("ID_TOOL_A")};
   ASSERT_TRUE(WriteIdsToResource(f.editor, f.editor.m_symbolFilePath));
   EXPECT_EQ(Written(),
-            (Lines{"#define IDR_MAINFRAME 128", "#define _APS_NEXT_RESOURCE_VALUE 130",
-                   "#define _APS_NEXT_COMMAND_VALUE 32773", "", "#define ID_TOOL_A        32771"}));
+            (Lines{"#define IDR_MAINFRAME 128", "#define _APS_NEXT_RESOURCE_VALUE 129",
+                   "#define _APS_NEXT_COMMAND_VALUE 32772", "", "#define ID_TOOL_A        32771"}));
 }
 
 TEST_F(SymbolWriting, NextValuesAboveTheMarkerNeverRepeatAGivenValue) {
@@ -175,7 +172,7 @@ TEST_F(SymbolWriting, NextValuesAboveTheMarkerNeverRepeatAGivenValue) {
   f.editor.m_buttons = {NewButton("ID_TOOL_A")};
   ASSERT_TRUE(WriteIdsToResource(f.editor, f.editor.m_symbolFilePath));
   EXPECT_EQ(Written(),
-            (Lines{"#define _APS_NEXT_RESOURCE_VALUE 130", "#define _APS_NEXT_COMMAND_VALUE 32773",
+            (Lines{"#define _APS_NEXT_RESOURCE_VALUE 129", "#define _APS_NEXT_COMMAND_VALUE 32772",
                    "#define ID_TOOL_A        32771", "", kNextValuesMarker}));
 }
 
@@ -206,15 +203,15 @@ TEST_F(SymbolWriting, ChangeOnlyTheirLinesAndKeepEveryOtherByte) {
       "#define _APS_NEXT_RESOURCE_VALUE 129\r\n"
       "#define _APS_NEXT_COMMAND_VALUE 32771\r\n";
   const std::string advanced =
-      "#define _APS_NEXT_RESOURCE_VALUE 130\r\n"
-      "#define _APS_NEXT_COMMAND_VALUE 32773\r\n";
+      "#define _APS_NEXT_RESOURCE_VALUE 129\r\n"
+      "#define _APS_NEXT_COMMAND_VALUE 32772\r\n";
   const Case cases[] = {
       {"a CR LF header keeps its LF lines, its 8-bit bytes and its open last line",
        "#define IDR_MAINFRAME 128\r\n// caf\xE9\n#define ID_X 5\r\n",
        "\r\n// Next default values for new objects\r\n#ifdef APSTUDIO_INVOKED\n",
        "#define _APS_NEXT_RESOURCE_VALUE 129\n#define _APS_NEXT_COMMAND_VALUE 32771\n", "#endif",
        "#define ID_TOOL_A        32771\r\n",
-       "#define _APS_NEXT_RESOURCE_VALUE 130\n#define _APS_NEXT_COMMAND_VALUE 32773\n"},
+       "#define _APS_NEXT_RESOURCE_VALUE 129\n#define _APS_NEXT_COMMAND_VALUE 32772\n"},
       {"a UTF-16 header keeps a lone surrogate and an odd final byte",
        "\xFF\xFE" + utf16("// ") + std::string("\x00\xD8", 2) + utf16("\r\n"),
        utf16("\r\n// Next default values for new objects\r\n"), utf16(counters),
@@ -231,22 +228,22 @@ TEST_F(SymbolWriting, ChangeOnlyTheirLinesAndKeepEveryOtherByte) {
 }
 
 TEST_F(SymbolWriting, AMissingNextValueLineIsMalformed) {
+  const std::string malformed =
+      "resource.h is malformed. Morvane needs both _APS_NEXT_COMMAND_VALUE and "
+      "_APS_NEXT_RESOURCE_VALUE defined!";
   for (const Lines& header :
        {Lines{"#define _APS_NEXT_COMMAND_VALUE 32771"},
         Lines{"#define _APS_NEXT_COMMAND_VALUE 0", "#define _APS_NEXT_RESOURCE_VALUE 129"}}) {
     project.Write("resource.h", EncodeText(header, {}));
     diagnostics.logged.clear();
+    f.ui.shown.clear();
     EXPECT_FALSE(WriteIdsToResource(f.editor, f.editor.m_symbolFilePath));
-    EXPECT_EQ(diagnostics.logged,
-              (std::vector<std::pair<std::string, int>>{
-                  {"resource.h is malformed. Morvane needs both _APS_NEXT_COMMAND_VALUE and "
-                   "_APS_NEXT_RESOURCE_VALUE defined!",
-                   3}}));
+    EXPECT_EQ(diagnostics.logged, (std::vector<std::pair<std::string, int>>{{malformed, 3}}));
+    EXPECT_EQ(f.ui.shown, (std::vector<ScriptedUi::Shown>{{MessageKind::Error, malformed}}));
   }
-  EXPECT_TRUE(f.ui.shown.empty());
 }
 
-TEST_F(SymbolWriting, AnUnopenableHeaderOrOutputIsLoggedOnly) {
+TEST_F(SymbolWriting, AnUnopenableHeaderOrOutputIsShownAndLogged) {
   EXPECT_FALSE(WriteIdsToResource(f.editor, project.File("other.h")));
   f.editor.m_tempFolder = project.File("no-folder") + "/";
   EXPECT_FALSE(WriteIdsToResource(f.editor, f.editor.m_symbolFilePath));
@@ -257,7 +254,9 @@ TEST_F(SymbolWriting, AnUnopenableHeaderOrOutputIsLoggedOnly) {
   EXPECT_EQ(output.rfind("Can't open " + f.editor.m_tempFolder, 0), 0u) << output;
   EXPECT_TRUE(output.ends_with(PathSeparator() + std::string("resource.h"))) << output;
   EXPECT_EQ(level, 3);
-  EXPECT_TRUE(f.ui.shown.empty());
+  ASSERT_EQ(f.ui.shown.size(), 2u);
+  EXPECT_EQ(f.ui.shown[0], (ScriptedUi::Shown{MessageKind::Error, diagnostics.logged[0].first}));
+  EXPECT_EQ(f.ui.shown[1], (ScriptedUi::Shown{MessageKind::Error, output}));
 }
 
 TEST_F(SymbolWriting, AnUnreadableSymbolFileAsksWhetherToAbort) {
@@ -312,8 +311,8 @@ TEST_F(SymbolWriting, NewValuesSkipEveryValueADefinitionUses) {
   EXPECT_EQ(Lines(written.begin() + 3, written.begin() + 6),
             (Lines{"#define IDR_TOOLS        131", "#define ID_TOOL_A        32777",
                    "#define ID_TOOL_B        32778"}));
-  EXPECT_EQ(written.back(), "#define _APS_NEXT_COMMAND_VALUE 32780");
-  EXPECT_EQ(written[written.size() - 2], "#define _APS_NEXT_RESOURCE_VALUE 133");
+  EXPECT_EQ(written.back(), "#define _APS_NEXT_COMMAND_VALUE 32779");
+  EXPECT_EQ(written[written.size() - 2], "#define _APS_NEXT_RESOURCE_VALUE 132");
 }
 
 TEST_F(SymbolWriting, ACounterThatIsNoNumberStopsWithTheHeadersRealName) {

@@ -119,6 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"no button size",
                   {{"app.rc", Replaced(kLintScript, "16, 15", "0, 15")}},
                   {"app.rc:3: error toolbar-size"}},
+        CheckCase{"a TOOLBAR line indented by blanks is checked like any other",
+                  {{"app.rc", Replaced(kLintScript, "IDR_MAINFRAME TOOLBAR 16, 15",
+                                       " \tIDR_MAINFRAME TOOLBAR 0, 15")}},
+                  {"app.rc:3: error toolbar-size"}},
         CheckCase{"blocks of one ID that differ",
                   {{"app.rc", kLintScript + kSecondLanguage + "    BUTTON ID_EDIT_RED\nEND\n"}},
                   // The second block draws from the same strip, which has a cell too many for it.

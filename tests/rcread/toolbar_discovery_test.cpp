@@ -21,6 +21,7 @@ TEST(FindToolbarIds, ListsTheSymbolsThatNameAToolbarInSymbolFileOrder) {
                                        "#define IDR_TABBED 132\r\n"
                                        "#define IDR_APPTYPE 133\r\n"
                                        "#define IDR_APPTYPE_SRVR_IP 134\r\n"
+                                       "#define IDR_INDENTED 135\r\n"
                                        "#define IDR_MAINFRAME 129\r\n");
   const std::string script = dir.Write("app.rc",
                                        "IDR_MAINFRAME TOOLBAR 16, 15\r\n"
@@ -31,12 +32,13 @@ TEST(FindToolbarIds, ListsTheSymbolsThatNameAToolbarInSymbolFileOrder) {
                                        "IDR_APPTYPE MENU\r\n"
                                        "IDR_LATE TOOLBAR 16, 15\r\n"
                                        "IDR_UNUSED BITMAP \"res\\\\TOOLBARS.bmp\"\r\n"
-                                       "IDR_NUMBER_ONLY TOOLBAR 16, 15\r\n");
+                                       "IDR_NUMBER_ONLY TOOLBAR 16, 15\r\n"
+                                       " \t IDR_INDENTED TOOLBAR 16, 15\r\n");
   std::vector<std::string> ids{"stale"};
   ScriptedUi ui;
   ASSERT_TRUE(FindToolbarIds(header, script, ids, ui));
   EXPECT_EQ(ids, (std::vector<std::string>{"IDR_LATE", "IDR_MAINFRAME", "IDR_TABBED",
-                                           "IDR_APPTYPE_SRVR_IP"}))
+                                           "IDR_APPTYPE_SRVR_IP", "IDR_INDENTED"}))
       << "a symbol that is only part of a toolbar's name is no toolbar";
   EXPECT_TRUE(ui.shown.empty());
 }
@@ -71,7 +73,8 @@ TEST(ToolbarHeaderName, IsTheFirstWordWhenTheSecondIsTheKeyword) {
         Case{"ID  TOOLBAR\t16,15", "ID"}, Case{"ID toolbar 16, 15", "ID"},
         Case{"ID TOOLBAR DISCARDABLE 16, 15", "ID"}, Case{"ID TOOLBARS 1", std::nullopt},
         Case{"ID xTOOLBAR 1", std::nullopt}, Case{"ID TOOLBAR", std::nullopt},
-        Case{"TOOLBAR 16, 15", std::nullopt}, Case{" ID TOOLBAR 16, 15", std::nullopt},
+        Case{"TOOLBAR 16, 15", std::nullopt}, Case{" ID TOOLBAR 16, 15", "ID"},
+        Case{"\t  ID\tTOOLBAR 16, 15", "ID"}, Case{"  TOOLBAR 16, 15", std::nullopt},
         Case{"IDR_A IDR_B TOOLBAR 16, 15", std::nullopt},
         Case{"ID BITMAP \"res\\\\TOOLBAR.bmp\"", std::nullopt}}) {
     EXPECT_EQ(ToolbarHeaderName(c.line), c.name) << c.line;

@@ -290,10 +290,21 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   "",
                   {kParseWarning}},
+        ParseCase{"a header and a bitmap line indented by blanks are read",
+                  "  IDR_MAINFRAME BITMAP \"res\\\\Toolbar.bmp\"\r\n"
+                  " \tIDR_MAINFRAME TOOLBAR 16, 15\r\n" +
+                      kBlock,
+                  true,
+                  16,
+                  15,
+                  "IDR_MAINFRAME",
+                  "ID_FILE_NEW;|ID_APP_ABOUT;",
+                  "res\\\\Toolbar.bmp",
+                  {}},
         ParseCase{"other case or other toolbars are not read",
                   "idr_mainframe TOOLBAR 16, 15\r\n" + kBlock +
                       "IDR_MAINFRAMEX TOOLBAR 16, 15\r\n" + kBlock +
-                      " IDR_MAINFRAME TOOLBAR 16, 15\r\n" + kBlock,
+                      "  IDR_MAINFRAMEX TOOLBAR 16, 15\r\n" + kBlock,
                   false,
                   0,
                   0,

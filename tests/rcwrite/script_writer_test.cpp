@@ -95,7 +95,12 @@ TEST(ReplaceToolbarBlock, WritesTheBlocksOfTheIdentifierOnly) {
       {"an END with blanks and a comment ends the block, nothing after it is lost",
        {"IDR_TOOLS TOOLBAR 16, 15", "BEGIN", "  BUTTON ID_OLD // END", "  END  // tools",
         "IDR_X MENU", "BEGIN", "END"},
-       Concat({{"IDR_TOOLS TOOLBAR 16, 15"}, kNewBlock, {"IDR_X MENU", "BEGIN", "END"}})},
+       Concat({{"IDR_TOOLS TOOLBAR 16, 15", "BEGIN", "\tBUTTON\tID_A // END", "\tSEPARATOR",
+                "\tBUTTON\tID_B", "END  // tools"},
+               {"IDR_X MENU", "BEGIN", "END"}})},
+      {"a header indented by blanks stays as it was",
+       Concat({{" \tIDR_TOOLS TOOLBAR 16, 15"}, oldBlock, {"after"}}),
+       Concat({{" \tIDR_TOOLS TOOLBAR 16, 15"}, kNewBlock, {"after"}})},
       {"a block in braces ends at its brace: the next toolbar stays",
        Concat({{"IDR_TOOLS TOOLBAR 16, 15", "{", "    BUTTON ID_OLD", "}"}, next}),
        Concat({{"IDR_TOOLS TOOLBAR 16, 15"}, kNewBlock, next})},
@@ -168,6 +173,95 @@ TEST(ReplaceToolbarBlock, WritesTheBlocksOfTheIdentifierOnly) {
       EXPECT_EQ(result.output, Crlf(*c.expected)) << c.what;
     }
     EXPECT_EQ(result.shown, c.shown) << c.what;
+  }
+}
+
+TEST(ReplaceToolbarBlock, KeepsTheBlocksCommentsWithTheirEntries) {
+  struct Case {
+    const char* what;
+    ScriptLines block;  // BEGIN to END
+    std::vector<ButtonEntry> buttons;
+    ScriptLines expected;
+  };
+  const auto button = [](const char* command) { return ButtonEntry::Button(command); };
+  const ButtonEntry separator = ButtonEntry::Separator();
+  const ScriptLines colours{"BEGIN // the colours",
+                            "    // warm",
+                            "    BUTTON      ID_RED      // first",
+                            "    BUTTON      ID_GREEN",
+                            "",
+                            "    SEPARATOR               // cold ones next",
+                            "    /* cold,",
+                            "       and the last */",
+                            "    BUTTON      ID_BLUE",
+                            "END // IDR_TOOLS"};
+  const Case cases[] = {
+      {"the same entries: every comment and blank line stays",
+       colours,
+       {button("ID_RED"), button("ID_GREEN"), separator, button("ID_BLUE")},
+       {"BEGIN // the colours", "    // warm", "\tBUTTON\tID_RED      // first",
+        "\tBUTTON\tID_GREEN", "", "\tSEPARATOR               // cold ones next", "    /* cold,",
+        "       and the last */", "\tBUTTON\tID_BLUE", "END // IDR_TOOLS"}},
+      {"a moved button takes the lines above it and its line's comment along",
+       colours,
+       {button("ID_BLUE"), button("ID_GREEN"), separator, button("ID_RED")},
+       {"BEGIN // the colours", "    /* cold,", "       and the last */", "\tBUTTON\tID_BLUE",
+        "\tBUTTON\tID_GREEN", "", "\tSEPARATOR               // cold ones next", "    // warm",
+        "\tBUTTON\tID_RED      // first", "END // IDR_TOOLS"}},
+      {"a deleted button's line goes, the lines above it stay above the next entry",
+       colours,
+       {button("ID_GREEN"), separator, button("ID_BLUE")},
+       {"BEGIN // the colours", "    // warm", "\tBUTTON\tID_GREEN", "",
+        "\tSEPARATOR               // cold ones next", "    /* cold,", "       and the last */",
+        "\tBUTTON\tID_BLUE", "END // IDR_TOOLS"}},
+      {"the lines above a deleted last entry stay before END",
+       colours,
+       {button("ID_RED"), button("ID_GREEN"), separator},
+       {"BEGIN // the colours", "    // warm", "\tBUTTON\tID_RED      // first",
+        "\tBUTTON\tID_GREEN", "", "\tSEPARATOR               // cold ones next", "    /* cold,",
+        "       and the last */", "END // IDR_TOOLS"}},
+      {"a renamed button keeps its comments, and so does the separator after it",
+       colours,
+       {button("ID_RED"), button("ID_LIME"), separator, button("ID_BLUE")},
+       {"BEGIN // the colours", "    // warm", "\tBUTTON\tID_RED      // first",
+        "\tBUTTON\tID_LIME", "", "\tSEPARATOR               // cold ones next", "    /* cold,",
+        "       and the last */", "\tBUTTON\tID_BLUE", "END // IDR_TOOLS"}},
+      {"buttons renamed one after the other keep theirs",
+       colours,
+       {button("ID_ORANGE"), button("ID_LIME"), separator, button("ID_BLUE")},
+       {"BEGIN // the colours", "    // warm", "\tBUTTON\tID_ORANGE      // first",
+        "\tBUTTON\tID_LIME", "", "\tSEPARATOR               // cold ones next", "    /* cold,",
+        "       and the last */", "\tBUTTON\tID_BLUE", "END // IDR_TOOLS"}},
+      {"new entries come without comments",
+       colours,
+       {button("ID_NEW"), button("ID_RED"), separator, button("ID_GREEN"), separator,
+        button("ID_BLUE")},
+       {"BEGIN // the colours", "\tBUTTON\tID_NEW", "    // warm", "\tBUTTON\tID_RED      // first",
+        "\tSEPARATOR", "\tBUTTON\tID_GREEN", "", "\tSEPARATOR               // cold ones next",
+        "    /* cold,", "       and the last */", "\tBUTTON\tID_BLUE", "END // IDR_TOOLS"}},
+      {"a separator is told apart from another by the button before it",
+       {"BEGIN", "BUTTON ID_A", "// one", "SEPARATOR // after A", "BUTTON ID_B", "// two",
+        "SEPARATOR // after B", "BUTTON ID_C", "END"},
+       {button("ID_A"), button("ID_B"), separator, button("ID_C")},
+       {"BEGIN", "\tBUTTON\tID_A", "// one", "\tBUTTON\tID_B", "// two", "\tSEPARATOR // after B",
+        "\tBUTTON\tID_C", "END"}},
+      {"a comment that runs on out of an entry's line, or into it, stays with the entry",
+       {"{ /* the", "   block */", "  BUTTON ID_A /* a", "   still a */", "  /* b */ BUTTON ID_B",
+        "}"},
+       {button("ID_B"), button("ID_A")},
+       {"BEGIN /* the", "   block */", "  /* b */ \tBUTTON\tID_B", "\tBUTTON\tID_A /* a",
+        "   still a */", "END"}},
+      {"a comment that joins two entries' lines is dropped with them: the entries stay whole",
+       {"BEGIN", "  // kept", "  BUTTON ID_A /* a", "  */ BUTTON ID_B", "END"},
+       {button("ID_B"), button("ID_A")},
+       {"BEGIN", "\tBUTTON\tID_B", "  // kept", "\tBUTTON\tID_A", "END"}},
+  };
+  for (const Case& c : cases) {
+    const Written result =
+        Replaced(Crlf(Concat({{"IDR_TOOLS TOOLBAR 16, 15"}, c.block, {"after"}})), c.buttons);
+    ASSERT_TRUE(result.written) << c.what;
+    EXPECT_EQ(result.output, Crlf(Concat({{"IDR_TOOLS TOOLBAR 16, 15"}, c.expected, {"after"}})))
+        << c.what;
   }
 }
 
