@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "bitmaps/strip_reduction.h"
+#include "picture_fixture.h"
 #include "test_pictures.h"
 
 namespace morvane {
@@ -38,22 +39,12 @@ TEST(OversizedStripProblem, RefusesCellsBeyondTheLargestPicture) {
 const Rgb kBackground = test::Grey(192);
 
 // Three 4 x 3 cells of true colours, more than 16 of them so that a reduction to 16 has to find
-// its colours, with the background at each cell's bottom-left pixel and, beside it, a grey one
-// step from the background, which the reduction keeps off the background's entry. With alpha the
-// background pixels are transparent and one pixel of the first cell is half so.
+// its colours, with the background at each cell's bottom-left pixel. With alpha the background
+// pixels are transparent and one pixel of the first cell is half so.
 Picture TrueColours(bool alpha) {
-  Picture picture(12, 3, 24);
-  for (int y = 0; y < 3; ++y) {
-    for (int x = 0; x < 12; ++x) {
-      picture.SetPixelColour(
-          x, y,
-          Rgb{static_cast<std::uint8_t>(x * 20), static_cast<std::uint8_t>(y * 80),
-              static_cast<std::uint8_t>(100 + x * 10)});
-    }
-  }
+  Picture picture = test::DistinctColours(12, 3, 0);
   for (int x = 0; x < 12; x += 4) {
     picture.SetPixelColour(x, 0, kBackground);
-    picture.SetPixelColour(x + 1, 0, test::Grey(193));
     if (alpha) picture.SetPixelAlpha(x, 0, 0);
   }
   if (alpha) picture.SetPixelAlpha(2, 1, 128);
@@ -82,6 +73,17 @@ TEST(WithTrueColourCells, TakesTheVariantsCellsThatAreInStepWithTheStrip) {
   const Edit none = [](Picture&, Picture&) {};
   const Case cases[] = {
       {"16 colours", 4, none, {}},
+      {"16 colours, a grey nearest the background written with another entry",
+       4,
+       [](Picture& strip, Picture& variant) {
+         variant = test::PictureOf(std::vector(3, std::vector(12, test::Grey(170))));
+         variant.SetPixelColour(5, 1, test::Grey(190));
+         strip = Picture(12, 3, 4);
+         strip.SetColourTable({test::Grey(170), Rgb{255, 0, 0}, Rgb{0, 0, 255}, Rgb{0, 255, 0},
+                               Rgb{}, Rgb{}, Rgb{}, Rgb{}, Rgb{}, Rgb{}, Rgb{}, Rgb{}, Rgb{}, Rgb{},
+                               Rgb{}, kBackground});
+       },
+       {}},
       {"256 colours", 8, none, {}},
       {"true colour", 24, none, {}},
       {"32 bits with alpha", 32, none, {}},

@@ -104,15 +104,7 @@ TEST(LoadToolbarBitmap, AScriptWithoutAFolderFindsItsStripInTheCurrentFolder) {
 
 // Two cells of 4 x 3 pixels, each a colour of its own, more than a 16-colour strip keeps.
 imagekit::Picture TrueColourCells() {
-  imagekit::Picture picture(8, 3, 24);
-  for (int y = 0; y < 3; ++y) {
-    for (int x = 0; x < 8; ++x) {
-      picture.SetPixelColour(
-          x, y,
-          Rgb{static_cast<std::uint8_t>(x * 31), static_cast<std::uint8_t>(y * 90),
-              static_cast<std::uint8_t>(200 - x * 7)});
-    }
-  }
+  imagekit::Picture picture = test::DistinctColours(8, 3, 0);
   picture.SetPixelColour(0, 0, kCorner);
   picture.SetPixelColour(4, 0, kCorner);
   return picture;

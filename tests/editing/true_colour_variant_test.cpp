@@ -30,15 +30,7 @@ Picture Load(const std::string& path) {
 // A 4 x 3 button of twelve colours of its own but for its transparent bottom-left pixel: two of
 // them hold more colours than a 16-colour strip keeps.
 Picture ManyColours(int seed) {
-  Picture picture(4, 3, 24);
-  for (int y = 0; y < 3; ++y) {
-    for (int x = 0; x < 4; ++x) {
-      picture.SetPixelColour(
-          x, y,
-          Rgb{static_cast<std::uint8_t>(seed * 100 + x * 13), static_cast<std::uint8_t>(y * 70 + 9),
-              static_cast<std::uint8_t>(30 + x * 41)});
-    }
-  }
+  Picture picture = test::DistinctColours(4, 3, seed);
   picture.SetPixelColour(0, 0, kCorner);
   return picture;
 }
