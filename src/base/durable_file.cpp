@@ -157,15 +157,17 @@ void SyncFolder(const std::string& folder) {
 
 #endif
 
+// A failure is told of the file replaced, never of the staged copy.
 void ReplaceFileDurably(const std::string& path, const std::string& bytes) {
+  std::error_code ec;
+  if (fs::is_directory(fs::symlink_status(path, ec))) throw FolderInTheWayError(path);
   const std::string staged = path + ".morvane-new";
   try {
     WriteFileDurably(staged, bytes);
     RenameOver(staged, path);
-  } catch (const FileError&) {
-    std::error_code ec;
+  } catch (const FileError& error) {
     fs::remove(staged, ec);
-    throw;
+    throw FileError(path, error.Code());
   }
   const fs::path folder = fs::path(path).parent_path();
   SyncFolder(folder.empty() ? "." : folder.string());

@@ -24,7 +24,8 @@ void FlushFile(const std::string& path);
 void LinkDurably(const std::string& from, const std::string& to);
 
 // Replaces the file with the bytes in one step: staged in full beside it, flushed, renamed over
-// it; a failure leaves the file as it was and removes the staged copy. Throws FileError.
+// it; a failure leaves the file as it was and removes the staged copy. Throws FileError naming the
+// file, also when staging failed; a folder in its place is FolderInTheWayError.
 void ReplaceFileDurably(const std::string& path, const std::string& bytes);
 
 // Flushes the folder's entries (new names, renames, removals) to the disk. Throws FileError.

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 
+#include "base/file_error.h"
 #include "base/transaction_steps.h"
 
 namespace fs = std::filesystem;
@@ -39,9 +40,10 @@ void RefuseUnwritable(const std::string& target, Origin origin) {
   std::error_code ec;
   const fs::file_status status = fs::status(target, ec);
   if (ec || !fs::exists(status)) return;
+  if (fs::is_directory(status)) throw StepFailure{origin, FolderInTheWayText(target)};
   constexpr fs::perms kWrite =
       fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-  if (fs::is_directory(status) || (status.permissions() & kWrite) == fs::perms::none) {
+  if ((status.permissions() & kWrite) == fs::perms::none) {
     Check(std::make_error_code(std::errc::permission_denied), target, origin);
   }
 }
@@ -144,20 +146,20 @@ std::vector<PlannedFile> PlanAll(const std::vector<PendingFile>& files, Planning
   return plan;
 }
 
-// The file under a second name, with its bytes and permissions: a link where the file system
-// keeps one, else a copy.
-void Duplicate(const std::string& from, const std::string& to, bool mayLink, Origin origin,
-               FileSystem& files) {
+// The file under a second name, to (a working name of the planned file's), with its bytes and
+// permissions: a link where the file system keeps one, else a copy.
+void Duplicate(const std::string& from, const std::string& to, bool mayLink,
+               const PlannedFile& planned, FileSystem& files) {
   if (mayLink) {
     const std::error_code ec = files.Link(from, to);
     if (!LinksRefused(ec)) {
-      Check(ec, to, origin);
+      Check(ec, planned.file.target, planned.origin);
       return;
     }
   }
   std::string bytes;
-  Check(files.Read(from, bytes), from, origin);
-  Check(files.Write(to, bytes, from), to, origin);
+  Check(files.Read(from, bytes), from, planned.origin);
+  Check(files.Write(to, bytes, from), planned.file.target, planned.origin);
 }
 
 // A target is replaced by a rename, never written, so a link to it keeps what it held. A staged
@@ -165,11 +167,11 @@ void Duplicate(const std::string& from, const std::string& to, bool mayLink, Ori
 void Stage(const std::vector<PlannedFile>& plan, FileSystem& files) {
   for (const PlannedFile& planned : plan) {
     const SetFile& file = planned.file;
-    if (!file.undo.empty()) Duplicate(file.target, file.undo, true, planned.origin, files);
+    if (!file.undo.empty()) Duplicate(file.target, file.undo, true, planned, files);
     if (!planned.copyOf.empty()) {
-      Duplicate(planned.copyOf, file.staged, planned.mayLink, planned.origin, files);
+      Duplicate(planned.copyOf, file.staged, planned.mayLink, planned, files);
     } else {
-      Check(files.Write(file.staged, planned.bytes, file.target), file.staged, planned.origin);
+      Check(files.Write(file.staged, planned.bytes, file.target), file.target, planned.origin);
     }
   }
 }

@@ -12,8 +12,8 @@ namespace morvane::transaction {
 namespace {
 
 void RemoveJournal(const std::string& path, FileSystem& files) {
-  RemoveIfPresent(path + kStagedSuffix, files);
-  RemoveIfPresent(path, files);
+  RemoveIfPresent(path + kStagedSuffix, path, files);
+  RemoveIfPresent(path, path, files);
   Check(files.SyncFolder(FolderOf(path)), FolderOf(path));
 }
 
@@ -21,7 +21,7 @@ void RemoveJournal(const std::string& path, FileSystem& files) {
 // or goes when it was new. A missing copy was put back already.
 void PutBack(const SetFile& file, FileSystem& files) {
   if (file.undo.empty()) {
-    RemoveIfPresent(file.target, files);
+    RemoveIfPresent(file.target, file.target, files);
   } else if (files.Exists(file.undo)) {
     Check(files.Rename(file.undo, file.target), file.target);
   }
@@ -47,13 +47,13 @@ std::string FolderOf(const std::string& path) {
   return fs::path(path).parent_path().string();
 }
 
-void RemoveIfPresent(const std::string& path, FileSystem& files) {
-  if (files.Exists(path)) Check(files.Remove(path), path);
+void RemoveIfPresent(const std::string& path, const std::string& named, FileSystem& files) {
+  if (files.Exists(path)) Check(files.Remove(path), named);
 }
 
 void ReplaceJournal(const Journal& journal, const std::string& path, FileSystem& files) {
   const std::string staged = path + kStagedSuffix;
-  Check(files.Write(staged, FormatJournal(journal), ""), staged);
+  Check(files.Write(staged, FormatJournal(journal), ""), path);
   Check(files.Rename(staged, path), path);
   Check(files.SyncFolder(FolderOf(path)), FolderOf(path));
 }
@@ -74,11 +74,11 @@ void RollBack(JournalState state, const std::vector<SetFile>& set, const std::st
               FileSystem& files) {
   for (auto file = set.rbegin(); file != set.rend(); ++file) {
     if (files.Exists(file->staged)) {
-      Check(files.Remove(file->staged), file->staged);
+      Check(files.Remove(file->staged), file->target);
     } else if (state != JournalState::Staging) {
       PutBack(*file, files);
     }
-    if (!file->undo.empty()) RemoveIfPresent(file->undo, files);
+    if (!file->undo.empty()) RemoveIfPresent(file->undo, file->target, files);
   }
   SyncFolders(set, journalPath, files);
   RemoveJournal(journalPath, files);
@@ -86,7 +86,7 @@ void RollBack(JournalState state, const std::vector<SetFile>& set, const std::st
 
 void Finish(const std::vector<SetFile>& set, const std::string& journalPath, FileSystem& files) {
   for (const SetFile& file : set) {
-    if (!file.undo.empty()) RemoveIfPresent(file.undo, files);
+    if (!file.undo.empty()) RemoveIfPresent(file.undo, file.target, files);
   }
   RemoveJournal(journalPath, files);
 }

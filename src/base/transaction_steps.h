@@ -23,7 +23,8 @@ struct StepFailure {
   std::string text;
 };
 
-// Throws the StepFailure of a failed step.
+// Throws the StepFailure of a failed step, with the system's text and the path: the set's file a
+// step on its staged file or undo copy was for, never the working name.
 void Check(std::error_code ec, const std::string& path, Origin origin = {});
 
 // Runs steps whose failure leaves the journal for recovery.
@@ -50,7 +51,9 @@ std::string JournalFolder(const std::string& journalPath);
 SetFile FileOf(const JournalEntry& entry, const std::string& journalFolder);
 
 std::string FolderOf(const std::string& path);
-void RemoveIfPresent(const std::string& path, FileSystem& files);
+// Removes the file when it is there; a failure names the file named, the one whose staged file or
+// undo copy it is.
+void RemoveIfPresent(const std::string& path, const std::string& named, FileSystem& files);
 
 // The journal put in place in one step, so that it is never read half written.
 void ReplaceJournal(const Journal& journal, const std::string& path, FileSystem& files);

@@ -16,6 +16,7 @@ namespace {
 
 constexpr char kWorkFolderPrefix[] = "morvane-";
 constexpr char kLockName[] = ".morvane-lock";
+constexpr char kKeptFolderPrefix[] = "morvane-generate-";
 
 std::string FolderName(const std::string& folder) {
   return fs::path(folder).parent_path().filename().string();
@@ -39,6 +40,10 @@ WorkFolder::WorkFolder(const std::string& tempFolder)
 WorkFolder::~WorkFolder() {
   m_lock.reset();
   RemoveFolderTree(m_folder);
+}
+
+std::string MakeKeptFolder(const std::string& tempFolder) {
+  return MakeUniqueFolder(FolderPath(tempFolder), kKeptFolderPrefix);
 }
 
 std::string WorkFolderRecordName(const std::string& name) {

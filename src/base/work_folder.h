@@ -32,6 +32,12 @@ class WorkFolder {
   std::unique_ptr<FileLock> m_lock;
 };
 
+// Makes a new folder in the temp folder (with trailing separator) for files the person keeps, as
+// a Generate that replaces no project file leaves its files: never recorded, so that no clearing
+// removes it, and no editor's. Returns it with a trailing separator. Throws FileError, naming the
+// folder it tried, when none can be made.
+std::string MakeKeptFolder(const std::string& tempFolder);
+
 // The record's line for a work folder: its name with a slash, so that a plain file of that name
 // is never taken for it.
 std::string WorkFolderRecordName(const std::string& name);

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "imagekit/image_list.h"
 #include "imagekit/picture.h"
@@ -23,10 +24,29 @@ struct StripPicture {
   bool outOfMemory = false;
 };
 
-// A toolbar's strip: the true-colour variant when it exists and reads, else the strip itself.
-// Nothing when neither reads.
-std::optional<StripPicture> ReadStripPicture(const std::string& trueColourPath,
-                                             const std::string& bitmapPath);
+// A strip file as read; nothing when it does not read.
+std::optional<StripPicture> ReadStripPicture(const std::string& path);
+
+// A strip with the true colours of its "_TC" variant where the two are in step.
+struct TrueColourStrip {
+  imagekit::Picture picture;
+  // The cells taken from the strip, counted from 0; the columns after the last whole cell count
+  // as one more.
+  std::vector<int> staleCells;
+  // False for a variant Generate never writes beside this strip (another size, an indexed
+  // picture, alpha where the strip has none or none where it has): the picture is the strip.
+  bool matched = true;
+};
+
+// The strip with each cell of the variant that is in step with the strip's: one that Generate
+// writes the strip's cell from, pixel for pixel, at the strip's depth (the same colour at 24 and
+// 32 bits, the same alpha too with alpha; at 4 and 8 bits the strip's own colour table mapped as
+// Generate maps it, a colour the table holds to itself and any other to the nearest entry but the
+// last, which the background has to itself). Every other cell is the strip's, so that an edit that
+// reached the strip is never undone by an older variant. Only the top cellHeight rows are
+// compared, as only they are cut.
+TrueColourStrip WithTrueColourCells(imagekit::Picture strip, imagekit::Picture trueColour,
+                                    int cellWidth, int cellHeight);
 
 // The error for a strip that, cut into cells cellHeight pixels high, gives a strip of more pixels
 // than any picture may have (kMaxPicturePixels): Generate could never write it back, and holding

@@ -131,7 +131,9 @@ int Generate(const Arguments& args, std::ostream&, Session& session) {
                            : StartNew(args, session);
   if (!started) return kFailed;
   ApplyEdits(session, args.edits);
-  return GenerateToolbarWith(session.editor(), GenerateFileSystem()) ? kDone : kFailed;
+  return GenerateToolbarWith(session.editor(), GenerateFileSystem(), session.KeptParent())
+             ? kDone
+             : kFailed;
 }
 
 // The update dialog's texts, one per line, and the link it would show.

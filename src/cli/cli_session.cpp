@@ -45,8 +45,10 @@ Session::Session(const Arguments& args, std::ostream& err)
   if (args.tempFolder.empty()) {
     m_runTemp = std::make_unique<RunFolder>();
     m_editor.m_tempFolder = m_runTemp->Folder();
+    m_keptParent = FolderOfFile(fs::path(m_runTemp->Folder()).parent_path().string());
   } else {
     m_editor.m_tempFolder = ChosenTempFolder(args);
+    m_keptParent = m_editor.m_tempFolder;
   }
   m_editor.m_libraryFolder = m_editor.m_tempFolder;
   m_editor.m_replaceOriginal = args.noReplace ? 0 : 1;

@@ -35,6 +35,9 @@ class Session {
 
   Editor& editor() { return m_editor; }
   ConsoleUi& ui() { return m_ui; }
+  // Where a Generate with --no-replace keeps its files, in a folder of their own that outlives the
+  // run: the --temp folder, else the system's temporary folder, as the run's own folder goes.
+  const std::string& KeptParent() const { return m_keptParent; }
 
  private:
   std::string DataFolderFor(const Arguments& args);
@@ -45,6 +48,7 @@ class Session {
   RecentFileList m_recent{0};
   ConsoleUi m_ui;
   Editor m_editor;
+  std::string m_keptParent;
 };
 
 // Opens the script (its path made absolute) as Open does, but leaves the journal of an

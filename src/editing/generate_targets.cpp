@@ -7,7 +7,7 @@
 #include "base/regular_file.h"
 #include "base/resolved_path.h"
 #include "base/text_file.h"
-#include "bitmaps/strip_composition.h"
+#include "bitmaps/strip_loading.h"
 #include "rcread/bitmap_resources.h"
 
 namespace fs = std::filesystem;
@@ -65,6 +65,13 @@ std::vector<ProjectFile> ProjectFiles(const Editor& editor) {
   return files;
 }
 
+std::optional<std::string> WhatIs(const std::vector<ProjectFile>& files, const std::string& path) {
+  for (const ProjectFile& file : files) {
+    if (!file.path.empty() && IsSameFile(path, file.path)) return file.what;
+  }
+  return std::nullopt;
+}
+
 // A FIFO or a device: writing one waits for a reader or reaches beyond the project. A folder is
 // left to the transaction, which refuses it with the message of its step.
 bool IsOddTarget(const std::string& path) {
@@ -75,12 +82,18 @@ bool IsOddTarget(const std::string& path) {
 }  // namespace
 
 std::vector<std::string> GenerateTargets(const Editor& editor) {
-  std::vector<std::string> targets;
-  if (editor.m_replaceOriginal) targets = {editor.m_scriptPath, editor.m_symbolFilePath};
-  if (CountButtons(editor.m_buttons) == 0) return targets;
-  targets.push_back(editor.m_bitmapPath);
+  if (!editor.m_replaceOriginal) return {};
+  std::vector<std::string> targets{editor.m_scriptPath, editor.m_symbolFilePath,
+                                   editor.m_bitmapPath};
   for (const Variant& variant : CheckedVariants(editor)) targets.push_back(variant.path);
+  if (KeepsTrueColourInStep(editor)) targets.push_back(editor.m_trueColorBitmapPath);
   return targets;
+}
+
+bool KeepsTrueColourInStep(const Editor& editor) {
+  const std::string& path = editor.m_trueColorBitmapPath;
+  return !editor.m_window.trueColour && path == StripVariantPaths(editor.m_bitmapPath).trueColour &&
+         IsExistingFile(path) && !IsThereButNotRegular(path) && !ProjectFileAt(editor, path);
 }
 
 std::optional<std::string> BackupOf(const Editor& editor, const std::string& target) {
@@ -99,17 +112,19 @@ std::optional<std::string> OddTargetProblem(const Editor& editor) {
 
 std::optional<std::string> TakenVariantProblem(const Editor& editor) {
   const std::vector<Variant> variants = CheckedVariants(editor);
-  if (CountButtons(editor.m_buttons) == 0 || variants.empty()) return std::nullopt;
+  if (variants.empty()) return std::nullopt;
   const std::vector<ProjectFile> files = ProjectFiles(editor);
   for (const Variant& variant : variants) {
-    for (const ProjectFile& file : files) {
-      if (!file.path.empty() && IsSameFile(variant.path, file.path)) {
-        return variant.path + " is " + file.what + ", not a " + variant.name + " bitmap of " +
-               editor.m_toolbarId + ".";
-      }
+    if (const std::optional<std::string> what = WhatIs(files, variant.path)) {
+      return variant.path + " is " + *what + ", not a " + variant.name + " bitmap of " +
+             editor.m_toolbarId + ".";
     }
   }
   return std::nullopt;
+}
+
+std::optional<std::string> ProjectFileAt(const Editor& editor, const std::string& path) {
+  return WhatIs(ProjectFiles(editor), path);
 }
 
 }  // namespace morvane

@@ -8,9 +8,15 @@
 
 namespace morvane {
 
-// The project files Generate writes: with "replaceof" on, the script and the header; when the
-// toolbar has buttons, the strip and the checked variants (greyed, true colour, hot).
+// The project files Generate writes: with "replaceof" on, the script and the header, the strip and
+// the variants it writes (the checked ones, and the "_TC" one KeepsTrueColourInStep keeps); with it
+// off, none.
 std::vector<std::string> GenerateTargets(const Editor& editor);
+
+// Whether Generate writes the "_TC" variant though "Generate true color bitmap" is off: the one
+// Scan reads the buttons from is there, a regular file and no other file of the project (see
+// ProjectFileAt), and left as it was it would give the next Scan the pictures of before.
+bool KeepsTrueColourInStep(const Editor& editor);
 
 // The ".old" copy Generate keeps of a target: with "replaceof" on, of one that is there.
 std::optional<std::string> BackupOf(const Editor& editor, const std::string& target);
@@ -19,9 +25,13 @@ std::optional<std::string> BackupOf(const Editor& editor, const std::string& tar
 // file.". A folder in the way is left to the transaction, which tells the step that failed.
 std::optional<std::string> OddTargetProblem(const Editor& editor);
 
-// The refusal of a checked variant that is another file of the project: the file of a BITMAP
-// resource of the script (another toolbar's strip, say), the script or the header. Paths are
-// compared resolved, without regard to case.
+// The refusal of a variant Generate writes that is another file of the project (see
+// ProjectFileAt).
 std::optional<std::string> TakenVariantProblem(const Editor& editor);
+
+// What the file is when it is one of the project a variant must not be written over: "the bitmap of
+// ID" for the file of a BITMAP resource of the script (another toolbar's strip, say), "the script",
+// "the header". Paths are compared resolved, without regard to case; nothing for any other file.
+std::optional<std::string> ProjectFileAt(const Editor& editor, const std::string& path);
 
 }  // namespace morvane

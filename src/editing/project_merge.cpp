@@ -1,17 +1,22 @@
 #include "editing/project_merge.h"
 
 #include <future>
+#include <set>
 #include <utility>
 #include <vector>
 
 #include "base/durable_file.h"
 #include "base/file_error.h"
+#include "base/file_removal.h"
 #include "base/file_transaction.h"
 #include "base/paths.h"
+#include "base/strings.h"
+#include "base/work_folder.h"
 #include "bitmaps/strip_composition.h"
 #include "bitmaps/strip_files.h"
 #include "bitmaps/strip_saving.h"
 #include "editing/generate_lock.h"
+#include "editing/generate_targets.h"
 #include "editing/modified_mark.h"
 #include "editing/toolbar_rules.h"
 #include "editing/toolbar_strings.h"
@@ -92,13 +97,10 @@ bool AddStrip(Editor& editor, std::vector<ProjectWrite>& writes,
   return true;
 }
 
-// The strip and the checked variants, in the order greyed, true colour, hot; with "replaceof"
-// on, those they replace are kept as ".old" like the script.
-bool AddStrips(Editor& editor, std::vector<ProjectWrite>& writes) {
-  if (CountButtons(editor.m_buttons) == 0) {
-    editor.m_ui.Message(MessageKind::Warning, kNoButtonsMessage);
-    return true;
-  }
+// The strip and the checked variants, in the order greyed, true colour, hot, the true colour one
+// also when it is kept in step; with "replaceof" on, those they replace are kept as ".old" like the
+// script.
+bool AddStrips(Editor& editor, std::vector<ProjectWrite>& writes, bool keepsTrueColour) {
   if (!editor.m_images) return StopWith(editor, MessageKind::Information, kBitmapNotSavedMessage);
   const WindowState& window = editor.m_window;
   const StripFormat format = editor.m_stripFormat;
@@ -121,7 +123,7 @@ bool AddStrips(Editor& editor, std::vector<ProjectWrite>& writes) {
                                  editor.m_grayedBitmapPath, backUp, "Can't save grayed bitmap")) {
     return false;
   }
-  if (window.trueColour &&
+  if ((window.trueColour || keepsTrueColour) &&
       !AddStrip(editor, writes, EncodeTrueColourStrip(strip, format), editor.m_trueColorBitmapPath,
                 backUp, "Can't save true color bitmap")) {
     return false;
@@ -130,13 +132,14 @@ bool AddStrips(Editor& editor, std::vector<ProjectWrite>& writes) {
                                  editor.m_hotBitmapPath, backUp, "Can't save \"hot\" bitmap");
 }
 
-// All the files or none; a failure is told with the system's text and the message of the file
-// that failed. The files' bytes move into the transaction: a strip's are not held twice.
-bool CommitProjectWrites(Editor& editor, std::vector<ProjectWrite>& writes, FileSystem& files) {
+// All the files or none, under the journal; a failure is told with the system's text and the
+// message of the file that failed. The files' bytes move into the transaction: a strip's are not
+// held twice.
+bool CommitWrites(Editor& editor, std::vector<ProjectWrite>& writes, const std::string& journal,
+                  FileSystem& files) {
   std::vector<PendingFile> pending;
   for (ProjectWrite& write : writes) pending.push_back(std::move(write.file));
-  const std::optional<CommitFailure> failure =
-      CommitFiles(pending, JournalPathFor(editor.m_scriptPath), files);
+  const std::optional<CommitFailure> failure = CommitFiles(pending, journal, files);
   if (!failure) return true;
   editor.m_ui.Message(MessageKind::Error, failure->text);
   if (!failure->file) return StopWith(editor, MessageKind::Warning, kCantUpdateMessage);
@@ -145,9 +148,73 @@ bool CommitProjectWrites(Editor& editor, std::vector<ProjectWrite>& writes, File
   return StopWith(editor, write.kind, write.failure);
 }
 
+// The name a file has in the kept folder: the work folder's for the script and the header, the
+// project file's own for a strip; one already taken there gets a number.
+std::string KeptName(const PendingFile& file, std::set<std::string>& taken) {
+  const std::string name = FileNameOf(file.sourcePath.empty() ? file.target : file.sourcePath);
+  std::string kept = name;
+  for (int number = 2; !taken.insert(LowerCase(kept)).second; ++number) {
+    const PathParts parts = SplitPath(name);
+    kept = parts.title + "~" + std::to_string(number) + parts.extension;
+  }
+  return kept;
+}
+
+// With "replaceof" off nothing of the project changes: the files go into a folder of their own in
+// keptParent that outlives the editor. What the person is told of where, and which is which;
+// nothing when it failed, and was told.
+std::optional<std::string> KeepWrites(Editor& editor, std::vector<ProjectWrite>& writes,
+                                      const std::string& keptParent, FileSystem& files) {
+  std::string folder;
+  try {
+    folder = MakeKeptFolder(keptParent);
+  } catch (const FileError& error) {
+    editor.m_ui.Message(MessageKind::Error, error.what());
+    StopWith(editor, MessageKind::Warning, kCantUpdateMessage);
+    return std::nullopt;
+  }
+  std::string listing;
+  std::set<std::string> taken;
+  for (ProjectWrite& write : writes) {
+    const std::string name = KeptName(write.file, taken);
+    listing += "\n" + name + " for " + write.file.target;
+    write.file.target = JoinPath(folder, name);
+    write.file.backUp = false;
+  }
+  if (!CommitWrites(editor, writes, JournalPathFor(JoinPath(folder, kTempScriptName)), files)) {
+    RemoveFolderTree(folder);
+    return std::nullopt;
+  }
+  return "The project's files were not replaced: the files Generate made are in " + folder + ":" +
+         listing;
+}
+
+// The script, the header, the strip and the variants into the project, as one transaction; the
+// merged message, or nothing when it failed, and was told.
+std::optional<std::string> ReplaceProjectFiles(Editor& editor, std::vector<ProjectWrite>& writes,
+                                               FileSystem& files) {
+  if (!CommitWrites(editor, writes, JournalPathFor(editor.m_scriptPath), files)) {
+    return std::nullopt;
+  }
+  if (editor.m_isNewToolbar) {
+    editor.m_isNewToolbar = 0;
+    editor.m_currentToolbar = editor.m_toolbarId;
+  }
+  MarkToolbarSaved(editor);
+  return kMergedMessage;
+}
+
 }  // namespace
 
 bool GenerateToolbarWith(Editor& editor, FileSystem& files) {
+  return GenerateToolbarWith(editor, files, editor.m_tempFolder);
+}
+
+bool GenerateToolbarWith(Editor& editor, FileSystem& files, const std::string& keptParent) {
+  // Its BITMAP line would name a strip no one writes, which the resource compiler cannot open.
+  if (CountButtons(editor.m_buttons) == 0) {
+    return StopWith(editor, MessageKind::Error, kEmptyToolbarMessage);
+  }
   if (const auto problem = MissingSymbolProblem(editor.m_buttons)) {
     return StopWith(editor, MessageKind::Error, problem->c_str());
   }
@@ -161,16 +228,21 @@ bool GenerateToolbarWith(Editor& editor, FileSystem& files) {
   if (!WriteScriptAndSymbols(editor))
     return StopWith(editor, MessageKind::Warning, kCantUpdateMessage);
   std::vector<ProjectWrite> writes;
-  if (editor.m_replaceOriginal) AddScriptAndHeader(editor, writes);
-  if (!AddStrips(editor, writes)) return false;
+  AddScriptAndHeader(editor, writes);
+  const bool keepsTrueColour = KeepsTrueColourInStep(editor);
+  if (!AddStrips(editor, writes, keepsTrueColour)) return false;
   flushed.wait();
-  if (!CommitProjectWrites(editor, writes, files)) return false;
-  if (editor.m_replaceOriginal && editor.m_isNewToolbar) {
-    editor.m_isNewToolbar = 0;
-    editor.m_currentToolbar = editor.m_toolbarId;
+  const std::optional<std::string> done = editor.m_replaceOriginal
+                                              ? ReplaceProjectFiles(editor, writes, files)
+                                              : KeepWrites(editor, writes, keptParent, files);
+  if (!done) return false;
+  if (keepsTrueColour) {
+    editor.m_ui.Message(MessageKind::Information,
+                        editor.m_trueColorBitmapPath +
+                            " is kept in step with the strip, though \"Generate true color "
+                            "bitmap\" is off: Scan reads the pictures from it.");
   }
-  if (editor.m_replaceOriginal) MarkToolbarSaved(editor);
-  editor.m_ui.Message(MessageKind::Information, kMergedMessage);
+  editor.m_ui.Message(MessageKind::Information, *done);
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include "bitmaps/mask_colour.h"
 #include "bitmaps/strip_composition.h"
 #include "bitmaps/strip_loading.h"
+#include "editing/generate_targets.h"
 #include "editing/memory_shortage.h"
 #include "editing/toolbar_rules.h"
 #include "imagekit/bmp_writer.h"
@@ -141,6 +142,40 @@ void AddButtonFiles(Editor& editor, std::optional<imagekit::Rgb> maskColour) {
   }
 }
 
+// The commands of the buttons cut from the cells, in order; the cells beyond the buttons are
+// named as such, once.
+std::string CellNames(const std::vector<ButtonEntry>& buttons, const std::vector<int>& cells) {
+  std::vector<const std::string*> commands;
+  for (const ButtonEntry& entry : buttons) {
+    if (entry.Kind == kButtonKind) commands.push_back(&entry.Command);
+  }
+  std::string names;
+  bool beyond = false;
+  for (const int cell : cells) {
+    if (cell >= static_cast<int>(commands.size())) {
+      beyond = true;
+    } else {
+      names += (names.empty() ? "" : ", ") + *commands[cell];
+    }
+  }
+  if (beyond) names += names.empty() ? "the cells beyond the buttons" : ", the cells beyond them";
+  return names;
+}
+
+// Buttons past the strip's last cell show a copy of its first one: said, so that a person knows
+// why pictures repeat.
+void TellSurplusButtons(const Editor& editor, int cells) {
+  const int buttons = CountButtons(editor.m_buttons);
+  if (cells <= 0 || cells >= buttons) return;
+  std::vector<int> surplus;
+  for (int cell = cells; cell < buttons; ++cell) surplus.push_back(cell);
+  editor.m_ui.Message(MessageKind::Warning, "The bitmap " + editor.m_bitmapPath + " holds " +
+                                                std::to_string(cells) + " pictures for " +
+                                                std::to_string(buttons) +
+                                                " buttons; these show a copy of the first one: " +
+                                                CellNames(editor.m_buttons, surplus) + ".");
+}
+
 // The strip's cells into the image list, and what lies beyond the buttons' cells into the extra
 // cells; a strip narrower than one cell is reported, as no button then gets a picture from it.
 void CutStrip(Editor& editor, const StripPicture& strip, imagekit::Rgb maskColour) {
@@ -149,8 +184,49 @@ void CutStrip(Editor& editor, const StripPicture& strip, imagekit::Rgb maskColou
     editor.m_ui.Message(MessageKind::Warning,
                         NarrowStripMessage(strip.path, width, editor.m_buttonWidth));
   }
+  TellSurplusButtons(editor, editor.m_images->Count());
   editor.m_extraCells = CutExtraCells(strip.picture, editor.m_buttonWidth, editor.m_buttonHeight,
                                       CountButtons(editor.m_buttons), maskColour);
+}
+
+// The "_TC" variant Scan reads the true colours from: not one that is another file of the project
+// (another toolbar's strip, say), which Generate never writes as this one's.
+bool HasOwnTrueColourVariant(const Editor& editor) {
+  return IsExistingFile(editor.m_trueColorBitmapPath) &&
+         !ProjectFileAt(editor, editor.m_trueColorBitmapPath);
+}
+
+// The strip with the variant's true colours where the two are in step; what is not is told, and
+// comes from the strip.
+StripPicture WithTrueColours(const Editor& editor, StripPicture strip, StripPicture variant) {
+  TrueColourStrip merged = WithTrueColourCells(std::move(strip.picture), std::move(variant.picture),
+                                               editor.m_buttonWidth, editor.m_buttonHeight);
+  if (!merged.matched) {
+    editor.m_ui.Message(MessageKind::Warning,
+                        variant.path + " is not a true color bitmap of " + strip.path +
+                            " (another size or depth): the pictures are read from the strip.");
+  } else if (!merged.staleCells.empty()) {
+    editor.m_ui.Message(MessageKind::Warning, variant.path + " does not match " + strip.path +
+                                                  " for " +
+                                                  CellNames(editor.m_buttons, merged.staleCells) +
+                                                  ": their pictures are read from the strip.");
+  }
+  return {std::move(merged.picture), strip.path};
+}
+
+// The strip the BITMAP line names, with the true colours of its own "_TC" variant where they are in
+// step with it, and the strip file's format. A strip that does not read leaves the variant; a
+// variant that memory cannot hold is not left out, as the strip's colours may be fewer.
+std::optional<StripPicture> ReadToolbarStrip(Editor& editor) {
+  std::optional<StripPicture> strip = ReadStripPicture(editor.m_bitmapPath);
+  if (strip && strip->outOfMemory) return strip;
+  editor.m_stripFormat = strip ? ReadStripFormat(editor.m_bitmapPath, strip->picture)
+                               : ReadStripFormat(editor.m_bitmapPath);
+  if (!HasOwnTrueColourVariant(editor)) return strip;
+  std::optional<StripPicture> variant = ReadStripPicture(editor.m_trueColorBitmapPath);
+  if (!variant) return strip;
+  if (!strip || variant->outOfMemory) return variant;
+  return WithTrueColours(editor, std::move(*strip), std::move(*variant));
 }
 
 // A strip file that is there but is not a regular file is told as such: reading it would wait for
@@ -208,13 +284,9 @@ bool LoadToolbarBitmap(Editor& editor, const std::string& scriptPath,
   editor.m_bitmapPath = NativeScriptPath(FolderOfFile(scriptPath), editor.m_bitmapPath);
   DeriveVariantPaths(editor);
   if (!AreRegularStrips(editor)) return false;
-  const std::optional<StripPicture> loaded =
-      ReadStripPicture(editor.m_trueColorBitmapPath, editor.m_bitmapPath);
+  const std::optional<StripPicture> loaded = ReadToolbarStrip(editor);
   if (!IsUsableStrip(editor, loaded)) return false;
   const imagekit::Picture& strip = loaded->picture;
-  editor.m_stripFormat = loaded->path == editor.m_bitmapPath
-                             ? ReadStripFormat(editor.m_bitmapPath, strip)
-                             : ReadStripFormat(editor.m_bitmapPath);
   editor.m_window.bitmapFileText = editor.m_bitmapPath;
   editor.m_images = imagekit::ImageList::Create(editor.m_buttonWidth, editor.m_buttonHeight);
   const imagekit::Rgb maskColour = PickMaskColour(strip, editor.m_window);

@@ -7,8 +7,10 @@
 #include <set>
 
 #include "base/fault_injecting_file_system.h"
+#include "base/file_error.h"
 #include "base/paths.h"
 #include "base/resolved_path.h"
+#include "base/transaction_journal.h"
 #include "base/transaction_recovery.h"
 #include "file_faults.h"
 #include "temp_dir.h"
@@ -178,23 +180,38 @@ TEST_F(Transaction, LinksAtItsOwnNamesAreReplacedNeverWrittenThrough) {
 }
 #endif
 
+// The text names the file in the way as what it is: "Permission denied" for a folder would send
+// the person looking at the file's rights.
 TEST_F(Transaction, ChangesNothingWhenAFileCannotBeStaged) {
   struct Case {
     const char* what;
     std::function<void(TransactionSet&)> spoil;
     std::size_t file;
     bool backup;
+    std::function<std::string(const TransactionSet&)> told;
+  };
+  const auto system = [](const std::string& path, std::errc error) -> std::string {
+    return FileError(path, std::make_error_code(error)).what();
   };
   const Case cases[] = {
       {"a read-only target",
-       [](TransactionSet& t) { fs::permissions(t.header, fs::perms::owner_read); }, 1, false},
-      {"a missing source", [](TransactionSet& t) { fs::remove(t.files[0].sourcePath); }, 0, false},
+       [](TransactionSet& t) { fs::permissions(t.header, fs::perms::owner_read); }, 1, false,
+       [&](const TransactionSet& t) { return system(t.header, std::errc::permission_denied); }},
+      {"a missing source", [](TransactionSet& t) { fs::remove(t.files[0].sourcePath); }, 0, false,
+       [&](const TransactionSet& t) {
+         return system(t.files[0].sourcePath, std::errc::no_such_file_or_directory);
+       }},
       {"a folder in a target's place",
        [](TransactionSet& t) { fs::create_directory(t.project.File("res/strip_TC.bmp")); }, 3,
-       false},
-      {"no target at all", [](TransactionSet& t) { t.files[2].target.clear(); }, 2, false},
+       false,
+       [](const TransactionSet& t) {
+         return FolderInTheWayText(t.project.File("res/strip_TC.bmp"));
+       }},
+      {"no target at all", [](TransactionSet& t) { t.files[2].target.clear(); }, 2, false,
+       [&](const TransactionSet&) { return system("", std::errc::invalid_argument); }},
       {"a folder in a backup's place",
-       [](TransactionSet& t) { fs::create_directory(t.strip + ".old"); }, 2, true},
+       [](TransactionSet& t) { fs::create_directory(t.strip + ".old"); }, 2, true,
+       [](const TransactionSet& t) { return FolderInTheWayText(t.strip + ".old"); }},
   };
   for (const Case& c : cases) {
     TransactionSet t;
@@ -204,7 +221,7 @@ TEST_F(Transaction, ChangesNothingWhenAFileCannotBeStaged) {
     ASSERT_TRUE(failure) << c.what;
     EXPECT_EQ(failure->file, c.file) << c.what;
     EXPECT_EQ(failure->backup, c.backup) << c.what;
-    EXPECT_NE(failure->text, "") << c.what;
+    EXPECT_EQ(failure->text, c.told(t)) << c.what;
     EXPECT_EQ(Snapshot(t.project.Path()), t.before) << c.what;
   }
 }
@@ -253,6 +270,10 @@ TEST_F(Transaction, AFailureAtAnyStepLeavesTheOldSetOrTheNewOne) {
       if (failure) {
         ++failed;
         EXPECT_NE(failure->text, "") << what << ", step " << step;
+        for (const char* working : {kStagedSuffix, kUndoSuffix}) {
+          EXPECT_EQ(failure->text.find(working), std::string::npos)
+              << what << ", step " << step << ": " << failure->text;
+        }
         EXPECT_EQ(Snapshot(t.project.Path()), t.before) << what << ", step " << step;
       } else {
         EXPECT_EQ(Recover(t.journal).error, "");

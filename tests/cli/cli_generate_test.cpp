@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <regex>
 
 #include "base/paths.h"
@@ -170,12 +172,77 @@ TEST(CliGenerate, ExitStatuses) {
         Case{{"generate", project.script, "IDR_MAINFRAME", "--add", project.dir.File("app.rc")}, 2},
         Case{{"generate", project.script, "IDR_MAINFRAME", "--move", "0", "4"}, 2},
         Case{{"generate", project.script, "IDR_NONE"}, 1},
-        Case{{"generate", project.script, "--new", "IDR_X"}, 2}}) {
+        Case{{"generate", project.script, "--new", "IDR_X"}, 2},
+        Case{{"generate", project.script, "--new", "IDR_EMPTY", "--size", "16x15"}, 1},
+        Case{{"generate", project.script, "IDR_MAINFRAME", "--delete", "3", "--delete", "1",
+              "--delete", "0"},
+             1}}) {
     EXPECT_EQ(RunTool(c.words).status, c.status) << c.words[3];
     EXPECT_EQ(ReadBytes(project.script), before) << "nothing is written";
   }
-  EXPECT_EQ(RunTool({"generate", project.script, "IDR_MAINFRAME", "--no-replace"}).status, 0);
+  EXPECT_EQ(RunTool({"generate", project.script, "IDR_MAINFRAME", "--no-replace", "--temp",
+                     project.temp.Folder()})
+                .status,
+            0);
   EXPECT_EQ(ReadBytes(project.script), before) << "with --no-replace the script stays";
+}
+
+// The system's temporary folder, for one test, is the given one.
+class TemporaryFolderAt {
+ public:
+  explicit TemporaryFolderAt(const std::string& folder) {
+    if (const char* old = std::getenv("TMPDIR")) m_old = old;
+    ::setenv("TMPDIR", folder.c_str(), 1);
+  }
+  ~TemporaryFolderAt() {
+    if (m_old) {
+      ::setenv("TMPDIR", m_old->c_str(), 1);
+    } else {
+      ::unsetenv("TMPDIR");
+    }
+  }
+
+ private:
+  std::optional<std::string> m_old;
+};
+
+// --no-replace changes nothing of the project, whose strips would otherwise no longer match its
+// block: what Generate made goes into a folder of its own that outlives the run and the next
+// run's clearing, in the --temp folder or else the system's temporary one, and the run says where.
+TEST(CliGenerate, NoReplaceKeepsWhatItMadeOutsideTheProjectAndSaysWhere) {
+  for (const bool chosen : {true, false}) {
+    SCOPED_TRACE(chosen ? "--temp" : "the system's temporary folder");
+    CliProject project;
+    test::TempDir system;
+    const TemporaryFolderAt temporary(system.Folder());
+    const auto before = test::Snapshot(project.dir.Path());
+    std::vector<std::string> words{"generate",     project.script, "IDR_MAINFRAME",
+                                   "--no-replace", "--set-id",     "0",
+                                   "ID_EDIT_ROSE"};
+    if (chosen) words.insert(words.end(), {"--temp", project.temp.Folder()});
+    const auto run = RunTool(words);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(test::Snapshot(project.dir.Path()), before);
+    std::smatch said;
+    ASSERT_TRUE(std::regex_search(
+        run.err, said,
+        std::regex("information: The project's files were not replaced: the files Generate made "
+                   "are in (.*morvane-generate-[0-9]+/):\\\\ntmp_res.txt for ")))
+        << run.err;
+    const std::string kept = said[1];
+    EXPECT_EQ(kept.find(chosen ? project.temp.Folder() : system.Folder()), 0u) << kept;
+    EXPECT_NE(ReadBytes(kept + "tmp_res.txt").find("BUTTON\tID_EDIT_ROSE"), std::string::npos);
+    EXPECT_NE(ReadBytes(kept + "resource.h").find("ID_EDIT_ROSE"), std::string::npos);
+    EXPECT_TRUE(imagekit::LoadPicture(kept + "toolbar.bmp"));
+    EXPECT_TRUE(imagekit::LoadPicture(kept + "toolbar_TC.bmp"));
+
+    ASSERT_EQ(RunTool(words).status, 0);
+    EXPECT_TRUE(std::filesystem::exists(kept + "toolbar.bmp")) << "the next run keeps it";
+    for (const auto& entry : std::filesystem::directory_iterator(system.Path())) {
+      EXPECT_FALSE(entry.path().filename().string().starts_with("morvane-cli-"))
+          << "the run's own folder goes";
+    }
+  }
 }
 
 }  // namespace

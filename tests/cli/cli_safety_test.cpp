@@ -46,7 +46,8 @@ TEST(CliSafety, IdsSymbolsSizesAndEditsBeyondTheRulesAreUsageErrors) {
     EXPECT_NE(run.err.find("usage"), std::string::npos) << run.err;
     EXPECT_EQ(Snapshot(project), before);
   }
-  EXPECT_EQ(RunTool({"generate", project.script, "--new", std::string(64, 'T'), "--size", "256x1"})
+  EXPECT_EQ(RunTool({"generate", project.script, "--new", std::string(64, 'T'), "--size", "256x1",
+                     "--add", picture, "--auto-resize"})
                 .status,
             0);
 }

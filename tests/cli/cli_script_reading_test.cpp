@@ -133,7 +133,11 @@ TEST(CliScriptReading, ANewToolbarTakesNoIdAResourceHasAlready) {
   std::ofstream(project.script, std::ios::app)
       << "#if 0\n#include \"res\\\\app.rc2\"\nIDR_TAKEN BITMAP \"res\\\\toolbar.bmp\"\n#endif\n";
   project.dir.Write("res/app.rc2", "IDR_TAKEN TOOLBAR 16, 15\nBEGIN\nEND\n");
-  EXPECT_EQ(RunTool({"generate", project.script, "--new", "IDR_TAKEN", "--size", "16x15"}).status,
+  const std::string picture = test::SavePicture(
+      test::MakeStrip(16, 15, {test::kGreen}, test::kCorner), project.temp.File("pic.bmp"));
+  EXPECT_EQ(RunTool({"generate", project.script, "--new", "IDR_TAKEN", "--size", "16x15", "--add",
+                     picture})
+                .status,
             0)
       << "what the compiler does not read declares nothing";
 }

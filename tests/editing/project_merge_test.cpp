@@ -6,6 +6,8 @@
 
 #include "base/fault_injecting_file_system.h"
 #include "base/file_error.h"
+#include "base/temp_folder.h"
+#include "base/transaction_journal.h"
 #include "bitmaps/hot_image.h"
 #include "bitmaps/strip_saving.h"
 #include "editing/new_toolbar.h"
@@ -87,17 +89,50 @@ TEST_F(Generate, ReplacesScriptAndHeaderAfterBackupsAndWritesTheStrip) {
   EXPECT_EQ(Load(TrueColourPath()).BitsPerPixel(), 24);
 }
 
-TEST_F(Generate, WithReplaceOffLeavesTheProjectFilesAndStillWritesTheBitmaps) {
-  editor.m_replaceOriginal = 0;
-  ASSERT_TRUE(GenerateToolbar(editor));
-  EXPECT_EQ(ui.shown, Merged());
-  EXPECT_EQ(ReadBytes(script), test::kProjectScript);
-  EXPECT_EQ(ReadBytes(header), test::kProjectHeader);
-  EXPECT_FALSE(fs::exists(script + ".old"));
-  EXPECT_NE(ReadBytes(WorkFile(kTempScriptName)).find("\tBUTTON\tID_TOOL_PEN"), std::string::npos);
-  EXPECT_NE(ReadBytes(WorkFile("resource.h")).find("#define ID_TOOL_PEN        32771"),
-            std::string::npos);
-  EXPECT_EQ(Load(strip).Width(), 12);
+// The folders in the temp folder whose names start so.
+std::vector<std::string> FoldersIn(const fs::path& temp, const std::string& start) {
+  std::vector<std::string> folders;
+  for (const auto& entry : fs::directory_iterator(temp)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_directory() && name.starts_with(start))
+      folders.push_back((entry.path() / "").string());
+  }
+  return folders;
+}
+
+// With "replaceof" off the project stays as it was, strips too (else they would no longer match the
+// script's block), and what Generate made outlives the editor in a folder of the temp folder.
+TEST(GenerateWithoutReplacing, LeavesTheProjectAndKeepsTheFilesInATempFolder) {
+  test::TempDir temp;
+  {
+    ProjectFixture f;
+    f.editor.m_tempFolder = temp.Folder();
+    f.Scan();
+    f.editor.m_buttons.push_back(f.NewButton("ID_TOOL_PEN", kBlue));
+    f.editor.m_replaceOriginal = 0;
+    const FileSnapshot before = Snapshot(f.project.Path());
+    ASSERT_TRUE(GenerateToolbar(f.editor));
+    EXPECT_EQ(test::Differing(Snapshot(f.project.Path()), before), "");
+    const std::vector<std::string> kept = FoldersIn(temp.Path(), "morvane-generate-");
+    ASSERT_EQ(kept.size(), 1u);
+    const std::string folder = kept[0];
+    EXPECT_EQ(f.ui.shown,
+              (std::vector<Shown>{
+                  {MessageKind::Information,
+                   "The project's files were not replaced: the files Generate made are in " +
+                       folder + ":\ntmp_res.txt for " + f.script + "\nresource.h for " + f.header +
+                       "\ntoolbar.bmp for " + f.strip + "\ntoolbar_TC.bmp for " +
+                       f.project.File("res/toolbar_TC.bmp")}}));
+    EXPECT_NE(ReadBytes(folder + "tmp_res.txt").find("\tBUTTON\tID_TOOL_PEN"), std::string::npos);
+    EXPECT_NE(ReadBytes(folder + "resource.h").find("#define ID_TOOL_PEN        32771"),
+              std::string::npos);
+    EXPECT_EQ(Load(folder + "toolbar.bmp").Width(), 12);
+    EXPECT_EQ(Load(folder + "toolbar_TC.bmp").PixelColour(9, 1), kBlue);
+  }
+  ClearTempFolderAt(temp.Folder());
+  const std::vector<std::string> left = FoldersIn(temp.Path(), "morvane-");
+  ASSERT_EQ(left.size(), 1u) << "the editor's work folder goes, the kept one stays";
+  EXPECT_TRUE(fs::exists(left[0] + "toolbar.bmp"));
 }
 
 TEST_F(Generate, WritesTheCheckedVariantsOnly) {
@@ -148,7 +183,7 @@ TEST_F(Generate, KeepsWhatEveryFileReplacedAsOldUnlessReplaceIsOff) {
   editor.m_replaceOriginal = 0;
   ASSERT_TRUE(GenerateToolbar(editor));
   EXPECT_EQ(ReadBytes(strip + ".old"), stripBytes) << "with replaceof off no backup is made";
-  EXPECT_NE(ReadBytes(project.File("res/toolbar_GR.bmp")), grayedBytes);
+  EXPECT_EQ(ReadBytes(project.File("res/toolbar_GR.bmp")), grayedBytes) << "nor a strip written";
   EXPECT_FALSE(fs::exists(project.File("res/toolbar_GR.bmp.old")));
 }
 
@@ -176,8 +211,8 @@ TEST(GenerateFailure, NamesTheFileThatCouldNotBeWrittenAndWritesNothing) {
     const FileSnapshot before = Snapshot(f.project.Path());
     EXPECT_FALSE(GenerateToolbar(f.editor)) << c.blocked;
     ASSERT_EQ(f.ui.shown.size(), 2u) << c.blocked;
-    EXPECT_EQ(f.ui.shown[0].kind, MessageKind::Error) << c.blocked;
-    EXPECT_NE(f.ui.shown[0].text.find(c.blocked), std::string::npos) << f.ui.shown[0].text;
+    EXPECT_EQ(f.ui.shown[0],
+              (Shown{MessageKind::Error, FolderInTheWayText(f.project.File(c.blocked))}));
     EXPECT_EQ(f.ui.shown[1], c.told) << c.blocked;
     EXPECT_EQ(test::Differing(Snapshot(f.project.Path()), before), "") << c.blocked;
   }
@@ -227,6 +262,10 @@ TEST(GenerateFailure, AtAnyStepLeavesTheProjectAsItWasOrMerged) {
     EXPECT_EQ(test::Differing(Snapshot(f.project.Path()), before), "") << where;
     ASSERT_FALSE(f.ui.shown.empty());
     EXPECT_EQ(f.ui.shown[0].kind, MessageKind::Error) << where;
+    for (const char* working : {kStagedSuffix, kUndoSuffix}) {
+      EXPECT_EQ(f.ui.shown[0].text.find(working), std::string::npos)
+          << where << ": the project file is named, not " << f.ui.shown[0].text;
+    }
     EXPECT_NE(f.ui.shown.back().text, kMergedMessage) << where;
   }
   EXPECT_GT(failed, 30);
@@ -481,13 +520,34 @@ TEST_F(NewToolbarGenerate, StaysNewWhileTheScriptIsNotReplaced) {
   EXPECT_EQ(ReadBytes(script), test::kProjectScript);
 }
 
-TEST_F(NewToolbarGenerate, WithoutButtonsWritesNoStripAndSaysWhy) {
-  ASSERT_TRUE(GenerateToolbar(editor));
-  EXPECT_EQ(ui.shown, (std::vector<Shown>{{MessageKind::Warning, kNoButtonsMessage},
-                                          {MessageKind::Information, kMergedMessage}}));
-  EXPECT_FALSE(fs::exists(project.File("res/idr_tools.bmp")));
-  EXPECT_NE(ReadBytes(script).find("IDR_Tools\tTOOLBAR\t4,3\r\nBEGIN\r\nEND\r\n"),
-            std::string::npos);
+// A BITMAP line for a strip of no cells would name a file no one writes, which the resource
+// compiler cannot open; a block without buttons over an old strip would not match it.
+TEST(GenerateWithoutButtons, IsRefusedAndWritesNothing) {
+  struct Case {
+    const char* name;
+    bool isNew;
+    std::vector<ButtonEntry> entries;
+  };
+  for (const Case& c : {Case{"a new toolbar", true, {}},
+                        Case{"a new toolbar of separators", true, {ButtonEntry::Separator()}},
+                        Case{"a toolbar whose entries are all deleted", false, {}},
+                        Case{"a toolbar of separators only", false, {ButtonEntry::Separator()}}}) {
+    SCOPED_TRACE(c.name);
+    ProjectFixture f;
+    f.Scan();
+    if (c.isNew) {
+      ASSERT_TRUE(BeginNewToolbar(f.editor));
+      ASSERT_TRUE(StartNewToolbar(f.editor, ReadNewToolbarFields("IDR_Tools", "4", "3", 0)));
+    }
+    f.editor.m_buttons = c.entries;
+    f.ui.shown.clear();
+    const FileSnapshot before = Snapshot(f.project.Path());
+    EXPECT_FALSE(GenerateToolbar(f.editor));
+    EXPECT_EQ(f.ui.shown,
+              (std::vector<Shown>{
+                  {MessageKind::Error, "The toolbar has no buttons.\nNothing was written."}}));
+    EXPECT_EQ(test::Differing(Snapshot(f.project.Path()), before), "");
+  }
 }
 
 TEST_F(NewToolbarGenerate, AScriptWithoutToolbarSectionGetsOne) {

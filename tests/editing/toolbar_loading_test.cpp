@@ -102,17 +102,30 @@ TEST(LoadToolbarBitmap, AScriptWithoutAFolderFindsItsStripInTheCurrentFolder) {
   EXPECT_EQ(FileColour(f.WorkFile("ID_A.bmp"), 1, 1), kRed);
 }
 
+// Two cells of 4 x 3 pixels, each a colour of its own, more than a 16-colour strip keeps.
+imagekit::Picture TrueColourCells() {
+  imagekit::Picture picture = test::DistinctColours(8, 3, 0);
+  picture.SetPixelColour(0, 0, kCorner);
+  picture.SetPixelColour(4, 0, kCorner);
+  return picture;
+}
+
 TEST(LoadToolbarBitmap, PrefersTheTrueColourVariantAndFallsBackWhenItIsUnreadable) {
   Project project;
-  project.Strip("tools.bmp", {kRed, kGreen});
-  project.Strip("tools_TC.bmp", {kBlue, kBlue});
+  const imagekit::Picture trueColours = TrueColourCells();
+  SavePicture(ReduceKeepingBackground(trueColours, 4, kCorner), project.dir.File("res/tools.bmp"));
+  SavePicture(trueColours, project.dir.File("res/tools_TC.bmp"));
   EditorFixture f;
   ASSERT_TRUE(LoadScript(f.editor, project.script, "IDR_TOOLS"));
-  EXPECT_EQ(FileColour(f.WorkFile("ID_A.bmp"), 1, 1), kBlue);
+  EXPECT_EQ(FileColour(f.WorkFile("ID_B.bmp"), 1, 1), trueColours.PixelColour(5, 1));
+  EXPECT_EQ(f.editor.m_stripFormat, (StripFormat{4, false})) << "the strip's own";
+  EXPECT_TRUE(f.ui.shown.empty());
 
   project.dir.Write("res/tools_TC.bmp", "not a picture");
   ASSERT_TRUE(LoadScript(f.editor, project.script, "IDR_TOOLS"));
-  EXPECT_EQ(FileColour(f.WorkFile("ID_A.bmp"), 1, 1), kRed);
+  EXPECT_NE(FileColour(f.WorkFile("ID_B.bmp"), 1, 1), trueColours.PixelColour(5, 1));
+  EXPECT_EQ(FileColour(f.WorkFile("ID_B.bmp"), 1, 1),
+            imagekit::LoadPicture(project.dir.File("res/tools.bmp"))->PixelColour(5, 1));
 }
 
 TEST(LoadToolbarBitmap, SurplusButtonsGetTheFirstCellAndSharedCommandsKeepTheirOwnFiles) {
@@ -128,6 +141,12 @@ TEST(LoadToolbarBitmap, SurplusButtonsGetTheFirstCellAndSharedCommandsKeepTheirO
   EXPECT_EQ(FileColour(buttons[2].ImageFile, 1, 1), kRed);
   EXPECT_EQ(SplitPath(buttons[2].ImageFile).folder, f.Work());
   EXPECT_TRUE(IsExistingFile(buttons[2].ImageFile));
+  EXPECT_EQ(f.ui.shown, (std::vector<ScriptedUi::Shown>{
+                            {MessageKind::Warning,
+                             "The bitmap " + project.dir.File("res/tools.bmp") +
+                                 " holds 2 pictures for 3 buttons; these show a copy of the first "
+                                 "one: " +
+                                 buttons[2].Command + "."}}));
 }
 
 TEST(LoadToolbarBitmap, ACommandLikeADuplicatesFileNameGetsAFileOfItsOwn) {

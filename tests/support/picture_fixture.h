@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,21 @@ inline imagekit::Picture MakeStrip(int cellWidth, int height,
   }
   for (int x = 0; x < strip.Width(); x += cellWidth) strip.SetPixelColour(x, 0, corner);
   return strip;
+}
+
+// A 24-bit picture of up to 12 columns, every pixel a colour of its own and no grey; another seed
+// gives other colours.
+inline imagekit::Picture DistinctColours(int width, int height, int seed) {
+  imagekit::Picture picture(width, height, 24);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      picture.SetPixelColour(x, y,
+                             imagekit::Rgb{static_cast<std::uint8_t>(seed * 100 + x * 20),
+                                           static_cast<std::uint8_t>(y * 70 + 9),
+                                           static_cast<std::uint8_t>(30 + x * 17)});
+    }
+  }
+  return picture;
 }
 
 inline std::string SavePicture(const imagekit::Picture& picture, const std::string& path) {
