@@ -140,6 +140,8 @@ std::vector<PlannedFile> PlanAll(const std::vector<PendingFile>& files, Planning
       continue;
     }
     PlannedFile content = PlanContent(files[i], targets[i], i, planning);
+    // A target that holds these very bytes is left alone, without a backup: nothing changes.
+    if (content.entry.undo == content.entry.staged) continue;
     if (files[i].backUp && content.entry.undo) plan.push_back(PlanBackup(targets[i], i, planning));
     plan.push_back(std::move(content));
   }

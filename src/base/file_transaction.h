@@ -37,7 +37,8 @@ std::string JournalPathFor(const std::string& path);
 // puts back what the files already renamed replaced. Stopped at any moment, it leaves every file
 // whole, and RecoverFiles finishes or undoes the set. A target that is read-only or a folder is
 // refused; a link is replaced at the file it points to; of two files with one target the later
-// one is written. Nothing when every file is in place.
+// one is written. A file whose target already holds its bytes is not written, nor backed up;
+// nothing is done when every file is so.
 std::optional<CommitFailure> CommitFiles(const std::vector<PendingFile>& files,
                                          const std::string& journalPath, FileSystem& fs);
 

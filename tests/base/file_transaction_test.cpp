@@ -182,6 +182,18 @@ TEST_F(Transaction, LinksAtItsOwnNamesAreReplacedNeverWrittenThrough) {
 
 // The text names the file in the way as what it is: "Permission denied" for a folder would send
 // the person looking at the file's rights.
+// A file that already holds what the set would write is not touched: no new bytes, no backup.
+TEST_F(Transaction, LeavesAFileThatHoldsItsBytesAlready) {
+  files[1].bytes = "old header";
+  const auto written = fs::last_write_time(header);
+  ASSERT_EQ(Commit(), std::nullopt);
+  FileSnapshot expected = After();
+  expected["resource.h"] = "old header";
+  expected.erase("resource.h.old");
+  EXPECT_EQ(Snapshot(project.Path()), expected);
+  EXPECT_EQ(fs::last_write_time(header), written);
+}
+
 TEST_F(Transaction, ChangesNothingWhenAFileCannotBeStaged) {
   struct Case {
     const char* what;

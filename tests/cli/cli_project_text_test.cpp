@@ -62,6 +62,7 @@ TEST(CliProjectText, TheHeaderChangesOnlyByTheSymbolsAGenerateDefines) {
     ASSERT_EQ(run.status, 0) << c.what << run.err;
     if (c.symbol.empty()) {
       EXPECT_EQ(ReadBytes(header), before) << c.what;
+      EXPECT_FALSE(std::filesystem::exists(header + ".old")) << c.what << ": not even rewritten";
       continue;
     }
     EXPECT_EQ(DefinedNumber(header, c.symbol), c.value) << c.what;
