@@ -53,7 +53,8 @@ int ShowToolbar(const Arguments& args, std::ostream& out, Session& session) {
   out << "size " << editor.m_buttonWidth << ' ' << editor.m_buttonHeight << '\n';
   out << "bitmap " << editor.m_bitmapId << ' ' << editor.m_bitmapPath << '\n';
   for (const ButtonEntry& entry : editor.m_buttons) {
-    out << (entry.IsSeparator() ? std::string(kSeparatorKind) : entry.Kind + " " + entry.Command);
+    out << KindText(entry.Kind);
+    if (entry.IsButton()) out << ' ' << entry.Command;
     const ButtonStrings strings =
         entry.IsSeparator() ? ButtonStrings{} : editor.m_strings.Of(entry.Command);
     if (!strings.IsEmpty()) out << '\t' << strings.prompt << '\t' << strings.tooltip;

@@ -13,7 +13,7 @@ namespace {
 // Numbered by the count before the edit, made new to the toolbar and the project.
 ButtonEntry NewButton(const Editor& editor, std::size_t number) {
   ButtonEntry entry = ButtonEntry::Button(NewButtonSymbol(editor, number));
-  entry.IsNew = 1;
+  entry.IsNew = true;
   return entry;
 }
 

@@ -19,9 +19,9 @@ bool IsEntry(const Editor& editor, int row) {
 // A separator made a button gets a symbol of its own, as a new button does.
 void MakeButton(Editor& editor, int row) {
   ButtonEntry& entry = editor.m_buttons[row];
-  if (entry.Kind == kButtonKind && entry.Command.empty()) {
+  if (entry.IsButton() && entry.Command.empty()) {
     entry.Command = NewButtonSymbol(editor, editor.m_buttons.size());
-    entry.IsNew = 1;
+    entry.IsNew = true;
     if (editor.m_rows.IsRow(row)) editor.m_rows.At(row).id = entry.Command;
   }
 }
@@ -42,9 +42,10 @@ void MakeSeparator(Editor& editor, int row) {
 
 // The Type cell became text.
 void SetEntryKind(Editor& editor, int row, const std::string& text) {
-  if (!IsEntry(editor, row)) return;
-  editor.m_buttons[row].Kind = text;
-  if (text == kSeparatorKind) {
+  const std::optional<EntryKind> kind = KindOfText(text);
+  if (!IsEntry(editor, row) || !kind) return;
+  editor.m_buttons[row].Kind = *kind;
+  if (*kind == EntryKind::Separator) {
     MakeSeparator(editor, row);
   } else {
     MakeButton(editor, row);
@@ -61,9 +62,9 @@ bool SetEntryCommand(Editor& editor, int row, const std::string& text) {
     return false;
   }
   editor.m_rows.At(row).id = text;
-  if (!IsEntry(editor, row) || editor.m_buttons[row].Kind != kButtonKind) return true;
+  if (!IsEntry(editor, row) || !editor.m_buttons[row].IsButton()) return true;
   editor.m_buttons[row].Command = symbol;
-  editor.m_buttons[row].IsNew = 1;
+  editor.m_buttons[row].IsNew = true;
   return true;
 }
 

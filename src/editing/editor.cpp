@@ -33,7 +33,8 @@ void ResetToolbarState(Editor& editor, bool emptyToolbarIds) {
   editor.m_buttons.clear();
   editor.m_strings = {};
   editor.m_toolbarId.clear();
-  editor.m_buttonWidth = editor.m_buttonHeight = editor.m_scriptDialect = 0;
+  editor.m_buttonWidth = editor.m_buttonHeight = 0;
+  editor.m_scriptDialect = ScriptDialect::Current;
   editor.m_bitmapId.clear();
   editor.m_bitmapPath.clear();
   editor.m_history.Restart({});

@@ -55,7 +55,7 @@ class Editor {
   std::string m_toolbarId;
   int m_buttonWidth = 0;
   int m_buttonHeight = 0;
-  int m_scriptDialect = 0;  // 0 = current dialect, 1 = the older one with DISCARDABLE
+  ScriptDialect m_scriptDialect = ScriptDialect::Current;
   std::vector<ButtonEntry> m_buttons;
   CommandStrings m_strings;  // the prompts and tooltips of the commands, read at Scan and edited
   std::optional<imagekit::ImageList> m_images;  // none until a toolbar is loaded or started

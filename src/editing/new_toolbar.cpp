@@ -164,7 +164,7 @@ bool StartNewToolbar(Editor& editor, const NewToolbarValues& values) {
   editor.m_bitmapId = values.bitmapIdentifier;
   editor.m_buttonWidth = values.width;
   editor.m_buttonHeight = values.height;
-  editor.m_scriptDialect = values.dialect;
+  editor.m_scriptDialect = DialectOfIndex(values.dialect);
   editor.m_images = imagekit::ImageList::Create(values.width, values.height);
   const std::string resFolder = ResolveIgnoringCase(FolderOfFile(editor.m_scriptPath) + "res");
   if (!MakeResFolder(editor, resFolder)) return false;

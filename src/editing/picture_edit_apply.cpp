@@ -21,7 +21,7 @@ struct MaskedFile {
 
 bool IsEditableEntry(const Editor& editor, int entryIndex) {
   return entryIndex >= 0 && entryIndex < static_cast<int>(editor.m_buttons.size()) &&
-         editor.m_buttons[static_cast<std::size_t>(entryIndex)].Kind == kButtonKind &&
+         editor.m_buttons[static_cast<std::size_t>(entryIndex)].IsButton() &&
          editor.m_buttonWidth > 0 && editor.m_buttonHeight > 0;
 }
 

@@ -8,7 +8,7 @@ namespace {
 std::string RowCommand(const Editor& editor, int row) {
   if (row < 0 || static_cast<std::size_t>(row) >= editor.m_buttons.size()) return "";
   const ButtonEntry& entry = editor.m_buttons[row];
-  return entry.Kind == kButtonKind ? entry.Command : "";
+  return entry.IsButton() ? entry.Command : "";
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ std::vector<std::string> ButtonFileNames(const std::vector<ButtonEntry>& buttons
   std::set<std::string> used;
   std::vector<std::string> names(buttons.size());
   for (std::size_t i = 0; i < buttons.size(); ++i) {
-    if (buttons[i].Kind == kButtonKind) names[i] = ButtonFileName(buttons[i].Command, i, used);
+    if (buttons[i].IsButton()) names[i] = ButtonFileName(buttons[i].Command, i, used);
   }
   return names;
 }
@@ -103,7 +103,7 @@ std::vector<int> ButtonPictures(const std::vector<ButtonEntry>& buttons) {
   std::vector<int> pictures(buttons.size(), -1);
   int picture = 0;
   for (std::size_t i = 0; i < buttons.size(); ++i) {
-    if (buttons[i].Kind == kButtonKind) pictures[i] = picture++;
+    if (buttons[i].IsButton()) pictures[i] = picture++;
   }
   return pictures;
 }
@@ -131,9 +131,9 @@ void AddButtonFiles(Editor& editor, std::optional<imagekit::Rgb> maskColour) {
   std::vector<ButtonFile> files = WriteButtonFiles(editor, folder, names, pictures, maskColour);
   for (std::size_t i = 0; i < editor.m_buttons.size(); ++i) {
     ButtonEntry& entry = editor.m_buttons[i];
-    ButtonRow row{entry.Kind, entry.Command, "", -1};
+    ButtonRow row{KindText(entry.Kind), entry.Command, "", -1};
     entry.ImageIndex = pictures[i];
-    if (entry.Kind == kButtonKind) {
+    if (entry.IsButton()) {
       row.picture = pictures[i];
       entry.ImageFile = row.image = JoinPath(folder, names[i]);
       KeepButtonFile(editor, std::move(files[i]));
@@ -147,7 +147,7 @@ void AddButtonFiles(Editor& editor, std::optional<imagekit::Rgb> maskColour) {
 std::string CellNames(const std::vector<ButtonEntry>& buttons, const std::vector<int>& cells) {
   std::vector<const std::string*> commands;
   for (const ButtonEntry& entry : buttons) {
-    if (entry.Kind == kButtonKind) commands.push_back(&entry.Command);
+    if (entry.IsButton()) commands.push_back(&entry.Command);
   }
   std::string names;
   bool beyond = false;

@@ -10,7 +10,7 @@ bool IsAllowedSymbol(std::string_view text) {
 
 std::optional<std::string> MissingSymbolProblem(const std::vector<ButtonEntry>& entries) {
   for (std::size_t row = 0; row < entries.size(); ++row) {
-    if (entries[row].Kind == kButtonKind && entries[row].Command.empty()) {
+    if (entries[row].IsButton() && entries[row].Command.empty()) {
       return "The button in row " + std::to_string(row + 1) +
              " has no symbol: every button needs one.\nNothing was written.";
     }

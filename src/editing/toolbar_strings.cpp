@@ -30,7 +30,7 @@ void ReportEntryErrors(Ui& ui, const std::vector<StringEntryError>& errors) {
 std::vector<std::string> ButtonCommands(const std::vector<ButtonEntry>& buttons) {
   std::vector<std::string> commands;
   for (const ButtonEntry& entry : buttons) {
-    if (entry.Kind == kButtonKind && !entry.Command.empty()) commands.push_back(entry.Command);
+    if (entry.IsButton() && !entry.Command.empty()) commands.push_back(entry.Command);
   }
   return commands;
 }

@@ -33,8 +33,8 @@ std::optional<imagekit::Picture> LoadButtonPicture(const Editor& editor, const s
 }
 
 void AddEntryRow(Editor& editor, ButtonEntry& entry) {
-  if (entry.Kind != kButtonKind) {
-    editor.m_rows.Append(ButtonRow{entry.Kind, "", "", -1});
+  if (!entry.IsButton()) {
+    editor.m_rows.Append(ButtonRow{KindText(entry.Kind), "", "", -1});
     return;
   }
   const int picture =
@@ -67,7 +67,7 @@ void ShowEntriesInPreview(Editor& editor) {
   PreviewState& preview = editor.m_preview;
   preview.buttons.clear();
   for (const ButtonEntry& entry : editor.m_buttons) {
-    const bool button = entry.Kind == kButtonKind;
+    const bool button = entry.IsButton();
     preview.buttons.push_back(PreviewButton{!button, button ? entry.ImageIndex : -1});
   }
   if (!editor.m_buttons.empty()) {
@@ -99,8 +99,8 @@ int ImportImageFile(Editor& editor, const std::string& path, ButtonEntry* entry,
   const int at = editor.m_rows.Insert(row, ButtonRow{kButtonKind, "", source, first});
   if (entry) {
     // Named after the file the person chose, not a resized copy of it.
-    *entry = ButtonEntry{SymbolNamer(editor).Take(SymbolForPictureFile(path)), kButtonKind, source,
-                         first, 1};
+    *entry = ButtonEntry{SymbolNamer(editor).Take(SymbolForPictureFile(path)), EntryKind::Button,
+                         source, first, true};
     editor.m_rows.At(at).id = entry->Command;
   }
   return first;

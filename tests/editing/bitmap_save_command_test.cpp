@@ -59,9 +59,9 @@ struct StripSaving : testing::Test {
     editor.m_bitmapId = "IDR_MAINFRAME";
     editor.m_buttonWidth = 16;
     editor.m_buttonHeight = 15;
-    editor.m_buttons = {{"ID_FIRST", kButtonKind, first, 0, 0},
-                        {"", kSeparatorKind, "", -1, 0},
-                        {"ID_SECOND", kButtonKind, second, 1, 0}};
+    editor.m_buttons = {{"ID_FIRST", EntryKind::Button, first, 0, false},
+                        {"", EntryKind::Separator, "", -1, false},
+                        {"ID_SECOND", EntryKind::Button, second, 1, false}};
     editor.m_window.bitmapFileText = output;
   }
 
@@ -169,7 +169,8 @@ TEST_F(StripSaving, NothingWithoutAToolbarOrItsBitmap) {
 }
 
 TEST_F(StripSaving, ToolbarWithoutButtonsWritesNoStripAndSaysWhy) {
-  editor.m_buttons = {{"", kSeparatorKind, "", -1, 0}, {"", kSeparatorKind, "", -1, 0}};
+  editor.m_buttons = {{"", EntryKind::Separator, "", -1, false},
+                      {"", EntryKind::Separator, "", -1, false}};
   SaveStripBitmap(editor);
   EXPECT_EQ(f.ui.shown,
             (std::vector<ScriptedUi::Shown>{{MessageKind::Warning, kNoButtonsMessage}}));

@@ -22,7 +22,7 @@ struct ListFixture : EditorFixture {
       const ButtonEntry entry =
           command == "-" ? ButtonEntry::Separator() : ButtonEntry::Button(command);
       editor.m_buttons.push_back(entry);
-      editor.m_rows.Append(ButtonRow{entry.Kind, entry.Command, "", -1});
+      editor.m_rows.Append(ButtonRow{KindText(entry.Kind), entry.Command, "", -1});
     }
   }
   std::vector<std::string> Commands() const {
@@ -48,7 +48,7 @@ TEST(ButtonListEditing, NewButtonsAreNumberedByTheCountAndNewToTheToolbarAndProj
   AddNewButton(f.editor);
   AddNewButton(f.editor);
   EXPECT_EQ(f.Commands(), (Commands{"IDR_BUTTON_0", "IDR_BUTTON_1"}));
-  EXPECT_EQ(f.editor.m_buttons[1], (ButtonEntry{"IDR_BUTTON_1", kButtonKind, "", -1, 1}));
+  EXPECT_EQ(f.editor.m_buttons[1], (ButtonEntry{"IDR_BUTTON_1", EntryKind::Button, "", -1, true}));
   AddNewButton(f.editor);
   f.editor.m_rows.Select(0);
   f.ui.answers = {true};

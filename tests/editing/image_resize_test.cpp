@@ -211,7 +211,8 @@ struct ResizeCommand : ImageResize {
   void SetUp() override {
     SetButtonSize(16, 15);
     source = Source("open.png", Coordinates(32, 32));
-    editor.m_buttons = {{"ID_OPEN", kButtonKind, source, 0, 1}, {"", kSeparatorKind, "", -1, 0}};
+    editor.m_buttons = {{"ID_OPEN", EntryKind::Button, source, 0, true},
+                        {"", EntryKind::Separator, "", -1, false}};
     editor.m_rows.Append({kButtonKind, "ID_OPEN", source, 0});
     editor.m_rows.Append({kSeparatorKind, "", "", -1});
   }

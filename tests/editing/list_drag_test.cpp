@@ -64,7 +64,7 @@ TEST(DropOnList, LibraryPictureDroppedOnARowIsInsertedBeforeIt) {
   DragFixture f;
   f.Drop(ListControl::Library, 0, ListControl::Buttons, 1, false);
   EXPECT_EQ(f.Commands(), "K ID_BUTTON_OPEN L - N ");
-  EXPECT_EQ(f.editor.m_buttons[1].IsNew, 1);
+  EXPECT_TRUE(f.editor.m_buttons[1].IsNew);
   EXPECT_EQ(f.editor.m_buttons[1].ImageFile, f.library.File("open.png"));
   EXPECT_TRUE(f.Refreshed());
   EXPECT_EQ(f.editor.m_rows.Count(), 5);
@@ -76,7 +76,7 @@ TEST(DropOnList, CtrlReplacesThePictureAndKeepsTheSymbol) {
   f.Drop(ListControl::Library, 0, ListControl::Buttons, 1, true);
   EXPECT_EQ(f.Commands(), "K L - N ");
   EXPECT_EQ(f.editor.m_buttons[1],
-            (ButtonEntry{"L", kButtonKind, f.library.File("open.png"), 1, 0}));
+            (ButtonEntry{"L", EntryKind::Button, f.library.File("open.png"), 1, false}));
   EXPECT_EQ(f.editor.m_rows.Count(), 4) << "the extra row of the import is gone after the refresh";
   EXPECT_EQ(f.editor.m_images->Draw(1).PixelColour(2, 2), kGreen);
 }
@@ -211,7 +211,7 @@ TEST(OfferResize, EveryWayInAsksAboutALargePicture) {
         f.editor.m_buttons.begin(), f.editor.m_buttons.end(),
         [&](const ButtonEntry& e) { return IsTempCopyOf(e.ImageFile, f.Work(), "big"); });
     ASSERT_NE(named, f.editor.m_buttons.end()) << way << ": the entry names the resized copy";
-    EXPECT_EQ(named->Command, named->IsNew == 1 ? "ID_BUTTON_BIG" : "K")
+    EXPECT_EQ(named->Command, named->IsNew ? "ID_BUTTON_BIG" : "K")
         << way << ": a new button is named after the file chosen";
   }
 }
@@ -224,7 +224,7 @@ TEST(ChooseImageFile, AChosenFileBecomesTheEntrysPicture) {
   ChooseImageFile(f.editor, 0);
   EXPECT_EQ(f.editor.m_buttons[0].ImageFile, f.pictures.File("red.bmp")) << "cancelled";
   ChooseImageFile(f.editor, 0);
-  EXPECT_EQ(f.editor.m_buttons[0], (ButtonEntry{"K", kButtonKind, picture, 0, 0}));
+  EXPECT_EQ(f.editor.m_buttons[0], (ButtonEntry{"K", EntryKind::Button, picture, 0, false}));
   EXPECT_EQ(f.editor.m_rows.At(0).image, picture);
   ChooseImageFile(f.editor, -1);
   EXPECT_TRUE(f.ui.choices.empty());

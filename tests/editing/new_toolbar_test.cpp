@@ -121,7 +121,7 @@ TEST_F(NewToolbar, StartMakesTheResFolderAndLowerCaseBitmapNames) {
   EXPECT_EQ(editor.m_isNewToolbar, 1);
   EXPECT_EQ(editor.m_toolbarId, "IDR_Tools");
   EXPECT_EQ(editor.m_bitmapId, "IDR_Tools");
-  EXPECT_EQ(editor.m_scriptDialect, 1);
+  EXPECT_EQ(editor.m_scriptDialect, ScriptDialect::Vc6);
   EXPECT_EQ(editor.m_bitmapPath, res + "idr_tools.bmp");
   EXPECT_EQ(editor.m_trueColorBitmapPath, res + "idr_tools_TC.bmp");
   EXPECT_EQ(editor.m_grayedBitmapPath, res + "idr_tools_GR.bmp");
@@ -248,7 +248,7 @@ TEST_F(NewToolbar, AnImageListBitmapBecomesOneNewButtonPerCell) {
   for (int i = 0; i < 3; ++i) {
     const ButtonEntry& entry = editor.m_buttons[i];
     EXPECT_EQ(entry.Command, "IDR_BUTTON_" + std::to_string(i));
-    EXPECT_EQ(entry.IsNew, 1);
+    EXPECT_TRUE(entry.IsNew);
     EXPECT_EQ(entry.ImageIndex, i);
     const auto picture = imagekit::LoadPicture(entry.ImageFile);
     ASSERT_TRUE(picture) << entry.ImageFile;

@@ -69,7 +69,7 @@ struct ProjectFixture : EditorFixture {
   // A new button with a picture of one colour.
   ButtonEntry NewButton(const std::string& command, imagekit::Rgb colour) {
     ButtonEntry entry = ButtonEntry::Button(command);
-    entry.IsNew = 1;
+    entry.IsNew = true;
     entry.ImageFile =
         SavePicture(MakeStrip(4, 3, {colour}, kCorner), temp.File(command + "-picture.bmp"));
     return entry;

@@ -284,7 +284,7 @@ TEST_F(Generate, FailsForAMissingBlockAndInImageListMode) {
 
 // A BUTTON line without a symbol would not compile, nor scan again.
 TEST_F(Generate, RefusesAButtonWithoutASymbolNamingItsRow) {
-  editor.m_buttons[1] = ButtonEntry{"", kButtonKind, "", -1, 1};
+  editor.m_buttons[1] = ButtonEntry{"", EntryKind::Button, "", -1, true};
   const auto before = test::Snapshot(project.Path());
   EXPECT_FALSE(GenerateToolbar(editor));
   EXPECT_EQ(ui.shown, (std::vector<Shown>{{MessageKind::Error,

@@ -35,7 +35,7 @@ const Lines kHeader{"#define IDR_MAINFRAME                   128",
 
 ButtonEntry NewButton(const std::string& command) {
   ButtonEntry entry = ButtonEntry::Button(command);
-  entry.IsNew = 1;
+  entry.IsNew = true;
   return entry;
 }
 

@@ -92,7 +92,7 @@ TEST(ImportImageFile, NamesTheNewButtonAfterTheFile) {
     ButtonEntry entry;
     const int picture = ImportImageFile(f.editor, path, &entry, 0);
     ASSERT_GE(picture, 0) << c.file;
-    EXPECT_EQ(entry, (ButtonEntry{c.symbol, kButtonKind, path, picture, 1}));
+    EXPECT_EQ(entry, (ButtonEntry{c.symbol, EntryKind::Button, path, picture, true}));
     EXPECT_EQ(f.editor.m_rows.At(0), (ButtonRow{kButtonKind, c.symbol, path, picture}));
   }
   EXPECT_TRUE(f.editor.m_buttons.empty()) << "the caller decides what enters the entries";
@@ -147,14 +147,14 @@ TEST(CellEdits, TypeAndIdCellsChangeTheirEntries) {
   EXPECT_EQ(f.editor.m_buttons[1], ButtonEntry::Separator()) << "a separator keeps no symbol";
   EXPECT_TRUE(CellChanged(f.editor, 0, 1, " my cmd "));
   EXPECT_EQ(f.editor.m_buttons[0].Command, "my_cmd");
-  EXPECT_EQ(f.editor.m_buttons[0].IsNew, 1);
+  EXPECT_TRUE(f.editor.m_buttons[0].IsNew);
   EXPECT_EQ(f.editor.m_rows.At(0).id, " my cmd ") << "the cell shows the typed text";
 
   EXPECT_TRUE(CellChanged(f.editor, 0, 0, kSeparatorKind));
-  EXPECT_EQ(f.editor.m_buttons[0], (ButtonEntry{"", kSeparatorKind, "", -1, 1}));
+  EXPECT_EQ(f.editor.m_buttons[0], (ButtonEntry{"", EntryKind::Separator, "", -1, true}));
   EXPECT_EQ(f.editor.m_rows.At(0), (ButtonRow{kSeparatorKind, "", "", -1}));
   EXPECT_TRUE(CellChanged(f.editor, 0, 0, kButtonKind));
-  EXPECT_EQ(f.editor.m_buttons[0], (ButtonEntry{"IDR_BUTTON_2", kButtonKind, "", -1, 1}))
+  EXPECT_EQ(f.editor.m_buttons[0], (ButtonEntry{"IDR_BUTTON_2", EntryKind::Button, "", -1, true}))
       << "a separator made a button gets a symbol as a new button does";
   EXPECT_EQ(f.editor.m_rows.At(0).id, "IDR_BUTTON_2");
   EXPECT_TRUE(CellChanged(f.editor, 1, 0, kButtonKind));
