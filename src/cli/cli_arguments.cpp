@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "editing/toolbar_rules.h"
+#include "model/toolbar_rules.h"
 
 namespace morvane::cli {
 

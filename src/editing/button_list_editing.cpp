@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "editing/symbol_namer.h"
+#include "editing/document_edits.h"
 #include "editing/view_refresh.h"
+#include "model/symbol_namer.h"
 
 namespace morvane {
 
@@ -58,7 +59,8 @@ void InsertBeforeSelection(Editor& editor, ButtonEntry entry, ButtonRow row) {
 }  // namespace
 
 std::string NewButtonSymbol(const Editor& editor, std::size_t number) {
-  return SymbolNamer(editor).Take("IDR_BUTTON_" + std::to_string(number));
+  return SymbolNamer(editor.m_buttons, HeaderNames(editor.m_symbolFilePath))
+      .Take("IDR_BUTTON_" + std::to_string(number));
 }
 
 void AddNewButton(Editor& editor) {

@@ -5,8 +5,8 @@
 #include "base/strings.h"
 #include "editing/button_list_editing.h"
 #include "editing/string_cells.h"
-#include "editing/toolbar_rules.h"
 #include "editing/view_refresh.h"
+#include "model/toolbar_rules.h"
 
 namespace morvane {
 
@@ -69,12 +69,6 @@ bool SetEntryCommand(Editor& editor, int row, const std::string& text) {
 }
 
 }  // namespace
-
-std::string CommandSymbol(const std::string& text) {
-  std::string symbol = TrimWhiteSpace(text);
-  std::replace(symbol.begin(), symbol.end(), ' ', '_');
-  return symbol;
-}
 
 bool AcceptsSymbolText(const std::string& text) {
   const std::string symbol = CommandSymbol(text);

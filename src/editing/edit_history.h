@@ -5,7 +5,7 @@
 
 #include "base/button_entry.h"
 #include "editing/button_rows.h"
-#include "editing/command_strings.h"
+#include "model/command_strings.h"
 
 namespace morvane {
 

@@ -16,7 +16,7 @@
 #include "base/work_folder.h"
 #include "bitmaps/strip_format.h"
 #include "editing/button_rows.h"
-#include "editing/command_strings.h"
+#include "model/command_strings.h"
 #include "editing/edit_history.h"
 #include "editing/preview_state.h"
 #include "editing/window_state.h"

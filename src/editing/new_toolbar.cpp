@@ -13,7 +13,7 @@
 #include "editing/modified_mark.h"
 #include "editing/script_opening.h"
 #include "editing/toolbar_loading.h"
-#include "editing/toolbar_rules.h"
+#include "model/toolbar_rules.h"
 #include "editing/view_refresh.h"
 #include "imagekit/picture_loading.h"
 #include "rcread/resource_declarations.h"

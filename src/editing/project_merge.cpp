@@ -18,7 +18,7 @@
 #include "editing/generate_lock.h"
 #include "editing/generate_targets.h"
 #include "editing/modified_mark.h"
-#include "editing/toolbar_rules.h"
+#include "model/toolbar_rules.h"
 #include "editing/toolbar_strings.h"
 #include "editing/view_refresh.h"
 #include "editing/write_scope.h"

@@ -3,16 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "editing/command_strings.h"
 #include "editing/editor.h"
+#include "model/command_strings.h"
 
 namespace morvane {
 
 // The prompt and tooltip row i of the buttons list shows: the strings of entry i's command;
 // empty ones for a separator and a button without a command.
 std::vector<ButtonStrings> RowStrings(const Editor& editor);
-
-enum class StringPart { Prompt, Tooltip };
 
 // The Prompt or Tooltip cell of a row was edited in place: that part of the strings of the
 // row's command, and so of every button with that command. False, with nothing changed, for a

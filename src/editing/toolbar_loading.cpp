@@ -11,7 +11,7 @@
 #include "bitmaps/strip_loading.h"
 #include "editing/generate_targets.h"
 #include "editing/memory_shortage.h"
-#include "editing/toolbar_rules.h"
+#include "model/toolbar_rules.h"
 #include "imagekit/bmp_writer.h"
 #include "rcread/toolbar_parser.h"
 

@@ -7,21 +7,15 @@
 #include "base/strings.h"
 #include "bitmaps/mask_colour.h"
 #include "bitmaps/strip_composition.h"
+#include "editing/document_edits.h"
 #include "editing/image_resize.h"
-#include "editing/symbol_namer.h"
 #include "imagekit/picture_copy.h"
 #include "imagekit/picture_loading.h"
+#include "model/symbol_namer.h"
 
 namespace morvane {
 
 namespace {
-
-// "ID_BUTTON_" and the file's name up to its first dot, upper case, made a C identifier (blanks
-// and other characters as underscores, at most 64 characters).
-std::string SymbolForPictureFile(const std::string& path) {
-  const std::string symbol = "ID_BUTTON_" + UpperCase(FileNameOf(path));
-  return MakeCIdentifier(TrimWhiteSpace(symbol.substr(0, symbol.find('.'))));
-}
 
 // A file Scan wrote is taken from memory while it is unchanged: it holds exactly that picture.
 std::optional<imagekit::Picture> LoadButtonPicture(const Editor& editor, const std::string& path) {
@@ -99,8 +93,9 @@ int ImportImageFile(Editor& editor, const std::string& path, ButtonEntry* entry,
   const int at = editor.m_rows.Insert(row, ButtonRow{kButtonKind, "", source, first});
   if (entry) {
     // Named after the file the person chose, not a resized copy of it.
-    *entry = ButtonEntry{SymbolNamer(editor).Take(SymbolForPictureFile(path)), EntryKind::Button,
-                         source, first, true};
+    *entry = ButtonEntry{SymbolNamer(editor.m_buttons, HeaderNames(editor.m_symbolFilePath))
+                             .Take(SymbolForPictureFile(path)),
+                         EntryKind::Button, source, first, true};
     editor.m_rows.At(at).id = entry->Command;
   }
   return first;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "editing/symbol_namer.h"
 #include "editor_fixture.h"
 
 namespace morvane {
@@ -64,10 +63,6 @@ TEST(ButtonListEditing, NewButtonsAreNumberedByTheCountAndNewToTheToolbarAndProj
       "resource.h", "#define IDR_BUTTON_0 130\r\n#define IDR_BUTTON_0_2 131\r\n");
   AddNewButton(project.editor);
   EXPECT_EQ(project.Commands(), (Commands{"IDR_BUTTON_0_3"}));
-  const std::string longest(62, 'X');
-  SymbolNamer namer(project.editor);
-  EXPECT_EQ(namer.Take(longest + "_A"), longest + "_A");
-  EXPECT_EQ(namer.Take(longest + "_A"), longest + "_2") << "cut to 64 characters";
 }
 
 // Every edit leaves the preview showing the entries, so that a drag in it moves what it shows.

@@ -1,11 +1,20 @@
-#include "editing/toolbar_rules.h"
+#include "model/toolbar_rules.h"
+
+#include <algorithm>
 
 #include "base/identifier.h"
+#include "base/strings.h"
 
 namespace morvane {
 
 bool IsAllowedSymbol(std::string_view text) {
   return IsCIdentifier(text) && !text.starts_with("_APS_");
+}
+
+std::string CommandSymbol(const std::string& text) {
+  std::string symbol = TrimWhiteSpace(text);
+  std::replace(symbol.begin(), symbol.end(), ' ', '_');
+  return symbol;
 }
 
 std::optional<std::string> MissingSymbolProblem(const std::vector<ButtonEntry>& entries) {
