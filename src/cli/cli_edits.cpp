@@ -17,7 +17,7 @@ namespace morvane::cli {
 namespace {
 
 int EntryCount(const Editor& editor) {
-  return static_cast<int>(editor.m_buttons.size());
+  return static_cast<int>(editor.Document().Entries().size());
 }
 
 void CheckIndex(const Editor& editor, int index, int limit, const std::string& edit) {
@@ -30,7 +30,7 @@ void CheckIndex(const Editor& editor, int index, int limit, const std::string& e
 // An edit of a button's symbol or picture: a separator has neither.
 void CheckButton(const Editor& editor, int index, const std::string& edit) {
   CheckIndex(editor, index, EntryCount(editor), edit);
-  if (editor.m_buttons[index].IsSeparator()) {
+  if (editor.Document().Entries()[index].IsSeparator()) {
     throw UsageError(edit + ": entry " + std::to_string(index) +
                      " is a separator, which has no symbol and no picture");
   }
@@ -41,7 +41,7 @@ void CheckPicture(const Editor& editor, const std::string& path) {
   const std::optional<imagekit::Picture> picture =
       IsExistingFile(path) ? imagekit::LoadPicture(path) : std::nullopt;
   if (!picture) throw UsageError(path + " is not a readable picture file");
-  if (editor.m_autoResize == 0 && FitOf(editor, *picture) == PictureFit::Larger) {
+  if (!editor.Options().autoResize && FitOf(editor, *picture) == PictureFit::Larger) {
     throw EditRefused(FitText(editor, path, *picture) +
                       ": give --auto-resize to resize it. Nothing was written.");
   }
@@ -50,16 +50,16 @@ void CheckPicture(const Editor& editor, const std::string& path) {
 // A library drop onto a row: the file's folder stands in for the library folder.
 void DropLibraryFile(Editor& editor, const std::string& path, int row, bool ctrlHeld) {
   const PathParts parts = SplitPath(fs::absolute(path).string());
-  editor.m_libraryFolder = parts.folder;
-  editor.m_libraryRows.Clear();
-  editor.m_libraryRows.Append(LibraryItem{parts.title + parts.extension, 0});
+  editor.Library().folder = parts.folder;
+  editor.Library().rows.Clear();
+  editor.Library().rows.Append(LibraryItem{parts.title + parts.extension, 0});
   BeginLibraryDrag(editor, 0);
   DragOver(editor, ListControl::Buttons, row < EntryCount(editor) ? row : -1);
   EndDrag(editor, ListControl::Buttons, ctrlHeld);
 }
 
 void AddSeparator(Editor& editor, int index) {
-  editor.m_rows.Select(index);
+  editor.Rows().Select(index);
   if (index == EntryCount(editor)) {
     AddNewButton(editor);
   } else {
@@ -101,7 +101,7 @@ void ApplyEdit(Session& session, const Edit& edit) {
       break;
     case EditKind::Delete:
       CheckIndex(editor, edit.index, count, "--delete");
-      editor.m_rows.Select(edit.index);
+      editor.Rows().Select(edit.index);
       session.ui().ConfirmNextQuestion();
       DeleteSelectedEntry(editor);
       break;
@@ -122,7 +122,7 @@ void ApplyEdit(Session& session, const Edit& edit) {
       break;
     case EditKind::Resize:
       CheckButton(editor, edit.index, "--resize");
-      editor.m_rows.Select(edit.index);
+      editor.Rows().Select(edit.index);
       ResizeSelectedImage(editor);
       break;
     case EditKind::Prompt:

@@ -8,12 +8,21 @@
 
 namespace morvane {
 
+namespace {
+
 std::vector<std::string> HeaderNames(const std::string& headerPath) {
   const std::optional<std::string> header = lint::ReadBytesQuietly(headerPath);
   if (!header) return {};
   IdTable defined;
   AddDefinedNames(ViewLines(*header).lines, defined);
   return defined.Names();
+}
+
+}  // namespace
+
+ToolbarEdits EditsOf(Editor& editor) {
+  return ToolbarEdits(editor.Document(),
+                      [&editor] { return HeaderNames(editor.Paths().symbolFilePath); });
 }
 
 }  // namespace morvane

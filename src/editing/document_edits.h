@@ -1,12 +1,12 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include "editing/editor.h"
+#include "model/toolbar_edits.h"
 
 namespace morvane {
 
-// The names the project's header defines, which no symbol the program makes may take; none when
-// it cannot be read (Generate tells about it).
-std::vector<std::string> HeaderNames(const std::string& headerPath);
+// The edits of the editor's document; the symbols they make are new to the project's header too
+// (a header that cannot be read defines nothing to avoid: Generate tells about it).
+ToolbarEdits EditsOf(Editor& editor);
 
 }  // namespace morvane

@@ -34,4 +34,8 @@ std::string OfferResize(Editor& editor, const std::string& path);
 // cell and its entry at the copy. The views show the change at the next refresh.
 void ResizeSelectedImage(Editor& editor);
 
+// The same for an entry's own picture file, without the views: false for an entry that is no
+// button or a picture that cannot be resized.
+bool ResizeEntryImage(Editor& editor, int entry);
+
 }  // namespace morvane

@@ -29,11 +29,10 @@ class ToolbarDocument {
  public:
   // No toolbar.
   ToolbarDocument() = default;
-  // A toolbar of the script, as its TOOLBAR block reads; Generate replaces that block.
-  explicit ToolbarDocument(const ToolbarResource& resource);
-  // A toolbar New starts, in no script yet: Generate inserts its block.
-  static ToolbarDocument New(std::string toolbarId, std::string bitmapId, int width, int height,
-                             ScriptDialect dialect);
+  // A toolbar as its TOOLBAR block reads (the bitmap path aside), the block's lines of the
+  // dialect; in the script until MarkNew says otherwise.
+  explicit ToolbarDocument(const ToolbarResource& resource,
+                           ScriptDialect dialect = ScriptDialect::Current);
 
   const std::string& ToolbarId() const { return m_toolbarId; }
   const std::string& BitmapId() const { return m_bitmapId; }
@@ -41,7 +40,7 @@ class ToolbarDocument {
   int ButtonHeight() const { return m_strip.buttonHeight; }
   // The form of its lines when Generate inserts it.
   ScriptDialect Dialect() const { return m_dialect; }
-  // Made by New and not yet in the script.
+  // Made by New and not yet in the script: Generate inserts its block instead of replacing one.
   bool IsNew() const { return m_isNew; }
   const std::vector<ButtonEntry>& Entries() const { return m_buttons.entries; }
   const CommandStrings& Strings() const { return m_buttons.strings; }
@@ -53,6 +52,7 @@ class ToolbarDocument {
   // What Scan found of the strip file.
   void SetStripFormat(StripFormat format) { m_strip.format = format; }
   void SetExtraCells(imagekit::Picture cells) { m_strip.extraCells = std::move(cells); }
+  void MarkNew() { m_isNew = true; }
   // Generate has put the new toolbar into the script: from then on it replaces its block.
   void MarkInScript() { m_isNew = false; }
   // The buttons as they were at another moment (undo, redo).

@@ -61,7 +61,7 @@ struct ProjectFixture : EditorFixture {
   // Opens the script and scans its toolbar, as the person would.
   void Scan() {
     ASSERT_TRUE(OpenDocument(editor, script));
-    editor.m_window.toolbarIdText = "IDR_MAINFRAME";
+    editor.Window().toolbarIdText = "IDR_MAINFRAME";
     ASSERT_TRUE(ScanToolbar(editor));
     ui.shown.clear();
   }

@@ -253,8 +253,9 @@ TEST(ToolbarEdits, LinkingAPictureLeavesTheButtonsAsTheyWere) {
 }
 
 TEST(ToolbarDocument, ANewToolbarIsNewUntilItIsInTheScript) {
-  ToolbarDocument document =
-      ToolbarDocument::New("IDR_TOOLS", "IDR_TOOLS", 16, 15, ScriptDialect::Vc6);
+  ToolbarDocument document({"IDR_TOOLS", "", "IDR_TOOLS", 16, 15, {}}, ScriptDialect::Vc6);
+  EXPECT_FALSE(document.IsNew());
+  document.MarkNew();
   EXPECT_TRUE(document.IsNew());
   EXPECT_EQ(document.Dialect(), ScriptDialect::Vc6);
   EXPECT_EQ(document.Strip().format, StripFormat{}) << "16 colours";
