@@ -50,7 +50,6 @@ Session::Session(const Arguments& args, std::ostream& err)
     m_editor.Paths().tempFolder = ChosenTempFolder(args);
     m_keptParent = m_editor.Paths().tempFolder;
   }
-  m_editor.Library().folder = m_editor.Paths().tempFolder;
   m_editor.Options().replaceOriginal = !args.noReplace;
   m_editor.Options().autoResize = args.autoResize;
   // No person to ask: --yes answers the program's questions, only this option lets a write out.

@@ -102,6 +102,11 @@ std::string OfferResize(Editor& editor, const std::string& path) {
   return ResizeImageFile(editor, path).value_or(path);
 }
 
+std::string ImportSource(Editor& editor, const std::string& path, bool offered) {
+  if (editor.Options().autoResize) return ResizeImageFile(editor, path).value_or(path);
+  return offered ? OfferResize(editor, path) : path;
+}
+
 void ResizeSelectedImage(Editor& editor) {
   const int row = editor.Rows().Selected();
   if (row < 0) return;

@@ -33,13 +33,6 @@ void AddEntryRow(Editor& editor, int index) {
   editor.Rows().At(editor.Rows().Count() - 1).id = entry.Command;
 }
 
-// The picture file a button takes: the person's, offered to be resized, or the refresh's, as it is;
-// either resized to the button with auto-resize on.
-std::string SourceOf(Editor& editor, const std::string& path, bool offered) {
-  if (editor.Options().autoResize) return ResizeImageFile(editor, path).value_or(path);
-  return offered ? OfferResize(editor, path) : path;
-}
-
 }  // namespace
 
 bool RefreshViews(Editor& editor) {
@@ -83,7 +76,7 @@ void ShowEntriesInPreview(Editor& editor) {
 std::optional<ImportedPicture> ImportPicture(Editor& editor, const std::string& path,
                                              bool offered) {
   if (!editor.Images() || path.empty()) return std::nullopt;
-  const std::string source = SourceOf(editor, path, offered);
+  const std::string source = ImportSource(editor, path, offered);
   const auto loaded = LoadButtonPicture(editor, source);
   if (!loaded) return std::nullopt;
   const auto& masks = editor.CutFiles().maskColours;

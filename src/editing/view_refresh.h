@@ -23,8 +23,7 @@ struct ImportedPicture {
   int picture = -1;
 };
 
-// Loads a picture file into the image list: with auto-resize on, its copy resized to the button;
-// else, for a picture the person offered, what OfferResize chose. A picture smaller than the
+// Loads a picture file into the image list, as ImportSource chooses it. A picture smaller than the
 // button is centred on it. A picture with an alpha plane keeps its own transparency; any other one
 // has its mask colour made transparent. Nothing when no picture was imported.
 std::optional<ImportedPicture> ImportPicture(Editor& editor, const std::string& path, bool offered);
