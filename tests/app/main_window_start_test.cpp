@@ -101,7 +101,7 @@ TEST(MainWindowOptions, ApplyWritesTheFieldsIntoSettingsAndEditor) {
   EXPECT_EQ(fixture.store.GetString("Config", settings::kTempFolder, ""), typed + "/");
   EXPECT_EQ(fixture.store.GetInt(settings::kConfig, settings::kReplaceOriginal, -1), 0);
   EXPECT_EQ(window.GetEditor().Paths().tempFolder, typed + "/");
-  EXPECT_EQ(window.GetEditor().Options().replaceOriginal, 0);
+  EXPECT_FALSE(window.GetEditor().Options().replaceOriginal);
   EXPECT_EQ(ReadBytes(fixture.data.File("idfiles.txt")), fixture.data.Folder() + "afxres.h\r\n");
 }
 

@@ -200,7 +200,7 @@ TEST_F(NewToolbarCollision, ASecondNewWithTheSameIdIsRefused) {
   EXPECT_EQ(ui.shown, (std::vector<Shown>{{MessageKind::Error,
                                            "The script already has a toolbar IDR_Tools.\n"
                                            "Choose another ID."}}));
-  EXPECT_EQ(editor.Document().IsNew(), 0);
+  EXPECT_FALSE(editor.Document().IsNew());
   EXPECT_FALSE(GenerateToolbar(editor)) << "nothing is loaded to write";
   EXPECT_EQ(ReadBytes(script), scriptBytes);
 }

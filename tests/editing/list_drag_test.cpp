@@ -68,7 +68,7 @@ TEST(DropOnList, LibraryPictureDroppedOnARowIsInsertedBeforeIt) {
   EXPECT_EQ(f.editor.Document().Entries()[1].ImageFile, f.library.File("open.png"));
   EXPECT_TRUE(f.Refreshed());
   EXPECT_EQ(f.editor.Rows().Count(), 5);
-  EXPECT_EQ(f.editor.Drag().isDragging, 0);
+  EXPECT_FALSE(f.editor.Drag().isDragging);
 }
 
 TEST(DropOnList, CtrlReplacesThePictureAndKeepsTheSymbol) {
@@ -122,7 +122,7 @@ TEST(DropOnList, RowsMoveWithinTheButtonsList) {
 TEST(DropOnList, ReleasingOverNoListEndsTheDragWithoutADrop) {
   DragFixture f;
   f.Drop(ListControl::Buttons, 0, ListControl::None, -1, false);
-  EXPECT_EQ(f.editor.Drag().isDragging, 0);
+  EXPECT_FALSE(f.editor.Drag().isDragging);
   EXPECT_FALSE(f.Refreshed());
 }
 

@@ -118,7 +118,7 @@ TEST_F(NewToolbar, StartMakesTheResFolderAndLowerCaseBitmapNames) {
   ASSERT_TRUE(StartNewToolbar(editor, ReadNewToolbarFields("IDR_Tools", "16", "15", 1)));
   const std::string res = project.File("res") + PathSeparator();
   EXPECT_TRUE(IsExistingFolder(res));
-  EXPECT_EQ(editor.Document().IsNew(), 1);
+  EXPECT_TRUE(editor.Document().IsNew());
   EXPECT_EQ(editor.Document().ToolbarId(), "IDR_Tools");
   EXPECT_EQ(editor.Document().BitmapId(), "IDR_Tools");
   EXPECT_EQ(editor.Document().Dialect(), ScriptDialect::Vc6);
@@ -181,7 +181,7 @@ TEST_F(NewToolbar, ValuesThatNoToolbarCanHaveAreRefusedBeforeAnythingIsMade) {
     EXPECT_FALSE(StartNewToolbar(editor, c.values)) << c.name;
     EXPECT_EQ(ui.shown, (std::vector<ScriptedUi::Shown>{{MessageKind::Error, c.message}}))
         << c.name;
-    EXPECT_EQ(editor.Document().IsNew(), 0) << c.name;
+    EXPECT_FALSE(editor.Document().IsNew()) << c.name;
     EXPECT_FALSE(editor.Images()) << c.name;
     EXPECT_FALSE(fs::exists(project.File("res"))) << c.name;
   }
@@ -226,7 +226,7 @@ TEST_F(NewToolbar, AResFolderThatCannotBeMadeStopsTheNewToolbar) {
   project.Write("res", "a file in the way");
   ASSERT_TRUE(OpenDocument(editor, script));
   EXPECT_FALSE(StartNewToolbar(editor, ReadNewToolbarFields("IDR_Tools", "16", "15", 0)));
-  EXPECT_EQ(editor.Document().IsNew(), 0);
+  EXPECT_FALSE(editor.Document().IsNew());
   EXPECT_EQ(editor.Document().ToolbarId(), "IDR_Tools") << "the dialog's values stay";
   EXPECT_TRUE(editor.Paths().bitmapPath.empty());
   ASSERT_EQ(ui.shown.size(), 1u);
@@ -243,7 +243,7 @@ TEST_F(NewToolbar, AnImageListBitmapBecomesOneNewButtonPerCell) {
       StartImageListToolbar(editor, bitmap, ReadNewToolbarFields("IDR_Tools", "4", "3", 0)));
   EXPECT_EQ(editor.Paths().scriptPath, script);
   EXPECT_EQ(editor.Mode(), OpenMode::Script);
-  EXPECT_EQ(editor.Document().IsNew(), 1);
+  EXPECT_TRUE(editor.Document().IsNew());
   ASSERT_EQ(editor.Document().Entries().size(), 3u);
   for (int i = 0; i < 3; ++i) {
     const ButtonEntry& entry = editor.Document().Entries()[i];
@@ -268,7 +268,7 @@ TEST_F(NewToolbar, AnImageListToolbarNeedsAScriptAndAReadableBitmap) {
   ui.choices = {script};
   EXPECT_FALSE(StartImageListToolbar(editor, project.File("gone.bmp"),
                                      ReadNewToolbarFields("IDR_Tools", "4", "3", 0)));
-  EXPECT_EQ(editor.Document().IsNew(), 0);
+  EXPECT_FALSE(editor.Document().IsNew());
   EXPECT_EQ(ui.shown.back(),
             (ScriptedUi::Shown{MessageKind::Error,
                                "Cannot load " + project.File("gone.bmp") + ".\nAborting."}));

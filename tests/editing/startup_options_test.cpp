@@ -32,8 +32,8 @@ TEST(Startup, FirstStartCreatesTheFoldersAndAsksForTheOptions) {
   EXPECT_EQ(f.editor.Library().folder, FolderPath(f.home.File("share/morvane/imgLib")));
   EXPECT_TRUE(IsExistingFolder(f.editor.Paths().tempFolder));
   EXPECT_TRUE(IsExistingFolder(f.editor.Library().folder));
-  EXPECT_EQ(f.editor.Options().replaceOriginal, 1);
-  EXPECT_EQ(f.editor.Options().autoResize, 0);
+  EXPECT_TRUE(f.editor.Options().replaceOriginal);
+  EXPECT_FALSE(f.editor.Options().autoResize);
   EXPECT_EQ(f.ui.shown,
             (std::vector<ScriptedUi::Shown>{{MessageKind::Information, kFirstRunMessage}}));
 }
@@ -48,8 +48,8 @@ TEST(Startup, ConfirmedSettingsAreTakenAsStoredWithASeparatorAdded) {
   EXPECT_FALSE(InitialiseFromSettings(f.editor));
   EXPECT_EQ(f.editor.Paths().tempFolder, temp.Folder());
   EXPECT_EQ(f.store.GetString(settings::kConfig, settings::kTempFolder, ""), temp.Path().string());
-  EXPECT_EQ(f.editor.Options().autoResize, 1);
-  EXPECT_EQ(f.editor.Options().replaceOriginal, 0);
+  EXPECT_TRUE(f.editor.Options().autoResize);
+  EXPECT_FALSE(f.editor.Options().replaceOriginal);
   EXPECT_TRUE(f.ui.shown.empty());
 }
 
@@ -80,8 +80,8 @@ TEST(Options, ApplyWritesTheSettingsTheEditorAndTheIdFileList) {
   EXPECT_EQ(f.store.GetInt(settings::kConfig, settings::kRecentListSize, 0), 7);
   EXPECT_EQ(f.store.GetInt(settings::kConfig, settings::kVersion, 0), 1500);
   EXPECT_EQ(f.editor.Paths().tempFolder, "/work/tmp" + sep);
-  EXPECT_EQ(f.editor.Options().autoResize, 1);
-  EXPECT_EQ(f.editor.Options().replaceOriginal, 0);
+  EXPECT_TRUE(f.editor.Options().autoResize);
+  EXPECT_FALSE(f.editor.Options().replaceOriginal);
   EXPECT_EQ(ReadBytes(IdFileListPath(f.data.Folder())), "  /x/a.h\r\n/x/a.h\r\n");
 
   const OptionsValues again = LoadOptions(f.editor);
