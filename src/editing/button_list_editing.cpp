@@ -42,17 +42,16 @@ void InsertBeforeSelection(Editor& editor, EditResult (ToolbarEdits::*insert)(in
   const int at = rows.IsRow(rows.Selected()) ? rows.Selected() : rows.Count();
   const int place = std::min(at, EntryCount(editor));
   ToolbarEdits edits = EditsOf(editor);
-  (edits.*insert)(place);
-  rows.Insert(at, RowOf(editor.Document().Entries()[place]));
+  const EditResult inserted = (edits.*insert)(place);
+  rows.Insert(at, RowOf(editor.Document().Entries()[inserted.index]));
   ShowEntriesInPreview(editor);
 }
 
 }  // namespace
 
 void AddNewButton(Editor& editor) {
-  const int at = EntryCount(editor);
-  EditsOf(editor).InsertButton(at);
-  editor.Rows().Append(RowOf(editor.Document().Entries()[at]));
+  const EditResult added = EditsOf(editor).InsertButton(EntryCount(editor));
+  editor.Rows().Append(RowOf(editor.Document().Entries()[added.index]));
   ShowEntriesInPreview(editor);
 }
 

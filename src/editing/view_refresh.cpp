@@ -101,13 +101,13 @@ int ImportImageFile(Editor& editor, const std::string& path, int row) {
 bool ImportPictureButton(Editor& editor, const std::string& path, int at, int row) {
   const std::optional<ImportedPicture> imported = ImportPicture(editor, path, true);
   if (!imported) return false;
-  const int shown =
-      editor.Rows().Insert(row, ButtonRow{kButtonKind, "", imported->source, imported->picture});
   ToolbarEdits edits = EditsOf(editor);
   // Named after the file the person chose, not a resized copy of it.
-  edits.InsertPicture(at, imported->source, path);
-  edits.LinkPicture(at, imported->picture);
-  editor.Rows().At(shown).id = editor.Document().Entries()[at].Command;
+  const EditResult inserted = edits.InsertPicture(at, imported->source, path);
+  if (inserted.refusal != Refusal::None) return false;
+  edits.LinkPicture(inserted.index, imported->picture);
+  const std::string& command = editor.Document().Entries()[inserted.index].Command;
+  editor.Rows().Insert(row, ButtonRow{kButtonKind, command, imported->source, imported->picture});
   return true;
 }
 
