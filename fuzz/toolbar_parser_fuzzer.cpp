@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   MORVANE_FUZZ_CHECK(parse.resource.entries == found.blocks.front().entries);
   for (const ButtonEntry& entry : parse.resource.entries) {
     if (entry.IsSeparator()) continue;
-    MORVANE_FUZZ_CHECK(entry.Kind == kButtonKind && !entry.Command.empty());
+    MORVANE_FUZZ_CHECK(entry.IsButton() && !entry.Command.empty());
     MORVANE_FUZZ_CHECK(entry.Command.find_first_of(" \t\r\n\v\f") == std::string::npos);
   }
   return 0;

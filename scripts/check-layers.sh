@@ -7,7 +7,7 @@ set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root"
 
-order=(base imagekit rcread bitmaps rcwrite library update lint editing)
+order=(base imagekit rcread bitmaps rcwrite library update lint model editing)
 declare -A rank
 for i in "${!order[@]}"; do rank[${order[$i]}]=$i; done
 rank[app]=${#order[@]}

@@ -11,7 +11,7 @@ failures=0
 # program includes Qt.
 plant_sound_tree() {
   local tree=$1 previous="" module
-  for module in base imagekit rcread bitmaps rcwrite library update lint editing; do
+  for module in base imagekit rcread bitmaps rcwrite library update lint model editing; do
     mkdir -p "$tree/src/$module"
     {
       echo '#include <vector>'

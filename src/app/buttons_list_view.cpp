@@ -10,7 +10,7 @@
 #include "base/button_entry.h"
 #include "editing/cell_edits.h"
 #include "editing/list_columns.h"
-#include "editing/toolbar_rules.h"
+#include "model/toolbar_rules.h"
 
 namespace morvane {
 

@@ -5,7 +5,7 @@
 #include "app/cell_editor.h"
 #include "app/report_list_view.h"
 #include "editing/button_rows.h"
-#include "editing/command_strings.h"
+#include "model/command_strings.h"
 #include "imagekit/image_list.h"
 
 namespace morvane {

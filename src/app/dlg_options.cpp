@@ -113,12 +113,12 @@ void CDlgOptions::ShowValues(const OptionsValues& values) {
 }
 
 void CDlgOptions::ChooseFolder(QLineEdit* field, const char* title) {
-  const std::optional<std::string> folder = m_editor.m_ui.ChooseFolder(title);
+  const std::optional<std::string> folder = m_editor.Ui().ChooseFolder(title);
   if (folder) field->setText(QString::fromStdString(ChosenFolderText(*folder)));
 }
 
 void CDlgOptions::AddIdFile() {
-  const std::optional<std::string> file = m_editor.m_ui.ChooseOpenFile(kHeaderFilter, "*.h");
+  const std::optional<std::string> file = m_editor.Ui().ChooseOpenFile(kHeaderFilter, "*.h");
   if (!file) return;
   std::vector<std::string> rows = IdFileRows();
   rows.push_back(*file);

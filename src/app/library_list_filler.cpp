@@ -26,11 +26,11 @@ LibraryListFiller::LibraryListFiller(Editor& editor, QObject* parent)
 void LibraryListFiller::Start() {
   m_started = true;
   m_waiting.reset();
-  m_folder = m_editor.m_libraryFolder;
+  m_folder = m_editor.Library().folder;
   m_size = LibraryListThumbnailSize(m_editor);
   m_progress = QString::fromStdString(FillProgressText(0, 0));
   m_fill.Start([folder = m_folder, size = m_size,
-                cache = m_editor.m_thumbnailCache](const FillControl& control) {
+                cache = m_editor.Library().thumbnailCache](const FillControl& control) {
     return FillLibraryList(folder, size, *cache, control);
   });
   emit statusChanged();
@@ -38,7 +38,7 @@ void LibraryListFiller::Start() {
 
 void LibraryListFiller::FollowEditor() {
   if (!m_started) return;
-  if (m_editor.m_libraryFolder != m_folder || LibraryListThumbnailSize(m_editor) != m_size) {
+  if (m_editor.Library().folder != m_folder || LibraryListThumbnailSize(m_editor) != m_size) {
     Start();
   }
 }
@@ -46,7 +46,7 @@ void LibraryListFiller::FollowEditor() {
 QString LibraryListFiller::StatusText() const {
   if (IsFilling()) return m_progress;
   if (!m_started) return {};
-  const LibraryRows& rows = m_editor.m_libraryRows;
+  const LibraryRows& rows = m_editor.Library().rows;
   return QString::fromStdString(
       ShownPicturesText(static_cast<int>(rows.Items().size()), rows.AllCount()));
 }
@@ -62,7 +62,7 @@ void LibraryListFiller::OnDone(std::optional<LibraryListContent> content) {
 
 void LibraryListFiller::ShowWhenNoDrag() {
   if (!m_waiting) return;
-  if (m_editor.m_isDragging) {
+  if (m_editor.Drag().isDragging) {
     QTimer::singleShot(kDragPoll, this, &LibraryListFiller::ShowWhenNoDrag);
     return;
   }

@@ -60,13 +60,13 @@ void CMorvaneDlg::OnInitDialog() {
     CDlgOptions options(m_editor, this);
     RunModal(options);
   }
-  if (!m_updateUrl.empty() && IsAutoCheckDue(m_editor.m_settings, std::chrono::system_clock::now(),
+  if (!m_updateUrl.empty() && IsAutoCheckDue(m_editor.Settings(), std::chrono::system_clock::now(),
                                              kAutoCheckIntervalDays)) {
     RunUpdateCheck();
   }
   CreateLibraryWindow();
   DrawState();
-  RestoreWindowGeometry(*this, m_editor.m_settings);
+  RestoreWindowGeometry(*this, m_editor.Settings());
 }
 
 int CMorvaneDlg::DoModal(const std::string& path, const std::string& toolbarId) {
@@ -75,7 +75,7 @@ int CMorvaneDlg::DoModal(const std::string& path, const std::string& toolbarId) 
     QTimer::singleShot(0, this, [this, path, toolbarId] { OpenStartFile(path, toolbarId); });
   }
   const int result = exec();
-  SaveWindowGeometry(*this, m_editor.m_settings);
+  SaveWindowGeometry(*this, m_editor.Settings());
   return result;
 }
 
@@ -90,7 +90,7 @@ void CMorvaneDlg::Dispatch(int number) {
 
 // What the person types or picks goes into the window state; commands read it from there.
 void CMorvaneDlg::BindControls() {
-  WindowState& window = m_editor.m_window;
+  WindowState& window = m_editor.Window();
   connect(m_comboToolbarId, &QComboBox::editTextChanged, this,
           [&window](const QString& text) { window.toolbarIdText = text.toStdString(); });
   connect(m_editRx, &QLineEdit::textEdited, this,
@@ -115,7 +115,7 @@ void CMorvaneDlg::BindControls() {
 }
 
 void CMorvaneDlg::DrawState() {
-  const WindowState& window = m_editor.m_window;
+  const WindowState& window = m_editor.Window();
   const QSignalBlocker blockDepth(m_comboDepth);
   setWindowTitle(QString::fromStdString(WindowTitle(m_editor)));
   DrawHistoryCommands();
@@ -140,7 +140,7 @@ void CMorvaneDlg::DrawState() {
 }
 
 void CMorvaneDlg::DrawToolbarIds() {
-  const WindowState& window = m_editor.m_window;
+  const WindowState& window = m_editor.Window();
   QStringList ids;
   for (const std::string& id : window.toolbarIds) ids << QString::fromStdString(id);
   const QSignalBlocker block(m_comboToolbarId);

@@ -56,7 +56,7 @@ bool CMorvaneDlg::OpenFile(const std::string& path) {
 
 void CMorvaneDlg::OpenStartFile(const std::string& path, const std::string& toolbarId) {
   if (!OpenFile(path) || toolbarId.empty()) return;
-  m_editor.m_window.toolbarIdText = toolbarId;
+  m_editor.Window().toolbarIdText = toolbarId;
   DrawState();
   Dispatch(kControlScan);
 }
@@ -65,7 +65,7 @@ void CMorvaneDlg::OpenStartFile(const std::string& path, const std::string& tool
 void CMorvaneDlg::OnBitmapOpened() {
   CDlgNewToolbar dialog(this);
   if (RunModal(dialog) == QDialog::Accepted) {
-    StartImageListToolbar(m_editor, m_editor.m_imageListPath, dialog.Values());
+    StartImageListToolbar(m_editor, m_editor.Paths().imageListPath, dialog.Values());
     RebuildRecentFileMenu();
   }
   DrawState();
@@ -106,7 +106,7 @@ void CMorvaneDlg::OnAbout() {
 
 void CMorvaneDlg::OnCheckForUpdates() {
   if (m_updateUrl.empty()) {
-    m_editor.m_ui.Message(MessageKind::Information, kNoUpdateAddressMessage);
+    m_editor.Ui().Message(MessageKind::Information, kNoUpdateAddressMessage);
     return;
   }
   RunUpdateCheck();
@@ -126,12 +126,12 @@ void CMorvaneDlg::OnDeleteKey() {
 }
 
 void CMorvaneDlg::OnUseCorner() {
-  m_editor.m_window.useCorner = m_checkUseCorner->isChecked();
+  m_editor.Window().useCorner = m_checkUseCorner->isChecked();
   DrawState();
 }
 
 void CMorvaneDlg::OnUseColor() {
-  m_editor.m_window.useCorner = !m_checkUseColor->isChecked();
+  m_editor.Window().useCorner = !m_checkUseColor->isChecked();
   DrawState();
 }
 

@@ -23,7 +23,7 @@ void CMorvaneDlg::AddHistoryCommands(std::map<int, Handler>& table) {
 }
 
 void CMorvaneDlg::DrawHistoryCommands() {
-  const EditHistory& history = m_editor.m_history;
+  const EditHistory& history = m_editor.History();
   for (QAction* action : findChildren<QAction*>()) {
     const int command = action->data().toInt();
     if (command == kCommandUndo) action->setEnabled(history.CanUndo());

@@ -32,7 +32,7 @@ std::vector<std::string> LocalPaths(const QStringList& paths) {
 
 void CMorvaneDlg::ConnectLists() {
   connect(m_listButtons, &ButtonsListView::rowSelected, this,
-          [this](int row) { m_editor.m_rows.Select(row); });
+          [this](int row) { m_editor.Rows().Select(row); });
   connect(m_listButtons, &ButtonsListView::cellChanged, this,
           [this](int row, int column, const QString& text) {
             RecordEdit(m_editor, [row, column, cell = text.toStdString()](Editor& editor) {
@@ -45,11 +45,11 @@ void CMorvaneDlg::ConnectLists() {
   connect(m_listButtons, &ButtonsListView::contextMenuRequested, this,
           &CMorvaneDlg::ShowContextMenu);
   connect(m_listLibrary, &LibraryListView::headerClicked, this, [this] {
-    m_editor.m_libraryRows.SortByHeaderClick();
+    m_editor.Library().rows.SortByHeaderClick();
     DrawViews();
   });
   connect(m_previewToolbar, &PreviewToolbar::buttonDoubleClicked, this, [this](int index) {
-    m_editor.m_rows.Select(index);
+    m_editor.Rows().Select(index);
     DrawViews();
     OnEditPicture(index);
   });
@@ -91,7 +91,7 @@ void CMorvaneDlg::ConnectLibraryFill() {
   connect(&m_libraryFiller, &LibraryListFiller::statusChanged, this,
           [this] { m_libraryStatus->setText(m_libraryFiller.StatusText()); });
   connect(m_libraryFilter, &QLineEdit::textChanged, this, [this](const QString& text) {
-    m_editor.m_libraryRows.SetFilter(text.toStdString());
+    m_editor.Library().rows.SetFilter(text.toStdString());
     DrawLibrary();
   });
 }
@@ -99,15 +99,15 @@ void CMorvaneDlg::ConnectLibraryFill() {
 // Follows the editor: a new library folder or a new button size fills the list again.
 void CMorvaneDlg::DrawLibrary() {
   m_libraryFiller.FollowEditor();
-  if (m_libraryDialog) m_libraryDialog->SetLibraryFolder(m_editor.m_libraryFolder);
-  m_listLibrary->DrawRows(m_editor.m_libraryRows, m_editor.m_libraryImages);
+  if (m_libraryDialog) m_libraryDialog->SetLibraryFolder(m_editor.Library().folder);
+  m_listLibrary->DrawRows(m_editor.Library().rows, m_editor.Library().images);
   m_libraryStatus->setText(m_libraryFiller.StatusText());
 }
 
 // Made hidden at start-up; it reads the library only when it is first shown.
 void CMorvaneDlg::CreateLibraryWindow() {
-  m_libraryDialog = new LibraryWindow(m_editor.m_settings, this);
-  m_libraryDialog->SetLibraryFolder(m_editor.m_libraryFolder);
+  m_libraryDialog = new LibraryWindow(m_editor.Settings(), this);
+  m_libraryDialog->SetLibraryFolder(m_editor.Library().folder);
   DockToRightEdge(*this, *m_libraryDialog);
   ConnectDropTarget(m_libraryDialog->List(), ListControl::LibraryWindow);
 }
@@ -132,7 +132,9 @@ void CMorvaneDlg::StartListDrag(ReportListView& list, ListControl control, int r
 
 void CMorvaneDlg::DrawDropHighlights() {
   const auto highlight = [this](ListControl control) {
-    return m_editor.m_isDragging && m_editor.m_dropTargetList == control ? m_editor.m_dropItem : -1;
+    return m_editor.Drag().isDragging && m_editor.Drag().dropTargetList == control
+               ? m_editor.Drag().dropItem
+               : -1;
   };
   m_listButtons->SetDropHighlight(highlight(ListControl::Buttons));
   m_listLibrary->SetDropHighlight(highlight(ListControl::Library));

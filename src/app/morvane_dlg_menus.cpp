@@ -118,7 +118,7 @@ void CMorvaneDlg::RebuildRecentFileMenu() {
   const std::optional<std::string> folder = CurrentFolder();
   if (!folder) return;
   m_menuRecent->clear();
-  const RecentFileList& recent = m_editor.m_recentFiles;
+  const RecentFileList& recent = m_editor.RecentFiles();
   for (int slot = 0; slot < recent.Slots(); ++slot) {
     const std::string name = recent.DisplayName(slot, *folder);
     if (name.empty()) continue;

@@ -61,7 +61,7 @@ void CMorvaneDlg::AddToolbarCommands(std::map<int, Handler>& table) {
       {kCommandAddNew, Edit(AddNewButton)},
       {kCommandInsertNew, Edit(InsertNewButton)},
       {kCommandInsertSeparator, Edit(InsertSeparator)},
-      {kCommandEditPicture, [this] { OnEditPicture(m_editor.m_rows.Selected()); }},
+      {kCommandEditPicture, [this] { OnEditPicture(m_editor.Rows().Selected()); }},
       {kCommandResizeSelected, Edit(ResizeSelectedImage)},
       {kCommandResizeImage, Edit(ResizeSelectedImage)},
       {kCommandMergeIds, Edit(MergeIds)},
@@ -76,17 +76,17 @@ void CMorvaneDlg::AddToolbarCommands(std::map<int, Handler>& table) {
 }
 
 void CMorvaneDlg::OnCopyToClipboard() {
-  QGuiApplication::clipboard()->setText(
-      QString::fromStdString(FormatToolbarText(LoadedToolbar(m_editor), m_editor.m_scriptDialect)));
+  QGuiApplication::clipboard()->setText(QString::fromStdString(
+      FormatToolbarText(LoadedToolbar(m_editor), m_editor.Document().Dialect())));
 }
 
 void CMorvaneDlg::DrawViews() {
-  m_listButtons->DrawRows(m_editor.m_rows, m_editor.m_images, RowStrings(m_editor));
+  m_listButtons->DrawRows(m_editor.Rows(), m_editor.Images(), RowStrings(m_editor));
   DrawLibrary();
-  m_previewToolbar->Draw(m_editor.m_preview, m_editor.m_images);  // hides a cleared preview
+  m_previewToolbar->Draw(m_editor.Preview(), m_editor.Images());  // hides a cleared preview
   m_previewScroller->ContentChanged();
   DrawDropHighlights();
-  const QImage strip = ToQImage(m_editor.m_preview.strip);
+  const QImage strip = ToQImage(m_editor.Preview().strip);
   m_bitmapPreview->setPixmap(QPixmap::fromImage(strip));
   m_bitmapPreview->setFixedSize(strip.isNull() ? m_bitmapPreview->minimumSize()
                                                : strip.size() + QSize(2, 2));

@@ -7,6 +7,10 @@
 
 namespace morvane {
 
+// The form of the lines written for a new toolbar: the current one, or the older "VC6" one with
+// DISCARDABLE and MOVEABLE PURE.
+enum class ScriptDialect { Current, Vc6 };
+
 // What a script says of one toolbar: its bitmap line, its size and the entries of its block.
 struct ToolbarResource {
   std::string bitmapId;

@@ -37,8 +37,8 @@ void PasteWithAlpha(Picture& target, int left, const Picture& source) {
 }  // namespace
 
 int CountButtons(const std::vector<ButtonEntry>& entries) {
-  return static_cast<int>(std::count_if(
-      entries.begin(), entries.end(), [](const ButtonEntry& e) { return e.Kind == kButtonKind; }));
+  return static_cast<int>(std::count_if(entries.begin(), entries.end(),
+                                        [](const ButtonEntry& e) { return e.IsButton(); }));
 }
 
 Picture ComposeTransparentStrip(const std::vector<ButtonEntry>& entries,
@@ -50,7 +50,7 @@ Picture ComposeTransparentStrip(const std::vector<ButtonEntry>& entries,
   strip.EnableAlpha();
   int cell = 0;
   for (const ButtonEntry& entry : entries) {
-    if (entry.Kind != kButtonKind) continue;
+    if (!entry.IsButton()) continue;
     // An index of -1 (no picture) gives a transparent cell.
     PasteWithAlpha(strip, cell++ * width, images.DrawWithAlpha(entry.ImageIndex));
   }

@@ -41,7 +41,7 @@ int ListToolbars(const Arguments& args, std::ostream& out, Session& session) {
   ToldPendingJournal(session.ui(), args.positional[0], MessageKind::Warning);
   OpenScript(session, args.positional[0]);
   if (session.ui().ErrorShown()) return kFailed;
-  for (const std::string& id : session.editor().m_window.toolbarIds) out << id << '\n';
+  for (const std::string& id : session.editor().Window().toolbarIds) out << id << '\n';
   return kDone;
 }
 
@@ -50,12 +50,14 @@ int ShowToolbar(const Arguments& args, std::ostream& out, Session& session) {
   if (ToldPendingJournal(session.ui(), args.positional[0], MessageKind::Error)) return kFailed;
   if (!ScanScript(session, args.positional[0], args.positional[1])) return kFailed;
   const Editor& editor = session.editor();
-  out << "size " << editor.m_buttonWidth << ' ' << editor.m_buttonHeight << '\n';
-  out << "bitmap " << editor.m_bitmapId << ' ' << editor.m_bitmapPath << '\n';
-  for (const ButtonEntry& entry : editor.m_buttons) {
-    out << (entry.IsSeparator() ? std::string(kSeparatorKind) : entry.Kind + " " + entry.Command);
+  out << "size " << editor.Document().ButtonWidth() << ' ' << editor.Document().ButtonHeight()
+      << '\n';
+  out << "bitmap " << editor.Document().BitmapId() << ' ' << editor.Paths().bitmapPath << '\n';
+  for (const ButtonEntry& entry : editor.Document().Entries()) {
+    out << KindText(entry.Kind);
+    if (entry.IsButton()) out << ' ' << entry.Command;
     const ButtonStrings strings =
-        entry.IsSeparator() ? ButtonStrings{} : editor.m_strings.Of(entry.Command);
+        entry.IsSeparator() ? ButtonStrings{} : editor.Document().Strings().Of(entry.Command);
     if (!strings.IsEmpty()) out << '\t' << strings.prompt << '\t' << strings.tooltip;
     out << '\n';
   }
@@ -74,7 +76,7 @@ int ExportButtons(const Arguments& args, std::ostream&, Session& session) {
   if (!ScanScript(session, args.positional[0], args.positional[1])) return kFailed;
   const std::string folder = FolderPath(args.positional[2]);
   CreateFolderPath(folder);
-  const auto& buttons = session.editor().m_buttons;
+  const auto& buttons = session.editor().Document().Entries();
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     if (buttons[i].IsSeparator()) continue;
     const std::string target = JoinPath(folder, ExportName(i, buttons[i].Command, args.format));
@@ -101,10 +103,9 @@ int SaveStrip(const Arguments& args, std::ostream&, Session& session) {
   ToldPendingJournal(session.ui(), args.positional[0], MessageKind::Warning);
   if (!ScanScript(session, args.positional[0], args.positional[1])) return kFailed;
   Editor& editor = session.editor();
-  editor.m_window.bitmapFileText = args.positional[2];
-  editor.m_window.depthSelection = DepthSelection(args.depth);
-  SaveStripBitmap(editor);
-  return session.ui().Showed(kBitmapSavedMessage) ? kDone : kFailed;
+  editor.Window().bitmapFileText = args.positional[2];
+  editor.Window().depthSelection = DepthSelection(args.depth);
+  return SaveStripBitmap(editor) ? kDone : kFailed;
 }
 
 // New with the dialog's values given on the command line.

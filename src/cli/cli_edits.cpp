@@ -3,10 +3,8 @@
 #include <filesystem>
 
 #include "base/paths.h"
-#include "editing/button_list_editing.h"
-#include "editing/cell_edits.h"
+#include "editing/document_edits.h"
 #include "editing/image_resize.h"
-#include "editing/list_drag.h"
 #include "imagekit/picture_loading.h"
 #include "imagekit/png_writer.h"
 
@@ -16,24 +14,13 @@ namespace morvane::cli {
 
 namespace {
 
-int EntryCount(const Editor& editor) {
-  return static_cast<int>(editor.m_buttons.size());
+// A problem of the edit's index, as a usage error naming the option.
+void Check(const std::optional<std::string>& problem, const std::string& option) {
+  if (problem) throw UsageError(option + ": " + *problem);
 }
 
-void CheckIndex(const Editor& editor, int index, int limit, const std::string& edit) {
-  if (index < 0 || index >= limit) {
-    throw UsageError(edit + ": index " + std::to_string(index) + " is not an entry (there are " +
-                     std::to_string(EntryCount(editor)) + ")");
-  }
-}
-
-// An edit of a button's symbol or picture: a separator has neither.
-void CheckButton(const Editor& editor, int index, const std::string& edit) {
-  CheckIndex(editor, index, EntryCount(editor), edit);
-  if (editor.m_buttons[index].IsSeparator()) {
-    throw UsageError(edit + ": entry " + std::to_string(index) +
-                     " is a separator, which has no symbol and no picture");
-  }
+void Take(const EditResult& result, const std::string& option) {
+  if (result.refusal != Refusal::None) throw UsageError(option + ": " + result.message);
 }
 
 // A readable picture that the button takes without a question.
@@ -41,95 +28,65 @@ void CheckPicture(const Editor& editor, const std::string& path) {
   const std::optional<imagekit::Picture> picture =
       IsExistingFile(path) ? imagekit::LoadPicture(path) : std::nullopt;
   if (!picture) throw UsageError(path + " is not a readable picture file");
-  if (editor.m_autoResize == 0 && FitOf(editor, *picture) == PictureFit::Larger) {
+  if (!editor.Options().autoResize && FitOf(editor, *picture) == PictureFit::Larger) {
     throw EditRefused(FitText(editor, path, *picture) +
                       ": give --auto-resize to resize it. Nothing was written.");
   }
 }
 
-// A library drop onto a row: the file's folder stands in for the library folder.
-void DropLibraryFile(Editor& editor, const std::string& path, int row, bool ctrlHeld) {
-  const PathParts parts = SplitPath(fs::absolute(path).string());
-  editor.m_libraryFolder = parts.folder;
-  editor.m_libraryRows.Clear();
-  editor.m_libraryRows.Append(LibraryItem{parts.title + parts.extension, 0});
-  BeginLibraryDrag(editor, 0);
-  DragOver(editor, ListControl::Buttons, row < EntryCount(editor) ? row : -1);
-  EndDrag(editor, ListControl::Buttons, ctrlHeld);
+// A new button at the place for the picture, named after it.
+void InsertPicture(Editor& editor, const std::string& option, int at, const std::string& path) {
+  Check(PlaceProblem(editor.Document(), at), option);
+  CheckPicture(editor, path);
+  Take(EditsOf(editor).InsertPicture(at, ImportSource(editor, path, true), path), option);
 }
 
-void AddSeparator(Editor& editor, int index) {
-  editor.m_rows.Select(index);
-  if (index == EntryCount(editor)) {
-    AddNewButton(editor);
-  } else {
-    InsertNewButton(editor);
-  }
-  CellChanged(editor, index, static_cast<int>(ButtonColumn::Type), kSeparatorKind);
+// The button's picture: a new button's file (imported), or the one a chooser would give.
+void SetPicture(Editor& editor, const std::string& option, const Edit& edit, bool imported) {
+  Check(ButtonProblem(editor.Document(), edit.index), option);
+  CheckPicture(editor, edit.text);
+  const std::string picture =
+      imported ? ImportSource(editor, edit.text, true) : OfferResize(editor, edit.text);
+  Take(EditsOf(editor).SetPicture(edit.index, picture), option);
 }
 
-// A button's prompt or tooltip, through its cell; a separator has none to set.
-void SetString(Editor& editor, const Edit& edit, ButtonColumn column, const std::string& name) {
-  CheckIndex(editor, edit.index, EntryCount(editor), name);
-  if (!CellChanged(editor, edit.index, static_cast<int>(column), edit.text)) {
-    throw UsageError(name + ": entry " + std::to_string(edit.index) +
-                     " is no button with a symbol");
-  }
-}
-
-void ApplyEdit(Session& session, const Edit& edit) {
-  Editor& editor = session.editor();
-  const int count = EntryCount(editor);
+void ApplyEdit(Editor& editor, const Edit& edit) {
+  ToolbarEdits edits = EditsOf(editor);
   switch (edit.kind) {
     case EditKind::Add:
-      CheckPicture(editor, edit.text);
-      ImportDroppedFiles(editor, {edit.text});
+      InsertPicture(editor, "--add", static_cast<int>(editor.Document().Entries().size()),
+                    edit.text);
       break;
     case EditKind::Insert:
-      CheckIndex(editor, edit.index, count + 1, "--insert");
-      CheckPicture(editor, edit.text);
-      DropLibraryFile(editor, edit.text, edit.index, false);
+      InsertPicture(editor, "--insert", edit.index, edit.text);
       break;
     case EditKind::ReplaceImage:
-      CheckButton(editor, edit.index, "--replace-image");
-      CheckPicture(editor, edit.text);
-      DropLibraryFile(editor, edit.text, edit.index, true);
-      break;
-    case EditKind::Separator:
-      CheckIndex(editor, edit.index, count + 1, "--separator");
-      AddSeparator(editor, edit.index);
-      break;
-    case EditKind::Delete:
-      CheckIndex(editor, edit.index, count, "--delete");
-      editor.m_rows.Select(edit.index);
-      session.ui().ConfirmNextQuestion();
-      DeleteSelectedEntry(editor);
-      break;
-    case EditKind::Move:
-      CheckIndex(editor, edit.index, count, "--move");
-      CheckIndex(editor, edit.target, count, "--move");
-      if (edit.index != edit.target) MoveEntry(editor, edit.index, edit.target);
-      break;
-    case EditKind::SetId:
-      CheckButton(editor, edit.index, "--set-id");
-      CellChanged(editor, edit.index, static_cast<int>(ButtonColumn::Id), edit.text);
+      SetPicture(editor, "--replace-image", edit, true);
       break;
     case EditKind::Image:
-      CheckButton(editor, edit.index, "--image");
-      CheckPicture(editor, edit.text);
-      session.ui().QueueChoice(edit.text);
-      ChooseImageFile(editor, edit.index);
+      SetPicture(editor, "--image", edit, false);
+      break;
+    case EditKind::Separator:
+      Take(edits.InsertSeparator(edit.index), "--separator");
+      break;
+    case EditKind::Delete:
+      Take(edits.Remove(edit.index), "--delete");
+      break;
+    case EditKind::Move:
+      Take(edits.Move(edit.index, edit.target), "--move");
+      break;
+    case EditKind::SetId:
+      Take(edits.SetCommand(edit.index, edit.text), "--set-id");
       break;
     case EditKind::Resize:
-      CheckButton(editor, edit.index, "--resize");
-      editor.m_rows.Select(edit.index);
-      ResizeSelectedImage(editor);
+      Check(ButtonProblem(editor.Document(), edit.index), "--resize");
+      ResizeEntryImage(editor, edit.index);
       break;
     case EditKind::Prompt:
-      SetString(editor, edit, ButtonColumn::Prompt, "--prompt");
+      Take(edits.SetString(edit.index, StringPart::Prompt, edit.text), "--prompt");
       break;
     case EditKind::Tooltip:
-      SetString(editor, edit, ButtonColumn::Tooltip, "--tooltip");
+      Take(edits.SetString(edit.index, StringPart::Tooltip, edit.text), "--tooltip");
       break;
   }
 }
@@ -137,7 +94,7 @@ void ApplyEdit(Session& session, const Edit& edit) {
 }  // namespace
 
 void ApplyEdits(Session& session, const std::vector<Edit>& edits) {
-  for (const Edit& edit : edits) ApplyEdit(session, edit);
+  for (const Edit& edit : edits) ApplyEdit(session.editor(), edit);
 }
 
 bool ExportPicture(const std::string& source, const std::string& target,

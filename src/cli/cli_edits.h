@@ -16,10 +16,11 @@ class EditRefused : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Applies the edits in order through the operations the window runs for them. Throws
-// UsageError for an index outside the entries, a string for an entry that is no button with a
-// symbol, a symbol or picture edit of a separator, or a file that is no readable picture, and
-// EditRefused, before anything is written into the project.
+// Applies the edits in order as edits of the document (ToolbarEdits), a picture taken as an import
+// takes it. Throws UsageError for an edit the document refuses (an index outside the entries, a
+// string for an entry that is no button with a symbol, a symbol or picture edit of a separator)
+// or a file that is no readable picture, and EditRefused, before anything is written into the
+// project.
 void ApplyEdits(Session& session, const std::vector<Edit>& edits);
 
 // Writes a button's picture file to target as BMP (the file itself) or PNG.

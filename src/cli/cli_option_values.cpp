@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "cli/cli_arguments.h"
-#include "editing/toolbar_rules.h"
+#include "model/toolbar_rules.h"
 
 namespace morvane::cli {
 

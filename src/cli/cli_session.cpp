@@ -44,18 +44,18 @@ Session::Session(const Arguments& args, std::ostream& err)
     : m_ui(err, args.yes), m_editor(m_ui, m_store, m_recent, DataFolderFor(args)) {
   if (args.tempFolder.empty()) {
     m_runTemp = std::make_unique<RunFolder>();
-    m_editor.m_tempFolder = m_runTemp->Folder();
+    m_editor.Paths().tempFolder = m_runTemp->Folder();
     m_keptParent = FolderOfFile(fs::path(m_runTemp->Folder()).parent_path().string());
   } else {
-    m_editor.m_tempFolder = ChosenTempFolder(args);
-    m_keptParent = m_editor.m_tempFolder;
+    m_editor.Paths().tempFolder = ChosenTempFolder(args);
+    m_keptParent = m_editor.Paths().tempFolder;
   }
-  m_editor.m_libraryFolder = m_editor.m_tempFolder;
-  m_editor.m_replaceOriginal = args.noReplace ? 0 : 1;
-  m_editor.m_autoResize = args.autoResize ? 1 : 0;
+  m_editor.Options().replaceOriginal = !args.noReplace;
+  m_editor.Options().autoResize = args.autoResize;
   // No person to ask: --yes answers the program's questions, only this option lets a write out.
-  m_editor.m_outsideWrites = args.allowOutside ? OutsideWrites::Allow : OutsideWrites::Refuse;
-  WindowState& window = m_editor.m_window;
+  m_editor.Options().outsideWrites =
+      args.allowOutside ? OutsideWrites::Allow : OutsideWrites::Refuse;
+  WindowState& window = m_editor.Window();
   window.trueColour = !args.noTrueColour;
   window.grayed = args.grayed;
   window.hot = args.hotContrast.has_value();
@@ -85,7 +85,7 @@ void OpenScript(Session& session, const std::string& script, ToolbarListing list
 bool ScanScript(Session& session, const std::string& script, const std::string& toolbarId) {
   Editor& editor = session.editor();
   OpenScript(session, script, ToolbarListing::Skipped);
-  editor.m_window.toolbarIdText = toolbarId;
+  editor.Window().toolbarIdText = toolbarId;
   return ScanToolbar(editor);
 }
 

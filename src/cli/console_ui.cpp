@@ -1,7 +1,5 @@
 #include "cli/console_ui.h"
 
-#include <algorithm>
-
 namespace morvane::cli {
 
 namespace {
@@ -34,16 +32,13 @@ std::string OneLine(const std::string& text) {
 
 void ConsoleUi::Message(MessageKind kind, const std::string& text, const std::string&) {
   m_err << KindWord(kind) << ": " << OneLine(text) << '\n';
-  m_shown.push_back(text);
   m_errorShown = m_errorShown || kind == MessageKind::Error;
 }
 
 // A run without a person answers what the command line says, not the dialog's default button.
 bool ConsoleUi::AskYesNo(const std::string& text, MessageKind kind, bool) {
   Message(kind, text);
-  const bool answer = m_answerYes || m_confirmNext;
-  m_confirmNext = false;
-  return answer;
+  return m_answerYes;
 }
 
 ThreeWayAnswer ConsoleUi::AskThreeWay(const std::string& text, const std::string&,
@@ -52,28 +47,17 @@ ThreeWayAnswer ConsoleUi::AskThreeWay(const std::string& text, const std::string
   return ThreeWayAnswer::Cancel;
 }
 
-std::optional<std::string> ConsoleUi::NextChoice() {
-  if (m_choices.empty()) return std::nullopt;
-  std::string choice = m_choices.front();
-  m_choices.pop_front();
-  return choice;
-}
-
 std::optional<std::string> ConsoleUi::ChooseOpenFile(const std::string&, const std::string&) {
-  return NextChoice();
+  return std::nullopt;
 }
 
 std::optional<std::string> ConsoleUi::ChooseSaveFile(const std::string&, const std::string&,
                                                      const std::string&) {
-  return NextChoice();
+  return std::nullopt;
 }
 
 std::optional<std::string> ConsoleUi::ChooseFolder(const std::string&) {
-  return NextChoice();
-}
-
-bool ConsoleUi::Showed(const std::string& text) const {
-  return std::find(m_shown.begin(), m_shown.end(), text) != m_shown.end();
+  return std::nullopt;
 }
 
 }  // namespace morvane::cli

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <ostream>
 #include <string>
 
@@ -9,7 +8,7 @@
 namespace morvane::cli {
 
 // Prints each message as "KIND: TEXT" (line breaks as \n) and answers questions with the answer
-// the command line chose; choosers give the files queued for them.
+// the command line chose; choosers choose nothing, as no one is there to.
 class ConsoleUi : public Ui {
  public:
   ConsoleUi(std::ostream& err, bool answerYes) : m_err(err), m_answerYes(answerYes) {}
@@ -28,22 +27,13 @@ class ConsoleUi : public Ui {
                                             const std::string& defaultExtension) override;
   std::optional<std::string> ChooseFolder(const std::string& title) override;
 
-  // The next question is answered Yes whatever --yes says: the command asked for it explicitly.
-  void ConfirmNextQuestion() { m_confirmNext = true; }
-  void QueueChoice(const std::string& path) { m_choices.push_back(path); }
-  // Whether the given text was shown as a message; whether any error was.
-  bool Showed(const std::string& text) const;
+  // Whether any error was shown.
   bool ErrorShown() const { return m_errorShown; }
 
  private:
-  std::optional<std::string> NextChoice();
-
   std::ostream& m_err;
   bool m_answerYes;
-  bool m_confirmNext = false;
   bool m_errorShown = false;
-  std::deque<std::string> m_choices;
-  std::deque<std::string> m_shown;
 };
 
 }  // namespace morvane::cli

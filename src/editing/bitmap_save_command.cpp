@@ -20,20 +20,21 @@ namespace {
 // never leaves a half-written file, after a backup of the file it replaces when asked; the
 // system's text of a file error is told.
 bool WriteStrip(const Editor& editor, bool backUp) {
-  if (!editor.m_images) return false;
-  imagekit::Picture strip = ComposeStrip(editor.m_buttons, *editor.m_images,
-                                         editor.m_window.outputBackground, editor.m_extraCells);
+  if (!editor.Images()) return false;
+  imagekit::Picture strip =
+      ComposeStrip(editor.Document().Entries(), *editor.Images(), editor.Window().outputBackground,
+                   editor.Document().Strip().extraCells);
   const std::vector<std::uint8_t> bmp = imagekit::EncodeBmp(StripAtChosenDepth(
-      std::move(strip), editor.m_window.depthSelection, editor.m_window.outputBackground));
+      std::move(strip), editor.Window().depthSelection, editor.Window().outputBackground));
   if (bmp.empty()) return false;
-  const std::string& target = editor.m_window.bitmapFileText;
+  const std::string& target = editor.Window().bitmapFileText;
   try {
     std::string old;
     if (backUp && ReadFileBytes(target, old)) ReplaceFileDurably(target + ".old", old);
     ReplaceFileDurably(target, std::string(bmp.begin(), bmp.end()));
     return true;
   } catch (const FileError& error) {
-    editor.m_ui.Message(MessageKind::Error, error.what());
+    editor.Ui().Message(MessageKind::Error, error.what());
     return false;
   }
 }
@@ -41,8 +42,8 @@ bool WriteStrip(const Editor& editor, bool backUp) {
 // A file of the open project (its strip, a variant, any file in the script's folder tree) is
 // replaced only when the person says so; No is the default.
 bool IsProjectFile(const Editor& editor, const std::string& path) {
-  return editor.m_openMode == 0 && !editor.m_scriptPath.empty() && IsExistingFile(path) &&
-         IsInsideFolder(path, FolderOfFile(editor.m_scriptPath));
+  return editor.Mode() == OpenMode::Script && !editor.Paths().scriptPath.empty() &&
+         IsExistingFile(path) && IsInsideFolder(path, FolderOfFile(editor.Paths().scriptPath));
 }
 
 }  // namespace
@@ -52,26 +53,27 @@ DepthChoice DepthChoiceOf(StripFormat format) {
   return format.bitsPerPixel == 8 ? DepthChoice::Colours256 : DepthChoice::TrueColour;
 }
 
-void SaveStripBitmap(Editor& editor) {
+bool SaveStripBitmap(Editor& editor) {
   // It shows its own messages; saving goes on with whatever it rebuilt.
   RefreshViews(editor);
-  if (editor.m_toolbarId.empty() || editor.m_bitmapId.empty()) return;
-  if (CountButtons(editor.m_buttons) == 0) {
-    editor.m_ui.Message(MessageKind::Warning, kNoButtonsMessage);
-    return;
+  if (editor.Document().ToolbarId().empty() || editor.Document().BitmapId().empty()) return false;
+  if (CountButtons(editor.Document().Entries()) == 0) {
+    editor.Ui().Message(MessageKind::Warning, kNoButtonsMessage);
+    return false;
   }
-  const std::string& target = editor.m_window.bitmapFileText;
+  const std::string& target = editor.Window().bitmapFileText;
   const bool projectFile = IsProjectFile(editor, target);
   if (projectFile &&
-      !editor.m_ui.AskYesNo(target + " is a file of the project.\nDo you want to replace it?",
+      !editor.Ui().AskYesNo(target + " is a file of the project.\nDo you want to replace it?",
                             MessageKind::Warning, false)) {
-    return;
+    return false;
   }
-  if (WriteStrip(editor, projectFile && editor.m_replaceOriginal != 0)) {
-    editor.m_ui.Message(MessageKind::Information, kBitmapSavedMessage);
-  } else {
-    editor.m_ui.Message(MessageKind::Error, kBitmapNotSavedMessage);
+  if (!WriteStrip(editor, projectFile && editor.Options().replaceOriginal)) {
+    editor.Ui().Message(MessageKind::Error, kBitmapNotSavedMessage);
+    return false;
   }
+  editor.Ui().Message(MessageKind::Information, kBitmapSavedMessage);
+  return true;
 }
 
 }  // namespace morvane

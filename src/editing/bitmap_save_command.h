@@ -13,7 +13,8 @@ DepthChoice DepthChoiceOf(StripFormat format);
 // The Save command: refreshes the views, then writes the toolbar's strip alone to the bitmap
 // file name in the chosen colour depth (16 and 256 colours with error diffusion). An existing file
 // of the project is replaced only after a question (No by default), and kept as ".old" with
-// "replaceof" on. Does nothing while no toolbar with a bitmap is loaded or made.
-void SaveStripBitmap(Editor& editor);
+// "replaceof" on. Does nothing while no toolbar with a bitmap is loaded or made. True when the file
+// was written.
+[[nodiscard]] bool SaveStripBitmap(Editor& editor);
 
 }  // namespace morvane

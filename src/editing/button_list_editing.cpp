@@ -3,91 +3,75 @@
 #include <algorithm>
 #include <utility>
 
-#include "editing/symbol_namer.h"
+#include "editing/document_edits.h"
 #include "editing/view_refresh.h"
 
 namespace morvane {
 
 namespace {
 
-// Numbered by the count before the edit, made new to the toolbar and the project.
-ButtonEntry NewButton(const Editor& editor, std::size_t number) {
-  ButtonEntry entry = ButtonEntry::Button(NewButtonSymbol(editor, number));
-  entry.IsNew = 1;
-  return entry;
+ButtonRow RowOf(const ButtonEntry& entry) {
+  return {KindText(entry.Kind), entry.Command, "", -1};
 }
 
-template <typename T>
-bool IsIndex(const std::vector<T>& items, int index) {
-  return index >= 0 && static_cast<std::size_t>(index) < items.size();
+int EntryCount(const Editor& editor) {
+  return static_cast<int>(editor.Document().Entries().size());
 }
 
-// The rows and the entries may differ until the next refresh: an index of one is checked
-// against the other before it is used.
-template <typename T>
-void MoveItem(std::vector<T>& items, int from, int to) {
-  if (!IsIndex(items, from) || !IsIndex(items, to)) return;
-  T item = std::move(items[from]);
-  items.erase(items.begin() + from);
-  items.insert(items.begin() + to, std::move(item));
-}
-
-// Moves the selected row and its entry to target (clamped); the selection moves with it.
+// Moves the selected row and its entry to target (clamped); the selection moves with it. The rows
+// and the entries may differ until the next refresh: a row ahead of the entries moves alone.
 void MoveSelectedTo(Editor& editor, int target) {
-  const int selected = editor.m_rows.Selected();
-  const int count = editor.m_rows.Count();
+  ButtonRows& rows = editor.Rows();
+  const int selected = rows.Selected();
+  const int count = rows.Count();
   if (selected < 0 || count == 0) return;
   target = std::clamp(target, 0, count - 1);
   if (target == selected) return;
-  ButtonRow row = editor.m_rows.At(selected);
-  editor.m_rows.Remove(selected);
-  editor.m_rows.Insert(target, std::move(row));
-  editor.m_rows.Select(target);
-  MoveItem(editor.m_buttons, selected, target);
+  ButtonRow row = rows.At(selected);
+  rows.Remove(selected);
+  rows.Insert(target, std::move(row));
+  rows.Select(target);
+  EditsOf(editor).Move(selected, target);
   ShowEntriesInPreview(editor);
 }
 
-// The row goes before the selected one, which moves down; the entry goes to the same place.
-void InsertBeforeSelection(Editor& editor, ButtonEntry entry, ButtonRow row) {
-  const int at = editor.m_rows.Insert(editor.m_rows.Selected(), std::move(row));
-  const std::size_t place = std::min(static_cast<std::size_t>(at), editor.m_buttons.size());
-  editor.m_buttons.insert(editor.m_buttons.begin() + place, std::move(entry));
+// The row goes before the selected one, which moves down; the entry goes to the same place, or
+// after the last entry for a row ahead of them.
+void InsertBeforeSelection(Editor& editor, EditResult (ToolbarEdits::*insert)(int)) {
+  ButtonRows& rows = editor.Rows();
+  const int at = rows.IsRow(rows.Selected()) ? rows.Selected() : rows.Count();
+  const int place = std::min(at, EntryCount(editor));
+  ToolbarEdits edits = EditsOf(editor);
+  const EditResult inserted = (edits.*insert)(place);
+  rows.Insert(at, RowOf(editor.Document().Entries()[inserted.index]));
   ShowEntriesInPreview(editor);
 }
 
 }  // namespace
 
-std::string NewButtonSymbol(const Editor& editor, std::size_t number) {
-  return SymbolNamer(editor).Take("IDR_BUTTON_" + std::to_string(number));
-}
-
 void AddNewButton(Editor& editor) {
-  const ButtonEntry entry = NewButton(editor, editor.m_rows.Count());
-  editor.m_rows.Append(ButtonRow{kButtonKind, entry.Command, "", -1});
-  editor.m_buttons.push_back(entry);
+  const EditResult added = EditsOf(editor).InsertButton(EntryCount(editor));
+  editor.Rows().Append(RowOf(editor.Document().Entries()[added.index]));
   ShowEntriesInPreview(editor);
 }
 
 void InsertNewButton(Editor& editor) {
-  ButtonEntry entry = NewButton(editor, editor.m_buttons.size());
-  ButtonRow row{kButtonKind, entry.Command, "", -1};
-  InsertBeforeSelection(editor, std::move(entry), std::move(row));
+  InsertBeforeSelection(editor, &ToolbarEdits::InsertButton);
 }
 
 void InsertSeparator(Editor& editor) {
-  InsertBeforeSelection(editor, ButtonEntry::Separator(), ButtonRow{kSeparatorKind, "", "", -1});
+  InsertBeforeSelection(editor, &ToolbarEdits::InsertSeparator);
 }
 
 bool DeleteSelectedEntry(Editor& editor) {
-  const int selected = editor.m_rows.Selected();
+  const int selected = editor.Rows().Selected();
   if (selected < 0) return false;
-  if (!editor.m_ui.AskYesNo("Do you want to delete the selected item?", MessageKind::Question))
+  if (!editor.Ui().AskYesNo("Do you want to delete the selected item?", MessageKind::Question))
     return false;
-  editor.m_rows.Remove(selected);
-  if (IsIndex(editor.m_buttons, selected))
-    editor.m_buttons.erase(editor.m_buttons.begin() + selected);
+  editor.Rows().Remove(selected);
+  EditsOf(editor).Remove(selected);
   RefreshViews(editor);
-  editor.m_rows.Select(std::min(selected, editor.m_rows.Count() - 1));
+  editor.Rows().Select(std::min(selected, editor.Rows().Count() - 1));
   return true;
 }
 
@@ -95,18 +79,17 @@ void MoveEntryToTop(Editor& editor) {
   MoveSelectedTo(editor, 0);
 }
 void MoveEntryUp(Editor& editor) {
-  MoveSelectedTo(editor, editor.m_rows.Selected() - 1);
+  MoveSelectedTo(editor, editor.Rows().Selected() - 1);
 }
 void MoveEntryDown(Editor& editor) {
-  MoveSelectedTo(editor, editor.m_rows.Selected() + 1);
+  MoveSelectedTo(editor, editor.Rows().Selected() + 1);
 }
 void MoveEntryToBottom(Editor& editor) {
-  MoveSelectedTo(editor, editor.m_rows.Count() - 1);
+  MoveSelectedTo(editor, editor.Rows().Count() - 1);
 }
 
 void MoveEntry(Editor& editor, int from, int to) {
-  if (!IsIndex(editor.m_buttons, from) || !IsIndex(editor.m_buttons, to)) return;
-  MoveItem(editor.m_buttons, from, to);
+  if (EditsOf(editor).Move(from, to).refusal != Refusal::None) return;
   RefreshViews(editor);
 }
 

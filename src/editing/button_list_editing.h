@@ -4,13 +4,9 @@
 
 namespace morvane {
 
-// Edits of the button list from its commands and buttons. Each keeps the rows and the entries in
-// step, and the preview showing the entries; only DeleteSelectedEntry and MoveEntry refresh every
-// view.
-
-// The symbol of a button the program makes: "IDR_BUTTON_<number>", with "_2", "_3" … appended
-// when the toolbar or the project's header has it already.
-std::string NewButtonSymbol(const Editor& editor, std::size_t number);
+// The button list's commands and buttons, each one edit of the document (ToolbarEdits). Each
+// keeps the rows and the entries in step, and the preview showing the entries; only
+// DeleteSelectedEntry and MoveEntry refresh every view.
 
 // A new button "IDR_BUTTON_<count>" at the end.
 void AddNewButton(Editor& editor);

@@ -1,79 +1,44 @@
 #include "editing/cell_edits.h"
 
-#include <algorithm>
-
-#include "base/strings.h"
-#include "editing/button_list_editing.h"
-#include "editing/string_cells.h"
-#include "editing/toolbar_rules.h"
+#include "editing/document_edits.h"
 #include "editing/view_refresh.h"
+#include "model/toolbar_rules.h"
 
 namespace morvane {
 
 namespace {
 
-bool IsEntry(const Editor& editor, int row) {
-  return row >= 0 && static_cast<std::size_t>(row) < editor.m_buttons.size();
-}
-
-// A separator made a button gets a symbol of its own, as a new button does.
-void MakeButton(Editor& editor, int row) {
-  ButtonEntry& entry = editor.m_buttons[row];
-  if (entry.Kind == kButtonKind && entry.Command.empty()) {
-    entry.Command = NewButtonSymbol(editor, editor.m_buttons.size());
-    entry.IsNew = 1;
-    if (editor.m_rows.IsRow(row)) editor.m_rows.At(row).id = entry.Command;
-  }
-}
-
-// A separator loses its symbol and picture for good.
-void MakeSeparator(Editor& editor, int row) {
-  if (editor.m_rows.IsRow(row)) {
-    ButtonRow& cells = editor.m_rows.At(row);
+// The Type cell became text: the row's other cells follow the entry, a separator's for good.
+void SetEntryKind(Editor& editor, int row, const std::string& text) {
+  const std::optional<EntryKind> kind = KindOfText(text);
+  if (!kind || EntryProblem(editor.Document(), row)) return;
+  const bool named = !editor.Document().Entries()[row].Command.empty();
+  EditsOf(editor).SetKind(row, *kind);
+  ButtonRow& cells = editor.Rows().At(row);
+  if (*kind == EntryKind::Separator) {
     cells.id.clear();
     cells.image.clear();
     cells.picture = -1;
-  }
-  ButtonEntry& entry = editor.m_buttons[row];
-  entry.Command.clear();
-  entry.ImageFile.clear();
-  entry.ImageIndex = -1;
-}
-
-// The Type cell became text.
-void SetEntryKind(Editor& editor, int row, const std::string& text) {
-  if (!IsEntry(editor, row)) return;
-  editor.m_buttons[row].Kind = text;
-  if (text == kSeparatorKind) {
-    MakeSeparator(editor, row);
-  } else {
-    MakeButton(editor, row);
+  } else if (!named) {
+    cells.id = editor.Document().Entries()[row].Command;
   }
   ShowEntriesInPreview(editor);
 }
 
-// The Id cell of a button became text: stored trimmed, blanks as underscores, marked new. A text
-// that is no symbol leaves the entry and gives the cell its symbol back.
+// The Id cell became text. A text that is no symbol leaves the entry and gives the cell its
+// symbol back; any other stays in the cell as typed until the next refresh.
 bool SetEntryCommand(Editor& editor, int row, const std::string& text) {
-  const std::string symbol = CommandSymbol(text);
-  if (!IsAllowedSymbol(symbol)) {
-    if (IsEntry(editor, row)) editor.m_rows.At(row).id = editor.m_buttons[row].Command;
+  if (EditsOf(editor).SetCommand(row, text).refusal == Refusal::BadSymbol) {
+    if (!EntryProblem(editor.Document(), row)) {
+      editor.Rows().At(row).id = editor.Document().Entries()[row].Command;
+    }
     return false;
   }
-  editor.m_rows.At(row).id = text;
-  if (!IsEntry(editor, row) || editor.m_buttons[row].Kind != kButtonKind) return true;
-  editor.m_buttons[row].Command = symbol;
-  editor.m_buttons[row].IsNew = 1;
+  editor.Rows().At(row).id = text;
   return true;
 }
 
 }  // namespace
-
-std::string CommandSymbol(const std::string& text) {
-  std::string symbol = TrimWhiteSpace(text);
-  std::replace(symbol.begin(), symbol.end(), ' ', '_');
-  return symbol;
-}
 
 bool AcceptsSymbolText(const std::string& text) {
   const std::string symbol = CommandSymbol(text);
@@ -81,24 +46,20 @@ bool AcceptsSymbolText(const std::string& text) {
 }
 
 bool CellChanged(Editor& editor, int row, int column, const std::string& text) {
-  if (!editor.m_rows.IsRow(row)) return false;
+  if (!editor.Rows().IsRow(row)) return false;
   switch (static_cast<ButtonColumn>(column)) {
     case ButtonColumn::Type:
-      editor.m_rows.At(row).type = text;
+      editor.Rows().At(row).type = text;
       SetEntryKind(editor, row, text);
       return true;
-    case ButtonColumn::Id: {
-      const std::string before = IsEntry(editor, row) ? editor.m_buttons[row].Command : "";
-      if (!SetEntryCommand(editor, row, text)) return false;
-      if (IsEntry(editor, row)) CarryStrings(editor, before, editor.m_buttons[row].Command);
-      return true;
-    }
+    case ButtonColumn::Id:
+      return SetEntryCommand(editor, row, text);
     case ButtonColumn::Image:
       break;
     case ButtonColumn::Prompt:
-      return SetRowString(editor, row, StringPart::Prompt, text);
+      return EditsOf(editor).SetString(row, StringPart::Prompt, text).refusal == Refusal::None;
     case ButtonColumn::Tooltip:
-      return SetRowString(editor, row, StringPart::Tooltip, text);
+      return EditsOf(editor).SetString(row, StringPart::Tooltip, text).refusal == Refusal::None;
   }
   return false;
 }

@@ -14,9 +14,6 @@ enum class ButtonColumn { Type = 0, Id = 1, Image = 2, Prompt = 3, Tooltip = 4 }
 // (kSymbolRuleMessage) is refused: the row gets the entry's symbol back.
 bool CellChanged(Editor& editor, int row, int column, const std::string& text);
 
-// The symbol an Id cell's text stands for: trimmed, blanks as underscores.
-std::string CommandSymbol(const std::string& text);
-
 // Whether an Id cell's editor may hold the text: typing on can still make it a symbol.
 bool AcceptsSymbolText(const std::string& text);
 

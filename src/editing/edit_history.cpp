@@ -1,16 +1,10 @@
 #include "editing/edit_history.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace morvane {
 
 namespace {
-
-bool SameEntry(const ButtonEntry& left, const ButtonEntry& right) {
-  return left.Kind == right.Kind && left.Command == right.Command &&
-         left.ImageFile == right.ImageFile && left.IsNew == right.IsNew;
-}
 
 ToolbarSnapshot Trade(std::vector<ToolbarSnapshot>& from, std::vector<ToolbarSnapshot>& to,
                       ToolbarSnapshot present) {
@@ -22,12 +16,8 @@ ToolbarSnapshot Trade(std::vector<ToolbarSnapshot>& from, std::vector<ToolbarSna
 
 }  // namespace
 
-bool SameToolbar(const std::vector<ButtonEntry>& left, const std::vector<ButtonEntry>& right) {
-  return std::equal(left.begin(), left.end(), right.begin(), right.end(), SameEntry);
-}
-
 bool SameToolbar(const ToolbarSnapshot& left, const ToolbarSnapshot& right) {
-  return SameToolbar(left.buttons, right.buttons) && left.strings == right.strings;
+  return SameButtons(left.buttons, right.buttons);
 }
 
 void EditHistory::Restart(ToolbarSnapshot saved) {

@@ -3,24 +3,19 @@
 #include <cstdint>
 #include <vector>
 
-#include "base/button_entry.h"
 #include "editing/button_rows.h"
-#include "editing/command_strings.h"
+#include "model/button_list.h"
 
 namespace morvane {
 
-// The toolbar as an edit found or left it: its entries, the rows with their selection, and the
-// prompts and tooltips of its commands.
+// The toolbar as an edit found or left it: its buttons with their strings, and the rows with their
+// selection.
 struct ToolbarSnapshot {
-  std::vector<ButtonEntry> buttons;
+  ButtonList buttons;
   ButtonRows rows;
-  CommandStrings strings;
 };
 
-// Whether two lists of entries make the same toolbar: the same kinds, symbols, picture files and
-// new marks in the same order. Picture indices only say where the views keep the pictures.
-bool SameToolbar(const std::vector<ButtonEntry>& left, const std::vector<ButtonEntry>& right);
-// The same toolbar with the same strings; the rows are only how the list shows it.
+// Whether the two make the same toolbar (SameButtons); the rows are only how the list shows it.
 bool SameToolbar(const ToolbarSnapshot& left, const ToolbarSnapshot& right);
 
 // The undo and redo steps of the loaded toolbar, and the entries last put into the project. A

@@ -22,11 +22,11 @@ struct Variant {
 };
 
 std::vector<Variant> CheckedVariants(const Editor& editor) {
-  const WindowState& window = editor.m_window;
+  const WindowState& window = editor.Window();
   std::vector<Variant> variants;
-  if (window.grayed) variants.push_back({editor.m_grayedBitmapPath, "grayed"});
-  if (window.trueColour) variants.push_back({editor.m_trueColorBitmapPath, "true color"});
-  if (window.hot) variants.push_back({editor.m_hotBitmapPath, "\"hot\""});
+  if (window.grayed) variants.push_back({editor.Paths().grayedBitmapPath, "grayed"});
+  if (window.trueColour) variants.push_back({editor.Paths().trueColorBitmapPath, "true color"});
+  if (window.hot) variants.push_back({editor.Paths().hotBitmapPath, "\"hot\""});
   return variants;
 }
 
@@ -59,9 +59,9 @@ std::vector<ProjectFile> ScriptBitmaps(const std::string& scriptPath) {
 }
 
 std::vector<ProjectFile> ProjectFiles(const Editor& editor) {
-  std::vector<ProjectFile> files = ScriptBitmaps(editor.m_scriptPath);
-  files.push_back({editor.m_scriptPath, "the script"});
-  files.push_back({editor.m_symbolFilePath, "the header"});
+  std::vector<ProjectFile> files = ScriptBitmaps(editor.Paths().scriptPath);
+  files.push_back({editor.Paths().scriptPath, "the script"});
+  files.push_back({editor.Paths().symbolFilePath, "the header"});
   return files;
 }
 
@@ -82,22 +82,23 @@ bool IsOddTarget(const std::string& path) {
 }  // namespace
 
 std::vector<std::string> GenerateTargets(const Editor& editor) {
-  if (!editor.m_replaceOriginal) return {};
-  std::vector<std::string> targets{editor.m_scriptPath, editor.m_symbolFilePath,
-                                   editor.m_bitmapPath};
+  if (!editor.Options().replaceOriginal) return {};
+  std::vector<std::string> targets{editor.Paths().scriptPath, editor.Paths().symbolFilePath,
+                                   editor.Paths().bitmapPath};
   for (const Variant& variant : CheckedVariants(editor)) targets.push_back(variant.path);
-  if (KeepsTrueColourInStep(editor)) targets.push_back(editor.m_trueColorBitmapPath);
+  if (KeepsTrueColourInStep(editor)) targets.push_back(editor.Paths().trueColorBitmapPath);
   return targets;
 }
 
 bool KeepsTrueColourInStep(const Editor& editor) {
-  const std::string& path = editor.m_trueColorBitmapPath;
-  return !editor.m_window.trueColour && path == StripVariantPaths(editor.m_bitmapPath).trueColour &&
-         IsExistingFile(path) && !IsThereButNotRegular(path) && !ProjectFileAt(editor, path);
+  const std::string& path = editor.Paths().trueColorBitmapPath;
+  return !editor.Window().trueColour &&
+         path == StripVariantPaths(editor.Paths().bitmapPath).trueColour && IsExistingFile(path) &&
+         !IsThereButNotRegular(path) && !ProjectFileAt(editor, path);
 }
 
 std::optional<std::string> BackupOf(const Editor& editor, const std::string& target) {
-  if (!editor.m_replaceOriginal || !IsThere(target)) return std::nullopt;
+  if (!editor.Options().replaceOriginal || !IsThere(target)) return std::nullopt;
   return target + ".old";
 }
 
@@ -117,7 +118,7 @@ std::optional<std::string> TakenVariantProblem(const Editor& editor) {
   for (const Variant& variant : variants) {
     if (const std::optional<std::string> what = WhatIs(files, variant.path)) {
       return variant.path + " is " + *what + ", not a " + variant.name + " bitmap of " +
-             editor.m_toolbarId + ".";
+             editor.Document().ToolbarId() + ".";
     }
   }
   return std::nullopt;

@@ -9,6 +9,7 @@
 #include "imagekit/colour_conversion.h"
 #include "imagekit/picture_loading.h"
 #include "imagekit/resampling.h"
+#include "model/toolbar_edits.h"
 
 namespace morvane {
 
@@ -43,13 +44,14 @@ std::string CopyName(const std::string& source, const std::string& workFolder) {
 std::optional<std::string> ResizeImageFile(Editor& editor, const std::string& path) {
   const std::optional<imagekit::Picture> picture = imagekit::LoadPicture(path);
   if (!picture) return std::nullopt;
+  const ToolbarDocument& document = editor.Document();
   imagekit::Picture resized =
-      imagekit::ResampleNearest(*picture, editor.m_buttonWidth, editor.m_buttonHeight);
+      imagekit::ResampleNearest(*picture, document.ButtonWidth(), document.ButtonHeight());
   // A BMP keeps no transparency: flattened as an import flattens the original picture.
   if (resized.HasAlpha()) {
-    resized = imagekit::ConvertTo24(resized, editor.m_window.importBackground);
+    resized = imagekit::ConvertTo24(resized, editor.Window().importBackground);
   }
-  const std::string folder = WorkFolderOf(editor);
+  const std::string folder = editor.WorkFolder();
   const std::string copy = JoinPath(folder, CopyName(path, folder));
   if (!imagekit::SaveBmp(resized, copy)) return std::nullopt;
   return copy;
@@ -64,8 +66,8 @@ std::string SizeText(int width, int height) {
 }  // namespace
 
 PictureFit FitOf(const Editor& editor, const imagekit::Picture& picture) {
-  const int width = editor.m_buttonWidth;
-  const int height = editor.m_buttonHeight;
+  const int width = editor.Document().ButtonWidth();
+  const int height = editor.Document().ButtonHeight();
   if (picture.Width() > width || picture.Height() > height) return PictureFit::Larger;
   if (picture.Width() < width || picture.Height() < height) return PictureFit::Smaller;
   return PictureFit::Fits;
@@ -75,39 +77,52 @@ std::string FitText(const Editor& editor, const std::string& path,
                     const imagekit::Picture& picture) {
   const char* fit = FitOf(editor, picture) == PictureFit::Larger ? "larger" : "smaller";
   return FileNameOf(path) + " (" + SizeText(picture.Width(), picture.Height()) + ") is " + fit +
-         " than the button (" + SizeText(editor.m_buttonWidth, editor.m_buttonHeight) + ")";
+         " than the button (" +
+         SizeText(editor.Document().ButtonWidth(), editor.Document().ButtonHeight()) + ")";
 }
 
 std::string OfferResize(Editor& editor, const std::string& path) {
-  if (editor.m_autoResize == 1) return path;
+  if (editor.Options().autoResize) return path;
   const std::optional<imagekit::Picture> picture = imagekit::LoadPicture(path);
   if (!picture) return path;
   switch (FitOf(editor, *picture)) {
     case PictureFit::Fits:
       return path;
     case PictureFit::Smaller:
-      editor.m_ui.Message(MessageKind::Information,
+      editor.Ui().Message(MessageKind::Information,
                           FitText(editor, path, *picture) + ": it is placed in the middle.");
       return path;
     case PictureFit::Larger:
       break;
   }
-  if (!editor.m_ui.AskYesNo(FitText(editor, path, *picture) +
+  if (!editor.Ui().AskYesNo(FitText(editor, path, *picture) +
                             ".\nResize it to the button? No uses its top left part.")) {
     return path;
   }
   return ResizeImageFile(editor, path).value_or(path);
 }
 
+std::string ImportSource(Editor& editor, const std::string& path, bool offered) {
+  if (editor.Options().autoResize) return ResizeImageFile(editor, path).value_or(path);
+  return offered ? OfferResize(editor, path) : path;
+}
+
 void ResizeSelectedImage(Editor& editor) {
-  const int row = editor.m_rows.Selected();
+  const int row = editor.Rows().Selected();
   if (row < 0) return;
-  const std::string& path = editor.m_rows.At(row).image;
+  const std::string& path = editor.Rows().At(row).image;
   if (path.empty()) return;
   const std::optional<std::string> copy = ResizeImageFile(editor, path);
   if (!copy) return;
-  editor.m_rows.At(row).image = *copy;
-  if (row < static_cast<int>(editor.m_buttons.size())) editor.m_buttons[row].ImageFile = *copy;
+  editor.Rows().At(row).image = *copy;
+  ToolbarEdits(editor.Document()).SetPicture(row, *copy);
+}
+
+bool ResizeEntryImage(Editor& editor, int entry) {
+  if (ButtonProblem(editor.Document(), entry)) return false;
+  const std::optional<std::string> copy =
+      ResizeImageFile(editor, editor.Document().Entries()[entry].ImageFile);
+  return copy && ToolbarEdits(editor.Document()).SetPicture(entry, *copy).refusal == Refusal::None;
 }
 
 }  // namespace morvane

@@ -30,8 +30,17 @@ std::string FitText(const Editor& editor, const std::string& path,
 // auto-resize on nothing is asked: the import resizes every picture.
 std::string OfferResize(Editor& editor, const std::string& path);
 
+// The file an import of a picture takes: with auto-resize on, its copy resized to the button (the
+// file itself when none can be written); else, for a picture the person offered, what OfferResize
+// chose, and the file itself for the refresh's.
+std::string ImportSource(Editor& editor, const std::string& path, bool offered);
+
 // The Resize command: resizes the picture named in the selected row's Image cell and points the
 // cell and its entry at the copy. The views show the change at the next refresh.
 void ResizeSelectedImage(Editor& editor);
+
+// The same for an entry's own picture file, without the views: false for an entry that is no
+// button or a picture that cannot be resized.
+bool ResizeEntryImage(Editor& editor, int entry);
 
 }  // namespace morvane

@@ -2,6 +2,7 @@
 
 #include "base/paths.h"
 #include "editing/button_list_editing.h"
+#include "editing/document_edits.h"
 #include "editing/image_resize.h"
 #include "editing/view_refresh.h"
 #include "imagekit/picture_file_types.h"
@@ -10,43 +11,43 @@ namespace morvane {
 
 namespace {
 
+int EntryCount(const Editor& editor) {
+  return static_cast<int>(editor.Document().Entries().size());
+}
+
 void StartDrag(Editor& editor, ListControl source, int item) {
-  editor.m_isDragging = 1;
-  editor.m_dropItem = -1;
-  editor.m_dragItem = item;
-  editor.m_dragSourceList = editor.m_dropTargetList = source;
+  editor.Drag() = DragState{true, item, -1, source, source};
 }
 
 // The library file of the dragged item: a name from the folder listing, kept inside the folder.
 std::string DraggedLibraryFile(const Editor& editor) {
-  const auto& items = editor.m_libraryRows.Items();
-  if (!editor.m_libraryRows.IsRow(editor.m_dragItem)) return "";
-  return JoinPath(editor.m_libraryFolder, SafeFileName(items[editor.m_dragItem].name));
+  const LibraryView& library = editor.Library();
+  const int item = editor.Drag().dragItem;
+  if (!library.rows.IsRow(item)) return "";
+  return JoinPath(library.folder, SafeFileName(library.rows.Items()[item].name));
 }
 
+// Dropped on a row, the picture goes in before it; below the rows, only a new toolbar takes it,
+// at the end.
 bool InsertLibraryPicture(Editor& editor) {
-  const int target = editor.m_dropItem;
-  if (target < 0 && !editor.m_isNewToolbar) {
-    editor.m_ui.Message(MessageKind::Information, kNewToolbarFirstMessage);
+  const int target = editor.Drag().dropItem;
+  if (target < 0 && !editor.Document().IsNew()) {
+    editor.Ui().Message(MessageKind::Information, kNewToolbarFirstMessage);
     return false;
   }
-  ButtonEntry entry;
-  if (ImportImageFile(editor, DraggedLibraryFile(editor), &entry, target) < 0) return true;
-  const bool append = target < 0 || target >= static_cast<int>(editor.m_buttons.size());
-  editor.m_buttons.insert(append ? editor.m_buttons.end() : editor.m_buttons.begin() + target,
-                          entry);
+  const int count = EntryCount(editor);
+  ImportPictureButton(editor, DraggedLibraryFile(editor),
+                      target < 0 || target >= count ? count : target, target);
   return true;
 }
 
+// The button keeps its symbol, kind and state; only its picture changes.
 bool ReplaceLibraryPicture(Editor& editor) {
-  const int target = editor.m_dropItem;
-  if (target >= static_cast<int>(editor.m_buttons.size()) ||
-      editor.m_buttons[target].IsSeparator()) {
-    return false;
+  const int target = editor.Drag().dropItem;
+  if (ButtonProblem(editor.Document(), target)) return false;
+  if (const auto imported = ImportPicture(editor, DraggedLibraryFile(editor), true)) {
+    EditsOf(editor).SetPicture(target, imported->source);
   }
-  ButtonEntry entry;
-  if (ImportImageFile(editor, DraggedLibraryFile(editor), &entry, target) < 0) return true;
-  editor.m_buttons[target].ImageFile = entry.ImageFile;  // symbol, kind and state stay
   return true;
 }
 
@@ -58,9 +59,7 @@ bool IsProgramList(ListControl list) {
 
 void ImportDroppedFiles(Editor& editor, const std::vector<std::string>& names) {
   for (const std::string& name : names) {
-    if (!IsExistingFile(name)) continue;
-    ButtonEntry entry;
-    if (ImportImageFile(editor, name, &entry, -1) >= 0) editor.m_buttons.push_back(entry);
+    if (IsExistingFile(name)) ImportPictureButton(editor, name, EntryCount(editor), -1);
   }
   ShowEntriesInPreview(editor);
 }
@@ -74,42 +73,46 @@ void BeginLibraryDrag(Editor& editor, int item) {
 }
 
 std::optional<imagekit::Picture> DragPicture(const Editor& editor) {
-  if (!editor.m_isDragging) return std::nullopt;
-  if (editor.m_dragSourceList == ListControl::Library &&
-      editor.m_libraryRows.IsRow(editor.m_dragItem)) {
-    return editor.m_libraryImages.Draw(editor.m_libraryRows.Items()[editor.m_dragItem].thumbnail);
+  const DragState& drag = editor.Drag();
+  if (!drag.isDragging) return std::nullopt;
+  const LibraryView& library = editor.Library();
+  if (drag.dragSourceList == ListControl::Library && library.rows.IsRow(drag.dragItem)) {
+    return library.images.Draw(library.rows.Items()[drag.dragItem].thumbnail);
   }
-  const int item = editor.m_dragItem;
-  if (editor.m_dragSourceList != ListControl::Buttons || !editor.m_images || item < 0 ||
-      item >= static_cast<int>(editor.m_buttons.size()) || editor.m_buttons[item].ImageIndex < 0) {
+  if (drag.dragSourceList != ListControl::Buttons || !editor.Images() ||
+      EntryProblem(editor.Document(), drag.dragItem)) {
     return std::nullopt;
   }
-  return editor.m_images->Draw(editor.m_buttons[item].ImageIndex);
+  const int picture = editor.Document().Entries()[drag.dragItem].ImageIndex;
+  if (picture < 0) return std::nullopt;
+  return editor.Images()->Draw(picture);
 }
 
 void DragOver(Editor& editor, ListControl target, int row) {
-  if (!editor.m_isDragging) return;
-  editor.m_dropTargetList = target;
-  editor.m_dropItem = IsProgramList(target) ? row : -1;
+  DragState& drag = editor.Drag();
+  if (!drag.isDragging) return;
+  drag.dropTargetList = target;
+  drag.dropItem = IsProgramList(target) ? row : -1;
 }
 
 void EndDrag(Editor& editor, ListControl target, bool ctrlHeld) {
-  if (!editor.m_isDragging) return;
-  editor.m_isDragging = 0;
-  if (!IsProgramList(target) || !IsProgramList(editor.m_dragSourceList)) return;
-  editor.m_dropTargetList = target;
-  DropOnList(editor, editor.m_dragSourceList, target, ctrlHeld);
+  DragState& drag = editor.Drag();
+  if (!drag.isDragging) return;
+  drag.isDragging = false;
+  if (!IsProgramList(target) || !IsProgramList(drag.dragSourceList)) return;
+  drag.dropTargetList = target;
+  DropOnList(editor, drag.dragSourceList, target, ctrlHeld);
 }
 
 void DropOnList(Editor& editor, ListControl source, ListControl target, bool ctrlHeld) {
+  const DragState& drag = editor.Drag();
   if (source == ListControl::Library && target == ListControl::Buttons) {
-    const bool replace = ctrlHeld && editor.m_dropItem >= 0;
+    const bool replace = ctrlHeld && drag.dropItem >= 0;
     if (!(replace ? ReplaceLibraryPicture(editor) : InsertLibraryPicture(editor))) return;
   } else if (source == ListControl::Buttons && target == ListControl::Buttons) {
-    const int count = static_cast<int>(editor.m_buttons.size());
-    if (editor.m_dropItem >= 0 && editor.m_dropItem < count && editor.m_dragItem >= 0 &&
-        editor.m_dragItem < count && editor.m_dropItem != editor.m_dragItem) {
-      MoveEntry(editor, editor.m_dragItem, editor.m_dropItem);
+    if (!EntryProblem(editor.Document(), drag.dropItem) &&
+        !EntryProblem(editor.Document(), drag.dragItem) && drag.dropItem != drag.dragItem) {
+      MoveEntry(editor, drag.dragItem, drag.dropItem);
       return;
     }
   }
@@ -117,12 +120,12 @@ void DropOnList(Editor& editor, ListControl source, ListControl target, bool ctr
 }
 
 void ChooseImageFile(Editor& editor, int row) {
-  if (row < 0 || row >= static_cast<int>(editor.m_buttons.size())) return;
-  const auto chosen = editor.m_ui.ChooseOpenFile(imagekit::PictureFileFilter(), "");
+  if (ButtonProblem(editor.Document(), row)) return;
+  const auto chosen = editor.Ui().ChooseOpenFile(imagekit::PictureFileFilter(), "");
   if (!chosen) return;
   const std::string picture = OfferResize(editor, *chosen);
-  if (editor.m_rows.IsRow(row)) editor.m_rows.At(row).image = picture;
-  editor.m_buttons[row].ImageFile = picture;
+  if (editor.Rows().IsRow(row)) editor.Rows().At(row).image = picture;
+  EditsOf(editor).SetPicture(row, picture);
   RefreshViews(editor);
 }
 

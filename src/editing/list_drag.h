@@ -33,7 +33,8 @@ void EndDrag(Editor& editor, ListControl target, bool ctrlHeld);
 void DropOnList(Editor& editor, ListControl source, ListControl target, bool ctrlHeld);
 
 // The "..." of a row's Image cell: a picture file chosen among every format the kit reads becomes
-// the entry's picture, resized to the button when the person wants (see OfferResize).
+// the entry's picture, resized to the button when the person wants (see OfferResize). Nothing is
+// asked for a separator, which takes no picture.
 void ChooseImageFile(Editor& editor, int row);
 
 }  // namespace morvane

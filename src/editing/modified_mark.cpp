@@ -3,11 +3,11 @@
 namespace morvane {
 
 void MarkToolbarSaved(Editor& editor) {
-  editor.m_history.MarkSaved({editor.m_buttons, {}, editor.m_strings});
+  editor.History().MarkSaved({editor.Document().Buttons(), {}});
 }
 
 bool IsToolbarModified(const Editor& editor) {
-  return !SameToolbar({editor.m_buttons, {}, editor.m_strings}, editor.m_history.Saved());
+  return !SameToolbar({editor.Document().Buttons(), {}}, editor.History().Saved());
 }
 
 }  // namespace morvane

@@ -13,9 +13,10 @@
 #include "editing/modified_mark.h"
 #include "editing/script_opening.h"
 #include "editing/toolbar_loading.h"
-#include "editing/toolbar_rules.h"
 #include "editing/view_refresh.h"
 #include "imagekit/picture_loading.h"
+#include "model/toolbar_edits.h"
+#include "model/toolbar_rules.h"
 #include "rcread/resource_declarations.h"
 
 namespace morvane {
@@ -49,9 +50,9 @@ bool MakeResFolder(Editor& editor, const std::string& folder) {
   if (IsExistingFolder(folder)) return true;
   const std::string description = ec.message();
   if (description.empty()) {
-    editor.m_ui.Message(MessageKind::Error, "Error creating res directory!\nAborting.");
+    editor.Ui().Message(MessageKind::Error, "Error creating res directory!\nAborting.");
   } else {
-    editor.m_ui.Message(MessageKind::Information, description, "Error");
+    editor.Ui().Message(MessageKind::Information, description, "Error");
   }
   return false;
 }
@@ -91,19 +92,19 @@ std::string FreeBitmapPath(const std::string& folder, const std::string& name) {
 
 // A script chosen by the person and opened; false when cancelled or no script was chosen.
 bool ChooseScript(Editor& editor) {
-  const std::optional<std::string> chosen = editor.m_ui.ChooseOpenFile(kScriptFilter, "*.rc");
-  return chosen && OpenDocument(editor, *chosen) && editor.m_openMode == 0;
+  const std::optional<std::string> chosen = editor.Ui().ChooseOpenFile(kScriptFilter, "*.rc");
+  return chosen && OpenDocument(editor, *chosen) && editor.Mode() == OpenMode::Script;
 }
 
 // One new button per cell of the list, each with its cell as picture file in the work folder.
 void AddCellButtons(Editor& editor, imagekit::Rgb maskColour) {
-  for (int cell = 0; cell < editor.m_images->Count(); ++cell) {
+  for (int cell = 0; cell < editor.Images()->Count(); ++cell) {
     AddNewButton(editor);
-    ButtonEntry& entry = editor.m_buttons.back();
-    const std::string name = SafeFileName(entry.Command) + ".bmp";
+    const std::string name = SafeFileName(editor.Document().Entries().back().Command) + ".bmp";
     if (WriteCellFile(editor, cell, maskColour, name)) {
-      entry.ImageFile = JoinPath(WorkFolderOf(editor), name);
-      entry.ImageIndex = cell;
+      ToolbarEdits edits(editor.Document());
+      edits.SetPicture(cell, JoinPath(editor.WorkFolder(), name));
+      edits.LinkPicture(cell, cell);
     }
   }
 }
@@ -140,9 +141,9 @@ NewToolbarValues ReadNewToolbarFields(const std::string& identifierText,
 
 bool BeginNewToolbar(Editor& editor) {
   ResetToolbarState(editor, true);
-  if (editor.m_scriptPath.empty()) return ChooseScript(editor);
+  if (editor.Paths().scriptPath.empty()) return ChooseScript(editor);
   // The script a bitmap left open: the new toolbar goes into it.
-  editor.m_openMode = 0;
+  editor.SetMode(OpenMode::Script);
   return true;
 }
 
@@ -152,50 +153,51 @@ std::optional<std::string> NewToolbarProblem(const Editor& editor, const NewTool
            ".";
   }
   if (const auto size = ButtonSizeProblem(values.width, values.height)) return size;
-  return DeclaredAlready(editor.m_scriptPath, values.identifier);
+  return DeclaredAlready(editor.Paths().scriptPath, values.identifier);
 }
 
 bool StartNewToolbar(Editor& editor, const NewToolbarValues& values) {
   if (const auto problem = NewToolbarProblem(editor, values)) {
-    editor.m_ui.Message(MessageKind::Error, *problem);
+    editor.Ui().Message(MessageKind::Error, *problem);
     return false;
   }
-  editor.m_toolbarId = values.identifier;
-  editor.m_bitmapId = values.bitmapIdentifier;
-  editor.m_buttonWidth = values.width;
-  editor.m_buttonHeight = values.height;
-  editor.m_scriptDialect = values.dialect;
-  editor.m_images = imagekit::ImageList::Create(values.width, values.height);
-  const std::string resFolder = ResolveIgnoringCase(FolderOfFile(editor.m_scriptPath) + "res");
+  // The dialog's values stay when the toolbar cannot be started: it is new once it is.
+  editor.Document() = ToolbarDocument(
+      {values.bitmapIdentifier, "", values.identifier, values.width, values.height, {}},
+      DialectOfIndex(values.dialect));
+  editor.Images() = imagekit::ImageList::Create(values.width, values.height);
+  const std::string resFolder =
+      ResolveIgnoringCase(FolderOfFile(editor.Paths().scriptPath) + "res");
   if (!MakeResFolder(editor, resFolder)) return false;
-  editor.m_bitmapPath = FreeBitmapPath(FolderPath(resFolder), LowerCase(editor.m_bitmapId));
+  editor.Paths().bitmapPath =
+      FreeBitmapPath(FolderPath(resFolder), LowerCase(editor.Document().BitmapId()));
   DeriveVariantPaths(editor);
-  WindowState& window = editor.m_window;
-  window.toolbarIdText = editor.m_toolbarId;
-  window.bitmapFileText = editor.m_bitmapPath;
-  window.rxText = std::to_string(editor.m_buttonWidth);
-  window.ryText = std::to_string(editor.m_buttonHeight);
-  editor.m_isNewToolbar = 1;
+  WindowState& window = editor.Window();
+  window.toolbarIdText = editor.Document().ToolbarId();
+  window.bitmapFileText = editor.Paths().bitmapPath;
+  window.rxText = std::to_string(editor.Document().ButtonWidth());
+  window.ryText = std::to_string(editor.Document().ButtonHeight());
+  editor.Document().MarkNew();
   return true;
 }
 
 bool StartImageListToolbar(Editor& editor, const std::string& bitmapPath,
                            const NewToolbarValues& values) {
-  if (editor.m_scriptPath.empty() && !ChooseScript(editor)) return false;
+  if (editor.Paths().scriptPath.empty() && !ChooseScript(editor)) return false;
   const std::optional<imagekit::Picture> strip =
-      imagekit::LoadPicture24(bitmapPath, editor.m_window.importBackground);
+      imagekit::LoadPicture24(bitmapPath, editor.Window().importBackground);
   if (!strip) {
-    editor.m_ui.Message(MessageKind::Error, "Cannot load " + bitmapPath + ".\nAborting.");
+    editor.Ui().Message(MessageKind::Error, "Cannot load " + bitmapPath + ".\nAborting.");
     return false;
   }
   ResetToolbarState(editor, false);
-  editor.m_openMode = 0;
+  editor.SetMode(OpenMode::Script);
   if (!StartNewToolbar(editor, values)) return false;
-  editor.m_window.scanEnabled = true;
-  editor.m_window.sizeFieldsEnabled = false;
-  if (editor.m_images) {
-    const imagekit::Rgb maskColour = PickMaskColour(*strip, editor.m_window);
-    editor.m_images->AddMasked(*strip, maskColour);
+  editor.Window().scanEnabled = true;
+  editor.Window().sizeFieldsEnabled = false;
+  if (editor.Images()) {
+    const imagekit::Rgb maskColour = PickMaskColour(*strip, editor.Window());
+    editor.Images()->AddMasked(*strip, maskColour);
     AddCellButtons(editor, maskColour);
   }
   MarkToolbarSaved(editor);

@@ -21,8 +21,12 @@ inline constexpr char kIdentifierLengthMessage[] = "At most 64 characters are al
 inline constexpr char kIdentifierMissingMessage[] =
     "Type an identifier: 1 to 64 letters, digits and _";
 inline constexpr char kInitialSizeText[] = "16";
-// The dialect list, index = m_scriptDialect.
+// The dialect list, in the order of ScriptDialect.
 inline constexpr std::array<const char*, 2> kDialectNames{"VC 20XX", "VC6"};
+// The dialect of an index of that list; the current one for any other.
+inline ScriptDialect DialectOfIndex(int index) {
+  return index == 1 ? ScriptDialect::Vc6 : ScriptDialect::Current;
+}
 
 // Whether the field may hold the text a keystroke would leave in it.
 bool AcceptsFieldText(NewToolbarField field, const std::string& text);

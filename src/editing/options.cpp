@@ -13,8 +13,8 @@ namespace {
 
 std::vector<std::string> ReadIdFileRows(Editor& editor) {
   TextReader reader;
-  const OpenResult opened = OpenReported(reader, IdFileListPath(editor.m_dataFolder), editor.m_ui);
-  if (opened == OpenResult::NotOpened) return {DefaultIdFile(editor.m_dataFolder)};
+  const OpenResult opened = OpenReported(reader, IdFileListPath(editor.DataFolder()), editor.Ui());
+  if (opened == OpenResult::NotOpened) return {DefaultIdFile(editor.DataFolder())};
   std::vector<std::string> rows;
   for (std::string line; reader.ReadLine(line);) rows.push_back(line);
   return rows;
@@ -22,12 +22,12 @@ std::vector<std::string> ReadIdFileRows(Editor& editor) {
 
 void WriteIdFileRows(Editor& editor, const std::vector<std::string>& rows) {
   TextWriter writer;
-  if (!writer.Open(IdFileListPath(editor.m_dataFolder))) return;
+  if (!writer.Open(IdFileListPath(editor.DataFolder()))) return;
   for (const std::string& row : rows) writer.WriteLine(row);
   try {
     writer.Close();
   } catch (const FileError& error) {
-    editor.m_ui.Message(MessageKind::Error, error.what());
+    editor.Ui().Message(MessageKind::Error, error.what());
   }
 }
 
@@ -38,10 +38,10 @@ std::string FolderField(const std::string& text, const std::string& fallback) {
 }  // namespace
 
 OptionsValues LoadOptions(Editor& editor) {
-  const SettingsStore& store = editor.m_settings;
+  const SettingsStore& store = editor.Settings();
   OptionsValues values;
-  values.tempFolder = settings::TempFolder(store, editor.m_dataFolder);
-  values.libraryFolder = settings::LibraryFolder(store, editor.m_dataFolder);
+  values.tempFolder = settings::TempFolder(store, editor.DataFolder());
+  values.libraryFolder = settings::LibraryFolder(store, editor.DataFolder());
   values.autoResize =
       store.GetInt(settings::kConfig, settings::kAutoResize, settings::kDefaultAutoResize);
   values.replaceOriginal = store.GetInt(settings::kConfig, settings::kReplaceOriginal,
@@ -54,9 +54,9 @@ OptionsValues LoadOptions(Editor& editor) {
 }
 
 void ApplyOptions(Editor& editor, const OptionsValues& values) {
-  const std::string library = FolderField(values.libraryFolder, editor.m_dataFolder + "imgLib");
-  const std::string temp = FolderField(values.tempFolder, editor.m_dataFolder + "temp");
-  SettingsStore& store = editor.m_settings;
+  const std::string library = FolderField(values.libraryFolder, editor.DataFolder() + "imgLib");
+  const std::string temp = FolderField(values.tempFolder, editor.DataFolder() + "temp");
+  SettingsStore& store = editor.Settings();
   store.WriteString(settings::kConfig, settings::kTempFolder, temp);
   store.WriteString(settings::kConfig, settings::kLibraryFolder, library);
   store.WriteInt(settings::kConfig, settings::kAutoResize, values.autoResize);
@@ -64,10 +64,10 @@ void ApplyOptions(Editor& editor, const OptionsValues& values) {
   store.WriteInt(settings::kConfig, settings::kRecentListSize, values.recentListSize);
   store.WriteInt(settings::kConfig, settings::kVersion,
                  static_cast<int>(settings::kConfirmedVersion));
-  editor.m_autoResize = values.autoResize;
-  editor.m_replaceOriginal = values.replaceOriginal;
-  editor.m_tempFolder = temp;
-  editor.m_libraryFolder = library;
+  editor.Options().autoResize = values.autoResize == 1;
+  editor.Options().replaceOriginal = values.replaceOriginal != 0;
+  editor.Paths().tempFolder = temp;
+  editor.Library().folder = library;
   WriteIdFileRows(editor, values.idFiles);
 }
 

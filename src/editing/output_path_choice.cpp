@@ -9,23 +9,23 @@ constexpr char kBitmapFilter[] = "Bitmap File (*.bmp)|*.bmp|All Files (*.*)|*.*|
 std::string& PathOf(Editor& editor, OutputPath output) {
   switch (output) {
     case OutputPath::TrueColourBitmap:
-      return editor.m_trueColorBitmapPath;
+      return editor.Paths().trueColorBitmapPath;
     case OutputPath::GrayedBitmap:
-      return editor.m_grayedBitmapPath;
+      return editor.Paths().grayedBitmapPath;
     case OutputPath::HotBitmap:
-      return editor.m_hotBitmapPath;
+      return editor.Paths().hotBitmapPath;
     case OutputPath::BitmapFile:
       break;
   }
-  return editor.m_window.bitmapFileText;
+  return editor.Window().bitmapFileText;
 }
 
 }  // namespace
 
 void ChooseOutputPath(Editor& editor, OutputPath output) {
-  if (auto chosen = editor.m_ui.ChooseSaveFile(kBitmapFilter, "*.bmp", "bmp")) {
+  if (auto chosen = editor.Ui().ChooseSaveFile(kBitmapFilter, "*.bmp", "bmp")) {
     PathOf(editor, output) = *chosen;
-    editor.m_chosenOutputPaths.insert(*chosen);
+    editor.Paths().chosenOutputPaths.insert(*chosen);
   }
 }
 

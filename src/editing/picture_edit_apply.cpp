@@ -8,6 +8,7 @@
 #include "imagekit/picture_loading.h"
 #include "imagekit/resampling.h"
 #include "imagekit/working_picture.h"
+#include "model/toolbar_edits.h"
 
 namespace morvane {
 
@@ -20,30 +21,31 @@ struct MaskedFile {
 };
 
 bool IsEditableEntry(const Editor& editor, int entryIndex) {
-  return entryIndex >= 0 && entryIndex < static_cast<int>(editor.m_buttons.size()) &&
-         editor.m_buttons[static_cast<std::size_t>(entryIndex)].Kind == kButtonKind &&
-         editor.m_buttonWidth > 0 && editor.m_buttonHeight > 0;
+  return entryIndex >= 0 && entryIndex < static_cast<int>(editor.Document().Entries().size()) &&
+         editor.Document().Entries()[static_cast<std::size_t>(entryIndex)].IsButton() &&
+         editor.Document().ButtonWidth() > 0 && editor.Document().ButtonHeight() > 0;
 }
 
 // Read as the refresh reads the file, so the editor opens what the button shows.
 std::optional<MaskedFile> ReadButtonFile(const Editor& editor, const ButtonEntry& entry) {
   if (entry.ImageFile.empty()) return std::nullopt;
-  auto picture = imagekit::LoadPicture24(entry.ImageFile, editor.m_window.importBackground);
+  auto picture = imagekit::LoadPicture24(entry.ImageFile, editor.Window().importBackground);
   if (!picture) return std::nullopt;
-  if (editor.m_autoResize == 1) {
-    *picture = imagekit::ResampleNearest(*picture, editor.m_buttonWidth, editor.m_buttonHeight);
+  if (editor.Options().autoResize) {
+    *picture = imagekit::ResampleNearest(*picture, editor.Document().ButtonWidth(),
+                                         editor.Document().ButtonHeight());
   }
-  const auto cut = editor.m_cutMaskColours.find(entry.ImageFile);
-  const imagekit::Rgb mask = cut != editor.m_cutMaskColours.end()
+  const auto cut = editor.CutFiles().maskColours.find(entry.ImageFile);
+  const imagekit::Rgb mask = cut != editor.CutFiles().maskColours.end()
                                  ? cut->second
-                                 : PickMaskColour(*picture, editor.m_window);
+                                 : PickMaskColour(*picture, editor.Window());
   return MaskedFile{std::move(*picture), mask};
 }
 
 imagekit::Picture ButtonCell(const Editor& editor, const MaskedFile& file) {
-  imagekit::ImageList cells(editor.m_buttonWidth, editor.m_buttonHeight);
-  imagekit::Picture working =
-      imagekit::MakeWorkingPicture(editor.m_buttonWidth, editor.m_buttonHeight);
+  imagekit::ImageList cells(editor.Document().ButtonWidth(), editor.Document().ButtonHeight());
+  imagekit::Picture working = imagekit::MakeWorkingPicture(editor.Document().ButtonWidth(),
+                                                           editor.Document().ButtonHeight());
   if (cells.AddMasked(file.picture, file.maskColour) < 0) return working;
   const imagekit::Picture colours = cells.Draw(0);
   for (int y = 0; y < working.Height(); ++y) {
@@ -63,7 +65,7 @@ std::string NewEditedFileName(const Editor& editor, const std::string& folder,
   for (int number = 1;; ++number) {
     const std::string name = stem + std::to_string(number) + ".bmp";
     const std::string path = JoinPath(folder, name);
-    if (!IsExistingFile(path) && !editor.m_cutMaskColours.contains(path)) return name;
+    if (!IsExistingFile(path) && !editor.CutFiles().maskColours.contains(path)) return name;
   }
 }
 
@@ -71,30 +73,32 @@ std::string NewEditedFileName(const Editor& editor, const std::string& folder,
 
 std::optional<imagekit::Picture> PictureToEdit(const Editor& editor, int entryIndex) {
   if (!IsEditableEntry(editor, entryIndex)) return std::nullopt;
-  const ButtonEntry& entry = editor.m_buttons[static_cast<std::size_t>(entryIndex)];
+  const ButtonEntry& entry = editor.Document().Entries()[static_cast<std::size_t>(entryIndex)];
   const std::optional<MaskedFile> file = ReadButtonFile(editor, entry);
-  if (!file) return imagekit::MakeWorkingPicture(editor.m_buttonWidth, editor.m_buttonHeight);
+  if (!file)
+    return imagekit::MakeWorkingPicture(editor.Document().ButtonWidth(),
+                                        editor.Document().ButtonHeight());
   return ButtonCell(editor, *file);
 }
 
 bool ApplyEditedPicture(Editor& editor, int entryIndex, const imagekit::Picture& edited) {
   if (!IsEditableEntry(editor, entryIndex)) return false;
-  ButtonEntry& entry = editor.m_buttons[static_cast<std::size_t>(entryIndex)];
+  const ButtonEntry& entry = editor.Document().Entries()[static_cast<std::size_t>(entryIndex)];
   const std::optional<MaskedFile> former = ReadButtonFile(editor, entry);
-  const imagekit::Rgb preferred = former ? former->maskColour : editor.m_window.importBackground;
+  const imagekit::Rgb preferred = former ? former->maskColour : editor.Window().importBackground;
   const std::optional<imagekit::MaskedPicture> masked =
       imagekit::ToMaskedPicture(edited, preferred);
-  const std::string folder = WorkFolderOf(editor);
+  const std::string folder = editor.WorkFolder();
   const std::string path = JoinPath(folder, NewEditedFileName(editor, folder, entry.Command));
   if (!masked || !imagekit::SaveBmp(masked->picture, path)) {
-    editor.m_ui.Message(MessageKind::Error, "Cannot write the edited picture to " + path);
+    editor.Ui().Message(MessageKind::Error, "Cannot write the edited picture to " + path);
     return false;
   }
-  editor.m_cutMaskColours[path] = masked->transparentColour;
-  entry.ImageFile = path;
-  const int selected = editor.m_rows.Selected();
+  editor.CutFiles().maskColours[path] = masked->transparentColour;
+  ToolbarEdits(editor.Document()).SetPicture(entryIndex, path);
+  const int selected = editor.Rows().Selected();
   RefreshViews(editor);
-  editor.m_rows.Select(selected);
+  editor.Rows().Select(selected);
   return true;
 }
 

@@ -18,10 +18,10 @@
 #include "editing/generate_lock.h"
 #include "editing/generate_targets.h"
 #include "editing/modified_mark.h"
-#include "editing/toolbar_rules.h"
 #include "editing/toolbar_strings.h"
 #include "editing/view_refresh.h"
 #include "editing/write_scope.h"
+#include "model/toolbar_rules.h"
 #include "rcread/known_symbols.h"
 #include "rcwrite/script_writer.h"
 #include "rcwrite/symbol_writer.h"
@@ -39,17 +39,17 @@ struct ProjectWrite {
 };
 
 bool WriteScript(const Editor& editor) {
-  if (editor.m_isNewToolbar) {
-    return InsertNewToolbarBlock(editor.m_scriptPath, LoadedToolbar(editor), editor.m_scriptDialect,
-                                 WorkFolderOf(editor), editor.m_ui);
+  if (editor.Document().IsNew()) {
+    return InsertNewToolbarBlock(editor.Paths().scriptPath, LoadedToolbar(editor),
+                                 editor.Document().Dialect(), editor.WorkFolder(), editor.Ui());
   }
-  return ReplaceToolbarBlock(editor.m_scriptPath, editor.m_currentToolbar, editor.m_buttons,
-                             WorkFolderOf(editor), editor.m_ui);
+  return ReplaceToolbarBlock(editor.Paths().scriptPath, editor.Document().ToolbarId(),
+                             editor.Document().Entries(), editor.WorkFolder(), editor.Ui());
 }
 
 // The strings come last: the header gives new commands their values first.
 bool WriteScriptAndSymbols(const Editor& editor) {
-  return WriteScript(editor) && WriteIdsToResource(editor, editor.m_symbolFilePath) &&
+  return WriteScript(editor) && WriteIdsToResource(editor, editor.Paths().symbolFilePath) &&
          WriteToolbarStrings(editor);
 }
 
@@ -57,9 +57,10 @@ bool WriteScriptAndSymbols(const Editor& editor) {
 // own flushes of them, before it links them, find them on the disk. A file that is not there or
 // refuses is left to the transaction.
 std::future<void> FlushReplacedFilesAhead(const Editor& editor) {
-  std::vector<std::string> paths{editor.m_scriptPath,       editor.m_symbolFilePath,
-                                 editor.m_bitmapPath,       editor.m_trueColorBitmapPath,
-                                 editor.m_grayedBitmapPath, editor.m_hotBitmapPath};
+  std::vector<std::string> paths{
+      editor.Paths().scriptPath,       editor.Paths().symbolFilePath,
+      editor.Paths().bitmapPath,       editor.Paths().trueColorBitmapPath,
+      editor.Paths().grayedBitmapPath, editor.Paths().hotBitmapPath};
   return std::async(std::launch::async | std::launch::deferred, [paths = std::move(paths)] {
     for (const std::string& path : paths) {
       try {
@@ -72,19 +73,20 @@ std::future<void> FlushReplacedFilesAhead(const Editor& editor) {
 }
 
 bool StopWith(Editor& editor, MessageKind kind, const char* text) {
-  editor.m_ui.Message(kind, text);
+  editor.Ui().Message(kind, text);
   return false;
 }
 
 // The rewritten script and header of the work folder over the project's, each kept as ".old".
 void AddScriptAndHeader(const Editor& editor, std::vector<ProjectWrite>& writes) {
-  const std::string temp = WorkFolderOf(editor);
-  writes.push_back({{editor.m_scriptPath, "", JoinPath(temp, kTempScriptName), true},
+  const std::string temp = editor.WorkFolder();
+  writes.push_back({{editor.Paths().scriptPath, "", JoinPath(temp, kTempScriptName), true},
                     MessageKind::Warning,
                     kCantUpdateMessage});
-  writes.push_back({{editor.m_symbolFilePath, "", JoinPath(temp, editor.m_symbolFileName), true},
-                    MessageKind::Warning,
-                    kCantUpdateMessage});
+  writes.push_back(
+      {{editor.Paths().symbolFilePath, "", JoinPath(temp, editor.Paths().symbolFileName), true},
+       MessageKind::Warning,
+       kCantUpdateMessage});
 }
 
 // A strip file for the transaction; false, and told, when it cannot be encoded.
@@ -101,35 +103,36 @@ bool AddStrip(Editor& editor, std::vector<ProjectWrite>& writes,
 // also when it is kept in step; with "replaceof" on, those they replace are kept as ".old" like the
 // script.
 bool AddStrips(Editor& editor, std::vector<ProjectWrite>& writes, bool keepsTrueColour) {
-  if (!editor.m_images) return StopWith(editor, MessageKind::Information, kBitmapNotSavedMessage);
-  const WindowState& window = editor.m_window;
-  const StripFormat format = editor.m_stripFormat;
+  if (!editor.Images()) return StopWith(editor, MessageKind::Information, kBitmapNotSavedMessage);
+  const WindowState& window = editor.Window();
+  const StripFormat format = editor.Document().Strip().format;
   // The preview is the strip on the output background, as the refresh before has just composed
   // it; the strip with its alpha is composed only for the formats that keep alpha.
   const imagekit::Picture composed =
-      format.hasAlpha
-          ? ComposeTransparentStrip(editor.m_buttons, *editor.m_images, editor.m_extraCells)
-          : imagekit::Picture();
-  const StripForFiles strip{composed, editor.m_preview.strip};
+      format.hasAlpha ? ComposeTransparentStrip(editor.Document().Entries(), *editor.Images(),
+                                                editor.Document().Strip().extraCells)
+                      : imagekit::Picture();
+  const StripForFiles strip{composed, editor.Preview().strip};
   if (strip.onBackground.IsEmpty()) {
     return StopWith(editor, MessageKind::Information, kBitmapNotSavedMessage);
   }
-  const bool backUp = editor.m_replaceOriginal != 0;
+  const bool backUp = editor.Options().replaceOriginal;
   if (!AddStrip(editor, writes, EncodeToolbarStrip(strip, format, window.outputBackground),
-                editor.m_bitmapPath, backUp, kBitmapNotSavedMessage)) {
+                editor.Paths().bitmapPath, backUp, kBitmapNotSavedMessage)) {
     return false;
   }
-  if (window.grayed && !AddStrip(editor, writes, EncodeGrayedStrip(strip),
-                                 editor.m_grayedBitmapPath, backUp, "Can't save grayed bitmap")) {
+  if (window.grayed &&
+      !AddStrip(editor, writes, EncodeGrayedStrip(strip), editor.Paths().grayedBitmapPath, backUp,
+                "Can't save grayed bitmap")) {
     return false;
   }
   if ((window.trueColour || keepsTrueColour) &&
-      !AddStrip(editor, writes, EncodeTrueColourStrip(strip, format), editor.m_trueColorBitmapPath,
-                backUp, "Can't save true color bitmap")) {
+      !AddStrip(editor, writes, EncodeTrueColourStrip(strip, format),
+                editor.Paths().trueColorBitmapPath, backUp, "Can't save true color bitmap")) {
     return false;
   }
   return !window.hot || AddStrip(editor, writes, EncodeHotStrip(strip, window.contrast),
-                                 editor.m_hotBitmapPath, backUp, "Can't save \"hot\" bitmap");
+                                 editor.Paths().hotBitmapPath, backUp, "Can't save \"hot\" bitmap");
 }
 
 // All the files or none, under the journal; a failure is told with the system's text and the
@@ -141,7 +144,7 @@ bool CommitWrites(Editor& editor, std::vector<ProjectWrite>& writes, const std::
   for (ProjectWrite& write : writes) pending.push_back(std::move(write.file));
   const std::optional<CommitFailure> failure = CommitFiles(pending, journal, files);
   if (!failure) return true;
-  editor.m_ui.Message(MessageKind::Error, failure->text);
+  editor.Ui().Message(MessageKind::Error, failure->text);
   if (!failure->file) return StopWith(editor, MessageKind::Warning, kCantUpdateMessage);
   if (failure->backup) return StopWith(editor, MessageKind::Warning, kBackupFailedMessage);
   const ProjectWrite& write = writes[*failure->file];
@@ -169,7 +172,7 @@ std::optional<std::string> KeepWrites(Editor& editor, std::vector<ProjectWrite>&
   try {
     folder = MakeKeptFolder(keptParent);
   } catch (const FileError& error) {
-    editor.m_ui.Message(MessageKind::Error, error.what());
+    editor.Ui().Message(MessageKind::Error, error.what());
     StopWith(editor, MessageKind::Warning, kCantUpdateMessage);
     return std::nullopt;
   }
@@ -193,13 +196,10 @@ std::optional<std::string> KeepWrites(Editor& editor, std::vector<ProjectWrite>&
 // merged message, or nothing when it failed, and was told.
 std::optional<std::string> ReplaceProjectFiles(Editor& editor, std::vector<ProjectWrite>& writes,
                                                FileSystem& files) {
-  if (!CommitWrites(editor, writes, JournalPathFor(editor.m_scriptPath), files)) {
+  if (!CommitWrites(editor, writes, JournalPathFor(editor.Paths().scriptPath), files)) {
     return std::nullopt;
   }
-  if (editor.m_isNewToolbar) {
-    editor.m_isNewToolbar = 0;
-    editor.m_currentToolbar = editor.m_toolbarId;
-  }
+  editor.Document().MarkInScript();
   MarkToolbarSaved(editor);
   return kMergedMessage;
 }
@@ -207,19 +207,19 @@ std::optional<std::string> ReplaceProjectFiles(Editor& editor, std::vector<Proje
 }  // namespace
 
 bool GenerateToolbarWith(Editor& editor, FileSystem& files) {
-  return GenerateToolbarWith(editor, files, editor.m_tempFolder);
+  return GenerateToolbarWith(editor, files, editor.Paths().tempFolder);
 }
 
 bool GenerateToolbarWith(Editor& editor, FileSystem& files, const std::string& keptParent) {
   // Its BITMAP line would name a strip no one writes, which the resource compiler cannot open.
-  if (CountButtons(editor.m_buttons) == 0) {
+  if (CountButtons(editor.Document().Entries()) == 0) {
     return StopWith(editor, MessageKind::Error, kEmptyToolbarMessage);
   }
-  if (const auto problem = MissingSymbolProblem(editor.m_buttons)) {
+  if (const auto problem = MissingSymbolProblem(editor.Document().Entries())) {
     return StopWith(editor, MessageKind::Error, problem->c_str());
   }
   if (!ConfirmWriteScope(editor)) return false;
-  if (!RecoverInterruptedGenerate(editor.m_ui, editor.m_scriptPath, files)) {
+  if (!RecoverInterruptedGenerate(editor.Ui(), editor.Paths().scriptPath, files)) {
     return StopWith(editor, MessageKind::Warning, kCantUpdateMessage);
   }
   std::future<void> flushed = FlushReplacedFilesAhead(editor);
@@ -232,38 +232,39 @@ bool GenerateToolbarWith(Editor& editor, FileSystem& files, const std::string& k
   const bool keepsTrueColour = KeepsTrueColourInStep(editor);
   if (!AddStrips(editor, writes, keepsTrueColour)) return false;
   flushed.wait();
-  const std::optional<std::string> done = editor.m_replaceOriginal
+  const std::optional<std::string> done = editor.Options().replaceOriginal
                                               ? ReplaceProjectFiles(editor, writes, files)
                                               : KeepWrites(editor, writes, keptParent, files);
   if (!done) return false;
   if (keepsTrueColour) {
-    editor.m_ui.Message(MessageKind::Information,
-                        editor.m_trueColorBitmapPath +
+    editor.Ui().Message(MessageKind::Information,
+                        editor.Paths().trueColorBitmapPath +
                             " is kept in step with the strip, though \"Generate true color "
                             "bitmap\" is off: Scan reads the pictures from it.");
   }
-  editor.m_ui.Message(MessageKind::Information, *done);
+  editor.Ui().Message(MessageKind::Information, *done);
   return true;
 }
 
 bool GenerateToolbar(Editor& editor) {
-  const auto lock = LockForGenerate(editor.m_ui, editor.m_dataFolder, editor.m_scriptPath);
+  const auto lock = LockForGenerate(editor.Ui(), editor.DataFolder(), editor.Paths().scriptPath);
   return lock && GenerateToolbarWith(editor, SystemFileSystem());
 }
 
 bool WriteIdsToResource(const Editor& editor, const std::string& headerPath) {
-  if (editor.m_openMode == 1) return false;
+  if (editor.Mode() == OpenMode::ImageList) return false;
   IdTable known;
-  if (!CollectKnownSymbols(editor.m_symbolFilePath, editor.m_dataFolder, editor.m_ui, known)) {
+  if (!CollectKnownSymbols(editor.Paths().symbolFilePath, editor.DataFolder(), editor.Ui(),
+                           known)) {
     return false;
   }
-  const std::string newBitmapId = editor.m_isNewToolbar ? editor.m_bitmapId : "";
-  return WriteHeaderSymbols(headerPath, WorkFolderOf(editor), editor.m_buttons, newBitmapId, known,
-                            editor.m_ui);
+  const std::string newBitmapId = editor.Document().IsNew() ? editor.Document().BitmapId() : "";
+  return WriteHeaderSymbols(headerPath, editor.WorkFolder(), editor.Document().Entries(),
+                            newBitmapId, known, editor.Ui());
 }
 
 bool MergeIds(Editor& editor) {
-  if (WriteIdsToResource(editor, editor.m_symbolFilePath)) return true;
+  if (WriteIdsToResource(editor, editor.Paths().symbolFilePath)) return true;
   return StopWith(editor, MessageKind::Warning, kCantUpdateMessage);
 }
 

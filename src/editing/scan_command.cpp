@@ -18,8 +18,8 @@ namespace {
 // Changes are dealt with first; an unchanged new toolbar still asks before it goes.
 bool MayScan(Editor& editor) {
   if (IsToolbarModified(editor)) return ResolveUnsavedToolbar(editor);
-  return !editor.m_isNewToolbar ||
-         editor.m_ui.AskYesNo(
+  return !editor.Document().IsNew() ||
+         editor.Ui().AskYesNo(
              "You are currently working on a new toolbar.\nDo you want really scan resource?",
              MessageKind::Plain);
 }
@@ -28,30 +28,30 @@ bool MayScan(Editor& editor) {
 std::future<ScannedStrings> ReadStringsAside(const Editor& editor, const ViewedText& script,
                                              const std::string& toolbarId) {
   return std::async(std::launch::async | std::launch::deferred, ReadScannedStrings,
-                    editor.m_symbolFilePath, std::cref(script.lines), script.text.format.encoding,
-                    toolbarId);
+                    editor.Paths().symbolFilePath, std::cref(script.lines),
+                    script.text.format.encoding, toolbarId);
 }
 
 }  // namespace
 
 bool ScanToolbar(Editor& editor) {
   if (!MayScan(editor)) return false;
-  const std::string toolbarId = editor.m_window.toolbarIdText;
-  editor.m_rows.Clear();
+  const std::string toolbarId = editor.Window().toolbarIdText;
+  editor.Rows().Clear();
   std::string bytes;  // read once for the toolbar and its strings
-  const bool read = !toolbarId.empty() &&
-                    ReadReported(editor.m_scriptPath, bytes, editor.m_ui) == OpenResult::Opened;
+  const bool read = !toolbarId.empty() && ReadReported(editor.Paths().scriptPath, bytes,
+                                                       editor.Ui()) == OpenResult::Opened;
   const ViewedText script = ViewLines(bytes);  // a large script needs no string per line
   std::future<ScannedStrings> strings =
       read ? ReadStringsAside(editor, script, toolbarId) : std::future<ScannedStrings>();
-  if (!read || !LoadToolbarBitmap(editor, editor.m_scriptPath, script.lines, toolbarId)) {
+  if (!read || !LoadToolbarBitmap(editor, editor.Paths().scriptPath, script.lines, toolbarId)) {
     // Entries parsed before the failure have no pictures and no rows: nothing of them stays.
     ResetToolbarState(editor, false);
-    editor.m_ui.Message(MessageKind::Warning, "Cannot scan resource file");
+    editor.Ui().Message(MessageKind::Warning, "Cannot scan resource file");
     return false;
   }
-  editor.m_currentToolbar = toolbarId;
-  editor.m_window.depthSelection = static_cast<int>(DepthChoiceOf(editor.m_stripFormat));
+  editor.Window().depthSelection =
+      static_cast<int>(DepthChoiceOf(editor.Document().Strip().format));
   LoadToolbarStrings(editor, strings.get());
   RefreshViews(editor);
   MarkToolbarSaved(editor);

@@ -13,43 +13,43 @@ namespace {
 constexpr char kSymbolFileName[] = "resource.h";
 
 void FindSymbolFile(Editor& editor, const std::string& scriptPath) {
-  editor.m_symbolFilePath = SymbolFilePathOf(scriptPath);
-  editor.m_symbolFileName = FileNameOf(editor.m_symbolFilePath);
+  editor.Paths().symbolFilePath = SymbolFilePathOf(scriptPath);
+  editor.Paths().symbolFileName = FileNameOf(editor.Paths().symbolFilePath);
 }
 
 void ListToolbars(Editor& editor, ToolbarListing listing) {
   if (listing == ToolbarListing::Skipped) {
-    if (!IsExistingFile(editor.m_scriptPath)) {
-      editor.m_ui.Message(MessageKind::Error, kScriptNotOpenedMessage);
+    if (!IsExistingFile(editor.Paths().scriptPath)) {
+      editor.Ui().Message(MessageKind::Error, kScriptNotOpenedMessage);
     }
     return;
   }
   std::vector<std::string> ids;
-  if (FindToolbarIds(editor.m_symbolFilePath, editor.m_scriptPath, ids, editor.m_ui)) {
-    editor.m_window.toolbarIds = ids;
+  if (FindToolbarIds(editor.Paths().symbolFilePath, editor.Paths().scriptPath, ids, editor.Ui())) {
+    editor.Window().toolbarIds = ids;
   }
 }
 
 void OpenScript(Editor& editor, const std::string& path, const PathParts& parts,
                 ToolbarListing listing, InterruptedGenerates journal) {
-  editor.m_window.caption = parts.title + parts.extension;
-  editor.m_scriptPath = path;
+  editor.Window().caption = parts.title + parts.extension;
+  editor.Paths().scriptPath = path;
   FindSymbolFile(editor, path);
-  editor.m_openMode = 0;
+  editor.SetMode(OpenMode::Script);
   if (journal == InterruptedGenerates::Recovered) {
-    RecoverOnOpen(editor.m_ui, editor.m_dataFolder, path);
+    RecoverOnOpen(editor.Ui(), editor.DataFolder(), path);
   }
   ListToolbars(editor, listing);
-  editor.m_recentFiles.Add(path);
+  editor.RecentFiles().Add(path);
 }
 
 // Scan and the size fields as the open mode wants them, however the document was opened.
 void ShowOpenMode(Editor& editor) {
-  WindowState& window = editor.m_window;
-  const bool script = editor.m_openMode == 0;
+  WindowState& window = editor.Window();
+  const bool script = editor.Mode() == OpenMode::Script;
   if (script) {
-    window.rxText = std::to_string(editor.m_buttonWidth);
-    window.ryText = std::to_string(editor.m_buttonHeight);
+    window.rxText = std::to_string(editor.Document().ButtonWidth());
+    window.ryText = std::to_string(editor.Document().ButtonHeight());
   }
   window.scanEnabled = script;
   window.sizeFieldsEnabled = !script;
@@ -64,7 +64,7 @@ std::string SymbolFilePathOf(const std::string& scriptPath) {
 bool OpenDocument(Editor& editor, std::string path, ToolbarListing listing,
                   InterruptedGenerates journal) {
   if (path.empty()) {
-    const std::optional<std::string> chosen = editor.m_ui.ChooseOpenFile(kOpenFilter, "*.rc");
+    const std::optional<std::string> chosen = editor.Ui().ChooseOpenFile(kOpenFilter, "*.rc");
     if (!chosen) return false;
     path = *chosen;
   }
@@ -73,9 +73,9 @@ bool OpenDocument(Editor& editor, std::string path, ToolbarListing listing,
   if (EqualsIgnoringCase(parts.extension, ".rc")) {
     OpenScript(editor, path, parts, listing, journal);
   } else {
-    editor.m_window.caption = parts.title + parts.extension;
-    editor.m_imageListPath = path;
-    editor.m_openMode = 1;
+    editor.Window().caption = parts.title + parts.extension;
+    editor.Paths().imageListPath = path;
+    editor.SetMode(OpenMode::ImageList);
   }
   ShowOpenMode(editor);
   return true;
@@ -83,11 +83,11 @@ bool OpenDocument(Editor& editor, std::string path, ToolbarListing listing,
 
 OpenOutcome OpenCommand(Editor& editor, const std::string& path) {
   if (!OpenDocument(editor, path)) return OpenOutcome::Cancelled;
-  return editor.m_openMode == 0 ? OpenOutcome::ScriptOpened : OpenOutcome::BitmapOpened;
+  return editor.Mode() == OpenMode::Script ? OpenOutcome::ScriptOpened : OpenOutcome::BitmapOpened;
 }
 
 void OpenRecentFile(Editor& editor, int slot) {
-  OpenDocument(editor, editor.m_recentFiles.Path(slot));
+  OpenDocument(editor, editor.RecentFiles().Path(slot));
 }
 
 }  // namespace morvane

@@ -15,18 +15,18 @@ void EnsureFolder(const std::string& folder) {
 
 bool InitialiseFromSettings(Editor& editor) {
   // The application data folder always exists on Windows; elsewhere it may have to be made.
-  if (!IsExistingFolder(editor.m_dataFolder)) CreateFolderPath(editor.m_dataFolder);
-  const SettingsStore& store = editor.m_settings;
-  editor.m_tempFolder = FolderPath(settings::TempFolder(store, editor.m_dataFolder));
-  editor.m_libraryFolder = FolderPath(settings::LibraryFolder(store, editor.m_dataFolder));
-  EnsureFolder(editor.m_tempFolder);
-  EnsureFolder(editor.m_libraryFolder);
-  editor.m_autoResize =
-      store.GetInt(settings::kConfig, settings::kAutoResize, settings::kDefaultAutoResize);
-  editor.m_replaceOriginal = store.GetInt(settings::kConfig, settings::kReplaceOriginal,
-                                          settings::kDefaultReplaceOriginal);
+  if (!IsExistingFolder(editor.DataFolder())) CreateFolderPath(editor.DataFolder());
+  const SettingsStore& store = editor.Settings();
+  editor.Paths().tempFolder = FolderPath(settings::TempFolder(store, editor.DataFolder()));
+  editor.Library().folder = FolderPath(settings::LibraryFolder(store, editor.DataFolder()));
+  EnsureFolder(editor.Paths().tempFolder);
+  EnsureFolder(editor.Library().folder);
+  editor.Options().autoResize =
+      store.GetInt(settings::kConfig, settings::kAutoResize, settings::kDefaultAutoResize) == 1;
+  editor.Options().replaceOriginal = store.GetInt(settings::kConfig, settings::kReplaceOriginal,
+                                                  settings::kDefaultReplaceOriginal) != 0;
   if (!settings::IsFirstRun(store)) return false;
-  editor.m_ui.Message(MessageKind::Information, kFirstRunMessage);
+  editor.Ui().Message(MessageKind::Information, kFirstRunMessage);
   return true;
 }
 

@@ -11,8 +11,9 @@
 #include "bitmaps/strip_loading.h"
 #include "editing/generate_targets.h"
 #include "editing/memory_shortage.h"
-#include "editing/toolbar_rules.h"
 #include "imagekit/bmp_writer.h"
+#include "model/toolbar_edits.h"
+#include "model/toolbar_rules.h"
 #include "rcread/toolbar_parser.h"
 
 namespace morvane {
@@ -22,20 +23,17 @@ namespace {
 bool ParseInto(Editor& editor, const std::vector<std::string_view>& script,
                const std::string& toolbarId) {
   ToolbarResource resource;
-  const bool parsed = TakeToolbarParse(ParseToolbarText(script, toolbarId), resource, editor.m_ui);
-  editor.m_bitmapId = resource.bitmapId;
-  editor.m_bitmapPath = resource.bitmapPath;
-  editor.m_toolbarId = resource.toolbarId;
-  editor.m_buttonWidth = resource.buttonWidth;
-  editor.m_buttonHeight = resource.buttonHeight;
-  editor.m_buttons = std::move(resource.entries);
+  const bool parsed = TakeToolbarParse(ParseToolbarText(script, toolbarId), resource, editor.Ui());
+  editor.Document() = ToolbarDocument(resource);
+  editor.Paths().bitmapPath = resource.bitmapPath;
   return parsed;
 }
 
 // A button whose size no toolbar can have is refused before anything is allocated for it.
 bool HasPossibleSize(const Editor& editor) {
-  const auto problem = ButtonSizeProblem(editor.m_buttonWidth, editor.m_buttonHeight);
-  if (problem) editor.m_ui.Message(MessageKind::Error, *problem + "\nAborting.");
+  const auto problem =
+      ButtonSizeProblem(editor.Document().ButtonWidth(), editor.Document().ButtonHeight());
+  if (problem) editor.Ui().Message(MessageKind::Error, *problem + "\nAborting.");
   return !problem;
 }
 
@@ -84,8 +82,8 @@ ButtonFile WriteButtonFile(const imagekit::ImageList& images, int picture,
 // write is not reported: the refresh then finds no picture for the button.
 void KeepButtonFile(Editor& editor, ButtonFile file) {
   if (!file.written) return;
-  if (file.maskColour) editor.m_cutMaskColours[file.path] = *file.maskColour;
-  if (file.stamp) editor.m_cutPictures[file.path] = {*file.stamp, std::move(file.picture)};
+  if (file.maskColour) editor.CutFiles().maskColours[file.path] = *file.maskColour;
+  if (file.stamp) editor.CutFiles().pictures[file.path] = {*file.stamp, std::move(file.picture)};
 }
 
 // The name of each button's file; empty for separators.
@@ -93,7 +91,7 @@ std::vector<std::string> ButtonFileNames(const std::vector<ButtonEntry>& buttons
   std::set<std::string> used;
   std::vector<std::string> names(buttons.size());
   for (std::size_t i = 0; i < buttons.size(); ++i) {
-    if (buttons[i].Kind == kButtonKind) names[i] = ButtonFileName(buttons[i].Command, i, used);
+    if (buttons[i].IsButton()) names[i] = ButtonFileName(buttons[i].Command, i, used);
   }
   return names;
 }
@@ -103,7 +101,7 @@ std::vector<int> ButtonPictures(const std::vector<ButtonEntry>& buttons) {
   std::vector<int> pictures(buttons.size(), -1);
   int picture = 0;
   for (std::size_t i = 0; i < buttons.size(); ++i) {
-    if (buttons[i].Kind == kButtonKind) pictures[i] = picture++;
+    if (buttons[i].IsButton()) pictures[i] = picture++;
   }
   return pictures;
 }
@@ -115,30 +113,32 @@ std::vector<ButtonFile> WriteButtonFiles(const Editor& editor, const std::string
                                          const std::vector<int>& pictures,
                                          std::optional<imagekit::Rgb> maskColour) {
   std::vector<ButtonFile> files(names.size());
-  if (!editor.m_images) return files;
+  if (!editor.Images()) return files;
   ForEachInParallel(static_cast<int>(names.size()), [&](int i) {
     if (pictures[i] < 0) return;
-    files[i] = WriteButtonFile(*editor.m_images, pictures[i], maskColour, folder, names[i]);
+    files[i] = WriteButtonFile(*editor.Images(), pictures[i], maskColour, folder, names[i]);
   });
   return files;
 }
 
 // Each button's file, its picture index and its row.
 void AddButtonFiles(Editor& editor, std::optional<imagekit::Rgb> maskColour) {
-  const std::string folder = WorkFolderOf(editor);
-  const std::vector<std::string> names = ButtonFileNames(editor.m_buttons);
-  const std::vector<int> pictures = ButtonPictures(editor.m_buttons);
+  const std::string folder = editor.WorkFolder();
+  const std::vector<std::string> names = ButtonFileNames(editor.Document().Entries());
+  const std::vector<int> pictures = ButtonPictures(editor.Document().Entries());
   std::vector<ButtonFile> files = WriteButtonFiles(editor, folder, names, pictures, maskColour);
-  for (std::size_t i = 0; i < editor.m_buttons.size(); ++i) {
-    ButtonEntry& entry = editor.m_buttons[i];
-    ButtonRow row{entry.Kind, entry.Command, "", -1};
-    entry.ImageIndex = pictures[i];
-    if (entry.Kind == kButtonKind) {
+  ToolbarEdits edits(editor.Document());
+  for (int i = 0; i < static_cast<int>(names.size()); ++i) {
+    const ButtonEntry& entry = editor.Document().Entries()[i];
+    ButtonRow row{KindText(entry.Kind), entry.Command, "", -1};
+    edits.LinkPicture(i, pictures[i]);
+    if (entry.IsButton()) {
       row.picture = pictures[i];
-      entry.ImageFile = row.image = JoinPath(folder, names[i]);
+      row.image = JoinPath(folder, names[i]);
+      edits.SetPicture(i, row.image);
       KeepButtonFile(editor, std::move(files[i]));
     }
-    editor.m_rows.Append(row);
+    editor.Rows().Append(row);
   }
 }
 
@@ -147,7 +147,7 @@ void AddButtonFiles(Editor& editor, std::optional<imagekit::Rgb> maskColour) {
 std::string CellNames(const std::vector<ButtonEntry>& buttons, const std::vector<int>& cells) {
   std::vector<const std::string*> commands;
   for (const ButtonEntry& entry : buttons) {
-    if (entry.Kind == kButtonKind) commands.push_back(&entry.Command);
+    if (entry.IsButton()) commands.push_back(&entry.Command);
   }
   std::string names;
   bool beyond = false;
@@ -165,51 +165,54 @@ std::string CellNames(const std::vector<ButtonEntry>& buttons, const std::vector
 // Buttons past the strip's last cell show a copy of its first one: said, so that a person knows
 // why pictures repeat.
 void TellSurplusButtons(const Editor& editor, int cells) {
-  const int buttons = CountButtons(editor.m_buttons);
+  const int buttons = CountButtons(editor.Document().Entries());
   if (cells <= 0 || cells >= buttons) return;
   std::vector<int> surplus;
   for (int cell = cells; cell < buttons; ++cell) surplus.push_back(cell);
-  editor.m_ui.Message(MessageKind::Warning, "The bitmap " + editor.m_bitmapPath + " holds " +
-                                                std::to_string(cells) + " pictures for " +
-                                                std::to_string(buttons) +
-                                                " buttons; these show a copy of the first one: " +
-                                                CellNames(editor.m_buttons, surplus) + ".");
+  editor.Ui().Message(MessageKind::Warning,
+                      "The bitmap " + editor.Paths().bitmapPath + " holds " +
+                          std::to_string(cells) + " pictures for " + std::to_string(buttons) +
+                          " buttons; these show a copy of the first one: " +
+                          CellNames(editor.Document().Entries(), surplus) + ".");
 }
 
 // The strip's cells into the image list, and what lies beyond the buttons' cells into the extra
 // cells; a strip narrower than one cell is reported, as no button then gets a picture from it.
 void CutStrip(Editor& editor, const StripPicture& strip, imagekit::Rgb maskColour) {
   const int width = strip.picture.Width();
-  if (AddPictureCells(*editor.m_images, strip.picture, maskColour) < 0) {
-    editor.m_ui.Message(MessageKind::Warning,
-                        NarrowStripMessage(strip.path, width, editor.m_buttonWidth));
+  if (AddPictureCells(*editor.Images(), strip.picture, maskColour) < 0) {
+    editor.Ui().Message(MessageKind::Warning,
+                        NarrowStripMessage(strip.path, width, editor.Document().ButtonWidth()));
   }
-  TellSurplusButtons(editor, editor.m_images->Count());
-  editor.m_extraCells = CutExtraCells(strip.picture, editor.m_buttonWidth, editor.m_buttonHeight,
-                                      CountButtons(editor.m_buttons), maskColour);
+  TellSurplusButtons(editor, editor.Images()->Count());
+  const ToolbarDocument& document = editor.Document();
+  editor.Document().SetExtraCells(CutExtraCells(strip.picture, document.ButtonWidth(),
+                                                document.ButtonHeight(),
+                                                CountButtons(document.Entries()), maskColour));
 }
 
 // The "_TC" variant Scan reads the true colours from: not one that is another file of the project
 // (another toolbar's strip, say), which Generate never writes as this one's.
 bool HasOwnTrueColourVariant(const Editor& editor) {
-  return IsExistingFile(editor.m_trueColorBitmapPath) &&
-         !ProjectFileAt(editor, editor.m_trueColorBitmapPath);
+  return IsExistingFile(editor.Paths().trueColorBitmapPath) &&
+         !ProjectFileAt(editor, editor.Paths().trueColorBitmapPath);
 }
 
 // The strip with the variant's true colours where the two are in step; what is not is told, and
 // comes from the strip.
 StripPicture WithTrueColours(const Editor& editor, StripPicture strip, StripPicture variant) {
-  TrueColourStrip merged = WithTrueColourCells(std::move(strip.picture), std::move(variant.picture),
-                                               editor.m_buttonWidth, editor.m_buttonHeight);
+  TrueColourStrip merged =
+      WithTrueColourCells(std::move(strip.picture), std::move(variant.picture),
+                          editor.Document().ButtonWidth(), editor.Document().ButtonHeight());
   if (!merged.matched) {
-    editor.m_ui.Message(MessageKind::Warning,
+    editor.Ui().Message(MessageKind::Warning,
                         variant.path + " is not a true color bitmap of " + strip.path +
                             " (another size or depth): the pictures are read from the strip.");
   } else if (!merged.staleCells.empty()) {
-    editor.m_ui.Message(MessageKind::Warning, variant.path + " does not match " + strip.path +
-                                                  " for " +
-                                                  CellNames(editor.m_buttons, merged.staleCells) +
-                                                  ": their pictures are read from the strip.");
+    editor.Ui().Message(MessageKind::Warning,
+                        variant.path + " does not match " + strip.path + " for " +
+                            CellNames(editor.Document().Entries(), merged.staleCells) +
+                            ": their pictures are read from the strip.");
   }
   return {std::move(merged.picture), strip.path};
 }
@@ -218,12 +221,13 @@ StripPicture WithTrueColours(const Editor& editor, StripPicture strip, StripPict
 // step with it, and the strip file's format. A strip that does not read leaves the variant; a
 // variant that memory cannot hold is not left out, as the strip's colours may be fewer.
 std::optional<StripPicture> ReadToolbarStrip(Editor& editor) {
-  std::optional<StripPicture> strip = ReadStripPicture(editor.m_bitmapPath);
+  std::optional<StripPicture> strip = ReadStripPicture(editor.Paths().bitmapPath);
   if (strip && strip->outOfMemory) return strip;
-  editor.m_stripFormat = strip ? ReadStripFormat(editor.m_bitmapPath, strip->picture)
-                               : ReadStripFormat(editor.m_bitmapPath);
+  const std::string& path = editor.Paths().bitmapPath;
+  editor.Document().SetStripFormat(strip ? ReadStripFormat(path, strip->picture)
+                                         : ReadStripFormat(path));
   if (!HasOwnTrueColourVariant(editor)) return strip;
-  std::optional<StripPicture> variant = ReadStripPicture(editor.m_trueColorBitmapPath);
+  std::optional<StripPicture> variant = ReadStripPicture(editor.Paths().trueColorBitmapPath);
   if (!variant) return strip;
   if (!strip || variant->outOfMemory) return variant;
   return WithTrueColours(editor, std::move(*strip), std::move(*variant));
@@ -232,9 +236,10 @@ std::optional<StripPicture> ReadToolbarStrip(Editor& editor) {
 // A strip file that is there but is not a regular file is told as such: reading it would wait for
 // ever or never end.
 bool AreRegularStrips(const Editor& editor) {
-  for (const std::string* path : {&editor.m_trueColorBitmapPath, &editor.m_bitmapPath}) {
+  for (const std::string* path :
+       {&editor.Paths().trueColorBitmapPath, &editor.Paths().bitmapPath}) {
     if (IsThereButNotRegular(*path)) {
-      editor.m_ui.Message(MessageKind::Error, NotRegularFileText(*path) + "\nAborting.");
+      editor.Ui().Message(MessageKind::Error, NotRegularFileText(*path) + "\nAborting.");
       return false;
     }
   }
@@ -249,9 +254,9 @@ bool IsUsableStrip(const Editor& editor, const std::optional<StripPicture>& stri
   } else if (strip->outOfMemory) {
     problem = NotEnoughMemoryMessage("load " + strip->path);
   } else {
-    problem = OversizedStripProblem(*strip, editor.m_buttonHeight);
+    problem = OversizedStripProblem(*strip, editor.Document().ButtonHeight());
   }
-  if (problem) editor.m_ui.Message(MessageKind::Error, *problem);
+  if (problem) editor.Ui().Message(MessageKind::Error, *problem);
   return !problem;
 }
 
@@ -265,15 +270,15 @@ std::string NarrowStripMessage(const std::string& path, int width, int buttonWid
 
 bool WriteCellFile(const Editor& editor, int cell, imagekit::Rgb maskColour,
                    const std::string& name) {
-  if (!editor.m_images) return false;
-  return WriteCellFile(*editor.m_images, cell, maskColour, WorkFolderOf(editor), name);
+  if (!editor.Images()) return false;
+  return WriteCellFile(*editor.Images(), cell, maskColour, editor.WorkFolder(), name);
 }
 
 void DeriveVariantPaths(Editor& editor) {
-  VariantPaths paths = StripVariantPaths(editor.m_bitmapPath);
-  editor.m_trueColorBitmapPath = std::move(paths.trueColour);
-  editor.m_grayedBitmapPath = std::move(paths.grayed);
-  editor.m_hotBitmapPath = std::move(paths.hot);
+  VariantPaths paths = StripVariantPaths(editor.Paths().bitmapPath);
+  editor.Paths().trueColorBitmapPath = std::move(paths.trueColour);
+  editor.Paths().grayedBitmapPath = std::move(paths.grayed);
+  editor.Paths().hotBitmapPath = std::move(paths.hot);
 }
 
 bool LoadToolbarBitmap(Editor& editor, const std::string& scriptPath,
@@ -281,16 +286,17 @@ bool LoadToolbarBitmap(Editor& editor, const std::string& scriptPath,
   ResetToolbarState(editor, false);
   if (toolbarId.empty() || !ParseInto(editor, script, toolbarId)) return false;
   if (!HasPossibleSize(editor)) return false;
-  editor.m_bitmapPath = NativeScriptPath(FolderOfFile(scriptPath), editor.m_bitmapPath);
+  editor.Paths().bitmapPath = NativeScriptPath(FolderOfFile(scriptPath), editor.Paths().bitmapPath);
   DeriveVariantPaths(editor);
   if (!AreRegularStrips(editor)) return false;
   const std::optional<StripPicture> loaded = ReadToolbarStrip(editor);
   if (!IsUsableStrip(editor, loaded)) return false;
   const imagekit::Picture& strip = loaded->picture;
-  editor.m_window.bitmapFileText = editor.m_bitmapPath;
-  editor.m_images = imagekit::ImageList::Create(editor.m_buttonWidth, editor.m_buttonHeight);
-  const imagekit::Rgb maskColour = PickMaskColour(strip, editor.m_window);
-  if (editor.m_images) CutStrip(editor, *loaded, maskColour);
+  editor.Window().bitmapFileText = editor.Paths().bitmapPath;
+  editor.Images() = imagekit::ImageList::Create(editor.Document().ButtonWidth(),
+                                                editor.Document().ButtonHeight());
+  const imagekit::Rgb maskColour = PickMaskColour(strip, editor.Window());
+  if (editor.Images()) CutStrip(editor, *loaded, maskColour);
   AddButtonFiles(editor, strip.HasAlpha() ? std::nullopt : std::optional(maskColour));
   return true;
 }

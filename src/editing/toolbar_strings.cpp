@@ -30,7 +30,7 @@ void ReportEntryErrors(Ui& ui, const std::vector<StringEntryError>& errors) {
 std::vector<std::string> ButtonCommands(const std::vector<ButtonEntry>& buttons) {
   std::vector<std::string> commands;
   for (const ButtonEntry& entry : buttons) {
-    if (entry.Kind == kButtonKind && !entry.Command.empty()) commands.push_back(entry.Command);
+    if (entry.IsButton() && !entry.Command.empty()) commands.push_back(entry.Command);
   }
   return commands;
 }
@@ -57,21 +57,21 @@ ScannedStrings ReadScannedStrings(const std::string& headerPath,
 }
 
 void LoadToolbarStrings(Editor& editor, ScannedStrings scanned) {
-  if (scanned.failure) editor.m_ui.Message(MessageKind::Error, *scanned.failure);
-  editor.m_strings.Load(std::move(scanned.byCommand));
-  ReportEntryErrors(editor.m_ui, scanned.errors);
+  if (scanned.failure) editor.Ui().Message(MessageKind::Error, *scanned.failure);
+  editor.Document().LoadStrings(std::move(scanned.byCommand));
+  ReportEntryErrors(editor.Ui(), scanned.errors);
 }
 
 bool WriteToolbarStrings(const Editor& editor) {
   std::vector<CommandString> strings;
-  for (const auto& [command, texts] : editor.m_strings.Changed(ButtonCommands(editor.m_buttons))) {
+  for (const auto& [command, texts] :
+       editor.Document().Strings().Changed(ButtonCommands(editor.Document().Entries()))) {
     strings.push_back({command, JoinButtonStrings(texts)});
   }
-  const std::string& toolbarId =
-      editor.m_isNewToolbar ? editor.m_toolbarId : editor.m_currentToolbar;
-  const std::string folder = WorkFolderOf(editor);
-  return WriteStringsIntoTempScript(folder, JoinPath(folder, editor.m_symbolFileName), toolbarId,
-                                    strings, editor.m_ui);
+  const std::string& toolbarId = editor.Document().ToolbarId();
+  const std::string folder = editor.WorkFolder();
+  return WriteStringsIntoTempScript(folder, JoinPath(folder, editor.Paths().symbolFileName),
+                                    toolbarId, strings, editor.Ui());
 }
 
 }  // namespace morvane

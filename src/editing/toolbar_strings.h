@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/text_file.h"
-#include "editing/command_strings.h"
+#include "model/command_strings.h"
 #include "editing/editor.h"
 #include "rcread/string_table.h"
 

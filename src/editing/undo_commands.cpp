@@ -9,18 +9,17 @@ namespace morvane {
 namespace {
 
 ToolbarSnapshot Snapshot(const Editor& editor) {
-  return {editor.m_buttons, editor.m_rows, editor.m_strings};
+  return {editor.Document().Buttons(), editor.Rows()};
 }
 
 // The pictures come back from the files the entries name; without a toolbar there are none.
 void Restore(Editor& editor, ToolbarSnapshot snapshot) {
-  editor.m_buttons = std::move(snapshot.buttons);
-  editor.m_rows = std::move(snapshot.rows);
-  editor.m_strings = std::move(snapshot.strings);
-  if (!editor.m_images) return;
-  const int selected = editor.m_rows.Selected();
+  editor.Document().RestoreButtons(std::move(snapshot.buttons));
+  editor.Rows() = std::move(snapshot.rows);
+  if (!editor.Images()) return;
+  const int selected = editor.Rows().Selected();
   RefreshViews(editor);
-  editor.m_rows.Select(selected);
+  editor.Rows().Select(selected);
 }
 
 class RecordingScope {
@@ -39,7 +38,7 @@ class RecordingScope {
 }  // namespace
 
 void RecordEdit(Editor& editor, const std::function<void(Editor&)>& edit) {
-  EditHistory& history = editor.m_history;
+  EditHistory& history = editor.History();
   if (history.IsRecording()) {
     edit(editor);
     return;
@@ -56,14 +55,14 @@ void RecordEdit(Editor& editor, const std::function<void(Editor&)>& edit) {
 }
 
 bool UndoEdit(Editor& editor) {
-  if (!editor.m_history.CanUndo()) return false;
-  Restore(editor, editor.m_history.Undo(Snapshot(editor)));
+  if (!editor.History().CanUndo()) return false;
+  Restore(editor, editor.History().Undo(Snapshot(editor)));
   return true;
 }
 
 bool RedoEdit(Editor& editor) {
-  if (!editor.m_history.CanRedo()) return false;
-  Restore(editor, editor.m_history.Redo(Snapshot(editor)));
+  if (!editor.History().CanRedo()) return false;
+  Restore(editor, editor.History().Redo(Snapshot(editor)));
   return true;
 }
 

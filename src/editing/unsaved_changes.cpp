@@ -10,8 +10,8 @@ namespace morvane {
 namespace {
 
 std::string Question(const Editor& editor) {
-  const std::string toolbar =
-      editor.m_toolbarId.empty() ? "The toolbar" : "The toolbar " + editor.m_toolbarId;
+  const std::string& toolbarId = editor.Document().ToolbarId();
+  const std::string toolbar = toolbarId.empty() ? "The toolbar" : "The toolbar " + toolbarId;
   return toolbar +
          " has changes that are not in the project.\nGenerate them into the project first?";
 }
@@ -21,7 +21,7 @@ std::string Question(const Editor& editor) {
 bool ResolveUnsavedToolbar(Editor& editor) {
   if (!IsToolbarModified(editor)) return true;
   switch (
-      editor.m_ui.AskThreeWay(Question(editor), kGenerateChoice, kDiscardChoice, kCancelChoice)) {
+      editor.Ui().AskThreeWay(Question(editor), kGenerateChoice, kDiscardChoice, kCancelChoice)) {
     case ThreeWayAnswer::First:
       GenerateToolbar(editor);
       return !IsToolbarModified(editor);

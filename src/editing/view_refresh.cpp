@@ -2,13 +2,10 @@
 
 #include <optional>
 
-#include "base/identifier.h"
-#include "base/paths.h"
-#include "base/strings.h"
 #include "bitmaps/mask_colour.h"
 #include "bitmaps/strip_composition.h"
+#include "editing/document_edits.h"
 #include "editing/image_resize.h"
-#include "editing/symbol_namer.h"
 #include "imagekit/picture_copy.h"
 #include "imagekit/picture_loading.h"
 
@@ -16,94 +13,102 @@ namespace morvane {
 
 namespace {
 
-// "ID_BUTTON_" and the file's name up to its first dot, upper case, made a C identifier (blanks
-// and other characters as underscores, at most 64 characters).
-std::string SymbolForPictureFile(const std::string& path) {
-  const std::string symbol = "ID_BUTTON_" + UpperCase(FileNameOf(path));
-  return MakeCIdentifier(TrimWhiteSpace(symbol.substr(0, symbol.find('.'))));
-}
-
 // A file Scan wrote is taken from memory while it is unchanged: it holds exactly that picture.
 std::optional<imagekit::Picture> LoadButtonPicture(const Editor& editor, const std::string& path) {
-  const auto cut = editor.m_cutPictures.find(path);
-  if (cut != editor.m_cutPictures.end() && StampOf(path) == cut->second.stamp) {
-    return cut->second.picture;
-  }
+  const auto& cut = editor.CutFiles().pictures;
+  const auto found = cut.find(path);
+  if (found != cut.end() && StampOf(path) == found->second.stamp) return found->second.picture;
   return imagekit::LoadPicture(path);
 }
 
-void AddEntryRow(Editor& editor, ButtonEntry& entry) {
-  if (entry.Kind != kButtonKind) {
-    editor.m_rows.Append(ButtonRow{entry.Kind, "", "", -1});
+void AddEntryRow(Editor& editor, int index) {
+  const ButtonEntry& entry = editor.Document().Entries()[index];
+  if (!entry.IsButton()) {
+    editor.Rows().Append(ButtonRow{KindText(entry.Kind), "", "", -1});
     return;
   }
-  const int picture =
-      entry.ImageFile.empty() ? -1 : ImportImageFile(editor, entry.ImageFile, nullptr, -1);
-  entry.ImageIndex = picture;
-  if (picture < 0) editor.m_rows.Append(ButtonRow{kButtonKind, "", "", -1});
-  editor.m_rows.At(editor.m_rows.Count() - 1).id = entry.Command;
+  const int picture = entry.ImageFile.empty() ? -1 : ImportImageFile(editor, entry.ImageFile, -1);
+  ToolbarEdits(editor.Document()).LinkPicture(index, picture);
+  if (picture < 0) editor.Rows().Append(ButtonRow{kButtonKind, "", "", -1});
+  editor.Rows().At(editor.Rows().Count() - 1).id = entry.Command;
 }
 
 }  // namespace
 
 bool RefreshViews(Editor& editor) {
-  editor.m_rows.Clear();
-  editor.m_images = imagekit::ImageList::Create(editor.m_buttonWidth, editor.m_buttonHeight);
-  if (!editor.m_images) {
-    editor.m_preview.buttons.clear();
-    editor.m_ui.Message(MessageKind::Error, "Cannot create preview toolbar control\nAborting.");
+  const ToolbarDocument& document = editor.Document();
+  editor.Rows().Clear();
+  editor.Images() = imagekit::ImageList::Create(document.ButtonWidth(), document.ButtonHeight());
+  if (!editor.Images()) {
+    editor.Preview().buttons.clear();
+    editor.Ui().Message(MessageKind::Error, "Cannot create preview toolbar control\nAborting.");
     return false;
   }
-  for (ButtonEntry& entry : editor.m_buttons) AddEntryRow(editor, entry);
-  editor.m_images->SetBackgroundColour(editor.m_window.outputBackground);
+  for (int index = 0; index < static_cast<int>(document.Entries().size()); ++index) {
+    AddEntryRow(editor, index);
+  }
+  editor.Images()->SetBackgroundColour(editor.Window().outputBackground);
   ShowEntriesInPreview(editor);
-  editor.m_window.rxText = std::to_string(editor.m_buttonWidth);
-  editor.m_window.ryText = std::to_string(editor.m_buttonHeight);
+  editor.Window().rxText = std::to_string(document.ButtonWidth());
+  editor.Window().ryText = std::to_string(document.ButtonHeight());
   return true;
 }
 
 void ShowEntriesInPreview(Editor& editor) {
-  if (!editor.m_images) return;
-  PreviewState& preview = editor.m_preview;
+  if (!editor.Images()) return;
+  const ToolbarDocument& document = editor.Document();
+  PreviewState& preview = editor.Preview();
   preview.buttons.clear();
-  for (const ButtonEntry& entry : editor.m_buttons) {
-    const bool button = entry.Kind == kButtonKind;
+  for (const ButtonEntry& entry : document.Entries()) {
+    const bool button = entry.IsButton();
     preview.buttons.push_back(PreviewButton{!button, button ? entry.ImageIndex : -1});
   }
-  if (!editor.m_buttons.empty()) {
-    preview.pictureWidth = editor.m_buttonWidth;
-    preview.pictureHeight = editor.m_buttonHeight;
+  if (!document.Entries().empty()) {
+    preview.pictureWidth = document.ButtonWidth();
+    preview.pictureHeight = document.ButtonHeight();
   }
   preview.visible = true;
   preview.strip = {};  // not kept beside the new one while that is composed
-  preview.strip = ComposeStrip(editor.m_buttons, *editor.m_images, editor.m_window.outputBackground,
-                               editor.m_extraCells);
+  preview.strip = ComposeStrip(document.Entries(), *editor.Images(),
+                               editor.Window().outputBackground, document.Strip().extraCells);
 }
 
-int ImportImageFile(Editor& editor, const std::string& path, ButtonEntry* entry, int row) {
-  if (!editor.m_images || path.empty()) return -1;
-  std::string source = entry ? OfferResize(editor, path) : path;
-  if (editor.m_autoResize == 1) {
-    if (const auto resized = ResizeImageFile(editor, path)) source = *resized;
-  }
+std::optional<ImportedPicture> ImportPicture(Editor& editor, const std::string& path,
+                                             bool offered) {
+  if (!editor.Images() || path.empty()) return std::nullopt;
+  const std::string source = ImportSource(editor, path, offered);
   const auto loaded = LoadButtonPicture(editor, source);
-  if (!loaded) return -1;
-  const auto cut = editor.m_cutMaskColours.find(source);
+  if (!loaded) return std::nullopt;
+  const auto& masks = editor.CutFiles().maskColours;
+  const auto cut = masks.find(source);
   const imagekit::Rgb mask =
-      cut != editor.m_cutMaskColours.end() ? cut->second : PickMaskColour(*loaded, editor.m_window);
-  imagekit::ImageList& images = *editor.m_images;
+      cut != masks.end() ? cut->second : PickMaskColour(*loaded, editor.Window());
+  imagekit::ImageList& images = *editor.Images();
   const int first = AddPictureCells(
       images, imagekit::CentredOnCanvas(*loaded, images.CellWidth(), images.CellHeight(), mask),
       mask);
-  if (first < 0) return -1;
-  const int at = editor.m_rows.Insert(row, ButtonRow{kButtonKind, "", source, first});
-  if (entry) {
-    // Named after the file the person chose, not a resized copy of it.
-    *entry = ButtonEntry{SymbolNamer(editor).Take(SymbolForPictureFile(path)), kButtonKind, source,
-                         first, 1};
-    editor.m_rows.At(at).id = entry->Command;
-  }
-  return first;
+  if (first < 0) return std::nullopt;
+  return ImportedPicture{source, first};
+}
+
+int ImportImageFile(Editor& editor, const std::string& path, int row) {
+  const std::optional<ImportedPicture> imported = ImportPicture(editor, path, false);
+  if (!imported) return -1;
+  editor.Rows().Insert(row, ButtonRow{kButtonKind, "", imported->source, imported->picture});
+  return imported->picture;
+}
+
+bool ImportPictureButton(Editor& editor, const std::string& path, int at, int row) {
+  const std::optional<ImportedPicture> imported = ImportPicture(editor, path, true);
+  if (!imported) return false;
+  ToolbarEdits edits = EditsOf(editor);
+  // Named after the file the person chose, not a resized copy of it.
+  const EditResult inserted = edits.InsertPicture(at, imported->source, path);
+  if (inserted.refusal != Refusal::None) return false;
+  edits.LinkPicture(inserted.index, imported->picture);
+  const std::string& command = editor.Document().Entries()[inserted.index].Command;
+  editor.Rows().Insert(row, ButtonRow{kButtonKind, command, imported->source, imported->picture});
+  return true;
 }
 
 }  // namespace morvane

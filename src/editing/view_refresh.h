@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "editing/editor.h"
@@ -15,12 +16,25 @@ bool RefreshViews(Editor& editor);
 // positions in the entries). Nothing before the first refresh.
 void ShowEntriesInPreview(Editor& editor);
 
-// Loads a picture file into the image list and inserts its row at row (-1 appends). With an
-// entry, fills it as a new button for that picture, named after the file (made new to the toolbar
-// and the project), offering first to resize a picture larger than the button (OfferResize). A
-// picture smaller than the button is centred on it. A picture with an alpha plane keeps its own
-// transparency; any other one has its mask colour made transparent. Returns the picture's index,
-// -1 when nothing was imported.
-int ImportImageFile(Editor& editor, const std::string& path, ButtonEntry* entry, int row);
+// A picture file in the image list: the file it was read from (the file itself or a resized copy
+// of it) and the index of its picture.
+struct ImportedPicture {
+  std::string source;
+  int picture = -1;
+};
+
+// Loads a picture file into the image list, as ImportSource chooses it. A picture smaller than the
+// button is centred on it. A picture with an alpha plane keeps its own transparency; any other one
+// has its mask colour made transparent. Nothing when no picture was imported.
+std::optional<ImportedPicture> ImportPicture(Editor& editor, const std::string& path, bool offered);
+
+// The refresh's import of an entry's picture file: its row goes in at row (-1 appends). Returns the
+// picture's index, -1 when nothing was imported.
+int ImportImageFile(Editor& editor, const std::string& path, int row);
+
+// A picture file the person brings in becomes a new button at place at of the entries, named after
+// the file (see ToolbarEdits::InsertPicture), its row inserted at row (-1 appends). False when
+// nothing was imported.
+bool ImportPictureButton(Editor& editor, const std::string& path, int at, int row);
 
 }  // namespace morvane

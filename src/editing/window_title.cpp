@@ -5,8 +5,9 @@
 namespace morvane {
 
 std::string WindowTitle(const Editor& editor) {
-  std::string title = editor.m_window.caption;
-  if (!editor.m_toolbarId.empty()) title += " [" + editor.m_toolbarId + "]";
+  std::string title = editor.Window().caption;
+  const std::string& toolbarId = editor.Document().ToolbarId();
+  if (!toolbarId.empty()) title += " [" + toolbarId + "]";
   if (IsToolbarModified(editor)) title += " *";
   return title;
 }

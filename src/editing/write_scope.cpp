@@ -14,8 +14,8 @@ namespace morvane {
 namespace {
 
 bool IsOutsideProject(const Editor& editor, const std::string& path) {
-  return !path.empty() && !IsInsideFolder(path, FolderOfFile(editor.m_scriptPath)) &&
-         !IsInsideFolder(path, editor.m_tempFolder);
+  return !path.empty() && !IsInsideFolder(path, FolderOfFile(editor.Paths().scriptPath)) &&
+         !IsInsideFolder(path, editor.Paths().tempFolder);
 }
 
 // Every file Generate would write outside, a ".old" copy of a file inside too. A file the person
@@ -23,7 +23,7 @@ bool IsOutsideProject(const Editor& editor, const std::string& path) {
 std::vector<std::string> OutsidePaths(const Editor& editor) {
   std::vector<std::string> outside;
   for (const std::string& target : GenerateTargets(editor)) {
-    if (editor.m_chosenOutputPaths.count(target)) continue;
+    if (editor.Paths().chosenOutputPaths.count(target)) continue;
     const std::optional<std::string> backup = BackupOf(editor, target);
     if (IsOutsideProject(editor, target)) {
       outside.push_back(target);
@@ -36,7 +36,7 @@ std::vector<std::string> OutsidePaths(const Editor& editor) {
 
 std::string OutsideText(const Editor& editor, const std::vector<std::string>& outside) {
   std::string text =
-      "These files lie outside the project folder " + FolderOfFile(editor.m_scriptPath) + ":";
+      "These files lie outside the project folder " + FolderOfFile(editor.Paths().scriptPath) + ":";
   for (const std::string& path : outside) {
     std::error_code ec;
     text += "\n" + path;
@@ -47,7 +47,7 @@ std::string OutsideText(const Editor& editor, const std::vector<std::string>& ou
 
 // What stops Generate before the question of the files outside.
 std::optional<std::string> Refusal(const Editor& editor) {
-  if (auto problem = TempFolderPlaceProblem(editor.m_tempFolder, editor.m_scriptPath)) {
+  if (auto problem = TempFolderPlaceProblem(editor.Paths().tempFolder, editor.Paths().scriptPath)) {
     return problem;
   }
   if (auto problem = OddTargetProblem(editor)) return problem;
@@ -72,17 +72,17 @@ std::optional<std::string> TempFolderPlaceProblem(const std::string& tempFolder,
 
 bool ConfirmWriteScope(Editor& editor) {
   if (const std::optional<std::string> refusal = Refusal(editor)) {
-    editor.m_ui.Message(MessageKind::Error, *refusal + "\nNothing was written.");
+    editor.Ui().Message(MessageKind::Error, *refusal + "\nNothing was written.");
     return false;
   }
   const std::vector<std::string> outside = OutsidePaths(editor);
-  if (outside.empty() || editor.m_outsideWrites == OutsideWrites::Allow) return true;
+  if (outside.empty() || editor.Options().outsideWrites == OutsideWrites::Allow) return true;
   const std::string text = OutsideText(editor, outside);
-  if (editor.m_outsideWrites == OutsideWrites::Ask) {
-    return editor.m_ui.AskYesNo(text + "\nDo you want to write them anyway?", MessageKind::Warning,
+  if (editor.Options().outsideWrites == OutsideWrites::Ask) {
+    return editor.Ui().AskYesNo(text + "\nDo you want to write them anyway?", MessageKind::Warning,
                                 false);
   }
-  editor.m_ui.Message(MessageKind::Error, text + "\nNothing was written.");
+  editor.Ui().Message(MessageKind::Error, text + "\nNothing was written.");
   return false;
 }
 

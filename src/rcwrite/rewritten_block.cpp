@@ -104,10 +104,6 @@ std::vector<KeptText> KeptTexts(const LexedScript& script,
 
 using FoundEntries = std::vector<std::optional<std::size_t>>;
 
-bool IsButton(const ButtonEntry& entry) {
-  return entry.Kind == kButtonKind;
-}
-
 // What tells an entry from the others of its list: a button its command and how many buttons of
 // that command come before it; a separator the button before it and how many separators stand
 // between them.
@@ -117,7 +113,7 @@ std::vector<std::string> EntryKeys(const std::vector<ButtonEntry>& entries) {
   std::string button;
   int separators = 0;
   for (const ButtonEntry& entry : entries) {
-    if (IsButton(entry)) {
+    if (entry.IsButton()) {
       button = entry.Command + '\n' + std::to_string(buttons[entry.Command]++);
       separators = 0;
       keys.push_back("B" + button);
@@ -139,7 +135,7 @@ void TakeReplaced(const std::vector<ButtonEntry>& old, const std::vector<ButtonE
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     if (found[i]) continue;
     const std::size_t place = i == 0 ? 0 : found[i - 1] ? *found[i - 1] + 1 : old.size();
-    if (place < old.size() && !taken[place] && IsButton(old[place]) == IsButton(buttons[i])) {
+    if (place < old.size() && !taken[place] && old[place].Kind == buttons[i].Kind) {
       found[i] = place;
       taken[place] = true;
     }

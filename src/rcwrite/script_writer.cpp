@@ -141,7 +141,7 @@ std::optional<std::string> InsertToolbarText(const std::string& script,
   return Splice(script, text, {*edit});
 }
 
-ScriptLines NewToolbarLines(const ToolbarResource& toolbar, int dialect) {
+ScriptLines NewToolbarLines(const ToolbarResource& toolbar, ScriptDialect dialect) {
   ScriptLines lines{
       BitmapLine(toolbar.bitmapId, FileNameOf(toolbar.bitmapPath), dialect), "",
       ToolbarHeaderLine(toolbar.toolbarId, toolbar.buttonWidth, toolbar.buttonHeight, dialect)};
@@ -159,7 +159,7 @@ bool ReplaceToolbarBlock(const std::string& scriptPath, const std::string& toolb
 }
 
 bool InsertNewToolbarBlock(const std::string& scriptPath, const ToolbarResource& toolbar,
-                           int dialect, const std::string& tempFolder, Ui& ui) {
+                           ScriptDialect dialect, const std::string& tempFolder, Ui& ui) {
   if (toolbar.toolbarId.empty() || toolbar.bitmapId.empty()) return false;
   return RewriteScript(scriptPath, tempFolder, ui, [&](const std::string& script) {
     return InsertToolbarText(script, NewToolbarLines(toolbar, dialect));

@@ -31,7 +31,7 @@ std::optional<std::string> InsertToolbarText(const std::string& script, const Sc
 
 // The lines a new toolbar adds: its bitmap line, an empty line, its header and block, an empty
 // line.
-ScriptLines NewToolbarLines(const ToolbarResource& toolbar, int dialect);
+ScriptLines NewToolbarLines(const ToolbarResource& toolbar, ScriptDialect dialect);
 
 // Write the script, rewritten, as "tmp_res.txt" in the temp folder. False when the script cannot
 // be read, the block cannot be placed or the file cannot be written; file errors are reported
@@ -41,6 +41,6 @@ bool ReplaceToolbarBlock(const std::string& scriptPath, const std::string& toolb
                          Ui& ui);
 // False also for a toolbar without identifier or bitmap identifier.
 bool InsertNewToolbarBlock(const std::string& scriptPath, const ToolbarResource& toolbar,
-                           int dialect, const std::string& tempFolder, Ui& ui);
+                           ScriptDialect dialect, const std::string& tempFolder, Ui& ui);
 
 }  // namespace morvane

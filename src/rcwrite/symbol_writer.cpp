@@ -195,8 +195,7 @@ NewSymbols SymbolsToDefine(const std::vector<ButtonEntry>& buttons, const std::s
   NewSymbols symbols;
   if (!newBitmapId.empty()) AddIfNew(newBitmapId, known, added, symbols.resources);
   for (const ButtonEntry& entry : buttons) {
-    if (entry.Kind == kButtonKind && entry.IsNew == 1)
-      AddIfNew(entry.Command, known, added, symbols.commands);
+    if (entry.IsButton() && entry.IsNew) AddIfNew(entry.Command, known, added, symbols.commands);
   }
   return symbols;
 }

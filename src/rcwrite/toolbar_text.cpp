@@ -2,18 +2,20 @@
 
 namespace morvane {
 
-std::string ToolbarHeaderLine(const std::string& toolbarId, int width, int height, int dialect) {
-  const char* keyword = dialect == kVc6Dialect ? "\tTOOLBAR DISCARDABLE\t" : "\tTOOLBAR\t";
+std::string ToolbarHeaderLine(const std::string& toolbarId, int width, int height,
+                              ScriptDialect dialect) {
+  const char* keyword = dialect == ScriptDialect::Vc6 ? "\tTOOLBAR DISCARDABLE\t" : "\tTOOLBAR\t";
   return toolbarId + keyword + std::to_string(width) + "," + std::to_string(height);
 }
 
-std::string BitmapLine(const std::string& bitmapId, const std::string& fileName, int dialect) {
-  const char* keyword = dialect == kVc6Dialect ? "\tBITMAP  MOVEABLE PURE\t" : "\tBITMAP\t";
+std::string BitmapLine(const std::string& bitmapId, const std::string& fileName,
+                       ScriptDialect dialect) {
+  const char* keyword = dialect == ScriptDialect::Vc6 ? "\tBITMAP  MOVEABLE PURE\t" : "\tBITMAP\t";
   return bitmapId + keyword + "\"res\\\\" + fileName + "\"";
 }
 
 std::string ToolbarEntryLine(const ButtonEntry& entry) {
-  return entry.Kind == kButtonKind ? "\tBUTTON\t" + entry.Command : "\tSEPARATOR";
+  return entry.IsButton() ? "\tBUTTON\t" + entry.Command : "\tSEPARATOR";
 }
 
 std::vector<std::string> ToolbarBlockLines(const std::vector<ButtonEntry>& buttons) {
@@ -23,7 +25,7 @@ std::vector<std::string> ToolbarBlockLines(const std::vector<ButtonEntry>& butto
   return lines;
 }
 
-std::string FormatToolbarText(const ToolbarResource& toolbar, int dialect) {
+std::string FormatToolbarText(const ToolbarResource& toolbar, ScriptDialect dialect) {
   std::string text =
       ToolbarHeaderLine(toolbar.toolbarId, toolbar.buttonWidth, toolbar.buttonHeight, dialect) +
       "\n";

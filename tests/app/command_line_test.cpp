@@ -105,9 +105,9 @@ TEST(CommandLine, AScriptOpensAndItsToolbarIsScanned) {
   StartedWindow started;
   Editor& editor = started.Window().GetEditor();
   started.Window().OpenStartFile(started.script, "IDR_BAR");
-  EXPECT_EQ(editor.m_scriptPath, started.script);
-  EXPECT_EQ(editor.m_currentToolbar, "IDR_BAR");
-  EXPECT_EQ(editor.m_buttons.size(), 2u);
+  EXPECT_EQ(editor.Paths().scriptPath, started.script);
+  EXPECT_EQ(editor.Document().ToolbarId(), "IDR_BAR");
+  EXPECT_EQ(editor.Document().Entries().size(), 2u);
   EXPECT_EQ(started.Window().windowTitle(), "app.rc [IDR_BAR]");
   EXPECT_TRUE(started.ui.shown.empty());
 }
@@ -116,15 +116,15 @@ TEST(CommandLine, AScriptWithoutToolbarOnlyOpens) {
   StartedWindow started;
   Editor& editor = started.Window().GetEditor();
   started.Window().OpenStartFile(started.script, "");
-  EXPECT_EQ(editor.m_scriptPath, started.script);
-  EXPECT_TRUE(editor.m_currentToolbar.empty());
+  EXPECT_EQ(editor.Paths().scriptPath, started.script);
+  EXPECT_TRUE(editor.Document().ToolbarId().empty());
   EXPECT_EQ(started.Window().findChild<QComboBox*>("toolbarIdCombo")->count(), 2);
 }
 
 TEST(CommandLine, AnUnknownToolbarIsReportedAsScanReportsIt) {
   StartedWindow started;
   started.Window().OpenStartFile(started.script, "IDR_NONE");
-  EXPECT_TRUE(started.Window().GetEditor().m_buttons.empty());
+  EXPECT_TRUE(started.Window().GetEditor().Document().Entries().empty());
   ASSERT_FALSE(started.ui.shown.empty());
   EXPECT_EQ(started.ui.shown.back().text, "Cannot scan resource file");
 }
@@ -135,8 +135,8 @@ TEST(CommandLine, ABitmapOpensInImageListModeAsOpenDoes) {
   started.Window().OpenStartFile(bitmap, "IDR_BAR");
   EXPECT_EQ(started.Window().windowTitle(), "bar.bmp");
   EXPECT_EQ(started.Window().dialogsRun, std::vector<QString>{"morvane::CDlgNewToolbar"});
-  EXPECT_EQ(started.Window().GetEditor().m_imageListPath, bitmap);
-  EXPECT_TRUE(started.Window().GetEditor().m_currentToolbar.empty()) << "no scan of a bitmap";
+  EXPECT_EQ(started.Window().GetEditor().Paths().imageListPath, bitmap);
+  EXPECT_TRUE(started.Window().GetEditor().Document().ToolbarId().empty()) << "no scan of a bitmap";
 }
 
 }  // namespace

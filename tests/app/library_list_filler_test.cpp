@@ -15,7 +15,7 @@ namespace {
 
 std::vector<std::string> Names(const Editor& editor) {
   std::vector<std::string> names;
-  for (const LibraryItem& item : editor.m_libraryRows.Items()) names.push_back(item.name);
+  for (const LibraryItem& item : editor.Library().rows.Items()) names.push_back(item.name);
   return names;
 }
 
@@ -38,14 +38,13 @@ struct FillerFixture : EditorFixture {
 
 TEST(LibraryListFiller, DeliversWhatTheSynchronousFillMakes) {
   FillerFixture f;
-  f.editor.m_buttonWidth = 20;
-  f.editor.m_buttonHeight = 18;
+  test::SetToolbar(f.editor, 20, 18, f.editor.Document().Entries());
   SaveIcons(f.library, {"a.bmp", "B.PNG", "c.jpeg", "d.bmp", "e.bmp", "f.bmp"});
   f.library.Write("g.png", "no picture");
 
   f.filler.Start();
   EXPECT_TRUE(f.filler.IsFilling());
-  EXPECT_TRUE(f.editor.m_libraryRows.Items().empty())
+  EXPECT_TRUE(f.editor.Library().rows.Items().empty())
       << "Start returns before the pictures are read";
   EXPECT_EQ(f.filler.StatusText(), "Reading pictures");
   ASSERT_TRUE(f.Done());
@@ -53,14 +52,13 @@ TEST(LibraryListFiller, DeliversWhatTheSynchronousFillMakes) {
   EXPECT_EQ(f.filler.StatusText(), "6 pictures");
 
   EditorFixture other;
-  other.editor.m_buttonWidth = 20;
-  other.editor.m_buttonHeight = 18;
+  test::SetToolbar(other.editor, 20, 18, other.editor.Document().Entries());
   RefreshLibraryList(other.editor, f.library.Folder());
   EXPECT_EQ(Names(f.editor), Names(other.editor));
-  ASSERT_EQ(f.editor.m_libraryImages.Count(), other.editor.m_libraryImages.Count());
-  EXPECT_EQ(f.editor.m_libraryImages.CellWidth(), 20);
-  for (int i = 0; i < other.editor.m_libraryImages.Count(); ++i) {
-    EXPECT_EQ(f.editor.m_libraryImages.Draw(i), other.editor.m_libraryImages.Draw(i)) << i;
+  ASSERT_EQ(f.editor.Library().images.Count(), other.editor.Library().images.Count());
+  EXPECT_EQ(f.editor.Library().images.CellWidth(), 20);
+  for (int i = 0; i < other.editor.Library().images.Count(); ++i) {
+    EXPECT_EQ(f.editor.Library().images.Draw(i), other.editor.Library().images.Draw(i)) << i;
   }
 }
 
@@ -70,7 +68,7 @@ TEST(LibraryListFiller, AFillStartedAgainReplacesTheOneUnderWay) {
   TempDir second;
   SaveIcons(second, {"new.bmp"});
   f.filler.Start();
-  f.editor.m_libraryFolder = second.Folder();
+  f.editor.Library().folder = second.Folder();
   f.filler.FollowEditor();  // a new folder from Options
   ASSERT_TRUE(f.Done());
   EXPECT_EQ(Names(f.editor), (std::vector<std::string>{"new.bmp"}));
@@ -87,10 +85,10 @@ TEST(LibraryListFiller, FollowsTheButtonSizeOnlyOnceStarted) {
   ASSERT_TRUE(f.Done());
   f.filler.FollowEditor();
   EXPECT_FALSE(f.filler.IsFilling()) << "nothing changed";
-  f.editor.m_buttonWidth = f.editor.m_buttonHeight = 32;
+  SetToolbar(f.editor, 32, 32);
   f.filler.FollowEditor();
   ASSERT_TRUE(f.Done());
-  EXPECT_EQ(f.editor.m_libraryImages.CellWidth(), 32);
+  EXPECT_EQ(f.editor.Library().images.CellWidth(), 32);
   EXPECT_EQ(f.filled.count(), 2);
 }
 
@@ -107,7 +105,7 @@ TEST(LibraryListFiller, KeepsTheRowsWhileALibraryDragRuns) {
   QTest::qWait(100);
   EXPECT_EQ(Names(f.editor), (std::vector<std::string>{"a.bmp"}));
   EndDrag(f.editor, ListControl::None, false);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return f.editor.m_libraryRows.Items().size() == 2; }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return f.editor.Library().rows.Items().size() == 2; }, 5000));
   EXPECT_EQ(f.filled.count(), 2);
 }
 

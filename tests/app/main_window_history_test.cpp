@@ -70,7 +70,7 @@ TEST(MainWindowHistory, ACellEditIsOneStepAndCtrlZInTheEditorUndoesTyping) {
   QTest::keyClicks(edit, "ID_NEW");
   QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(edit->text(), "ID_L") << "the field's own undo";
-  EXPECT_FALSE(f.Window().GetEditor().m_history.CanUndo());
+  EXPECT_FALSE(f.Window().GetEditor().History().CanUndo());
   edit->selectAll();
   QTest::keyClicks(edit, "ID_NEW");
   QTest::keyClick(edit, Qt::Key_Return);
@@ -83,7 +83,7 @@ TEST(MainWindowHistory, ACellEditIsOneStepAndCtrlZInTheEditorUndoesTyping) {
 TEST(MainWindowHistory, InsertSeparatorFromTheKeyAndTheContextMenu) {
   HistoryWindow f;
   ASSERT_TRUE(f.active);
-  f.Window().GetEditor().m_rows.Select(1);
+  f.Window().GetEditor().Rows().Select(1);
   f.Key(Qt::Key_Minus, Qt::ControlModifier);
   EXPECT_EQ(f.Commands(), "ID_K - ID_L - ID_M ");
   EXPECT_EQ(f.List().topLevelItem(1)->text(0), "SEPARATOR");

@@ -90,7 +90,7 @@ TEST(MainWindowBackground, CornerAndColourChecksExcludeEachOther) {
     EXPECT_EQ(corner->isChecked(), step.useCorner);
     EXPECT_EQ(colour->isChecked(), !step.useCorner);
     EXPECT_EQ(colourButton->isEnabled(), !step.useCorner);
-    EXPECT_EQ(window.GetEditor().m_window.useCorner, step.useCorner);
+    EXPECT_EQ(window.GetEditor().Window().useCorner, step.useCorner);
   }
 }
 

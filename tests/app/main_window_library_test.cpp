@@ -10,6 +10,7 @@
 
 #include "app/command_ids.h"
 #include "app/library_window.h"
+#include "editor_fixture.h"
 #include "picture_fixture.h"
 #include "window_fixture.h"
 
@@ -87,11 +88,10 @@ TEST(MainWindowLibrary, ThumbnailsFollowTheButtonSizeAndRefreshReadsAgain) {
   SaveIcon((fixture.library / "a.bmp").string());
   TestWindow& window = fixture.Shown();
   ASSERT_TRUE(fixture.RowsAre({"a.bmp"}));
-  window.GetEditor().m_buttonWidth = 24;
-  window.GetEditor().m_buttonHeight = 22;
+  SetToolbar(window.GetEditor(), 24, 22);
   window.Dispatch(kControlRefresh);
   EXPECT_TRUE(QTest::qWaitFor([&] { return fixture.List().iconSize() == QSize(24, 22); }, 10000));
-  EXPECT_EQ(window.GetEditor().m_libraryImages.CellWidth(), 24);
+  EXPECT_EQ(window.GetEditor().Library().images.CellWidth(), 24);
 
   SaveIcon((fixture.library / "b.bmp").string());
   window.Dispatch(kControlRefreshLibrary);

@@ -51,12 +51,12 @@ struct OpenWay {
 const OpenWay kOpenWays[] = {
     {"Image menu",
      [](PictureWindow& f) {
-       f.State().m_rows.Select(1);
+       f.State().Rows().Select(1);
        CommandAction(*f.Window().findChild<QMenuBar*>(), kCommandEditPicture)->trigger();
      }},
     {"context menu",
      [](PictureWindow& f) {
-       f.State().m_rows.Select(1);
+       f.State().Rows().Select(1);
        CommandAction(*f.Window().findChild<QMenu*>("menuContext"), kCommandEditPicture)->trigger();
      }},
     {"double-click on the preview", [](PictureWindow& f) { f.DoubleClickPreview(1); }},
@@ -68,34 +68,35 @@ TEST(MainWindowPicture, EachWayOpensTheButtonsPictureAndOKIsOneStep) {
     ASSERT_TRUE(f.active) << way.name;
     const std::optional<imagekit::Picture> expected = PictureToEdit(f.State(), 1);
     ASSERT_TRUE(expected);
-    const std::string former = f.State().m_buttons[1].ImageFile;
+    const std::string former = f.State().Document().Entries()[1].ImageFile;
     f.EndEditorWith(QDialogButtonBox::Ok);
     way.open(f);
     ASSERT_EQ(f.Window().dialogsRun, std::vector<QString>{"morvane::CDlgPictureEditor"})
         << way.name;
     EXPECT_EQ(f.opened, expected) << way.name;
-    EXPECT_NE(f.State().m_buttons[1].ImageFile, former) << way.name << ": a file of its own";
-    EXPECT_EQ(f.State().m_rows.Selected(), 1) << way.name;
+    EXPECT_NE(f.State().Document().Entries()[1].ImageFile, former)
+        << way.name << ": a file of its own";
+    EXPECT_EQ(f.State().Rows().Selected(), 1) << way.name;
     EXPECT_TRUE(f.Window().windowTitle().endsWith(" *")) << way.name;
     f.Window().Dispatch(kCommandUndo);
-    EXPECT_EQ(f.State().m_buttons[1].ImageFile, former) << way.name;
-    EXPECT_FALSE(f.State().m_history.CanUndo()) << way.name << ": one step";
+    EXPECT_EQ(f.State().Document().Entries()[1].ImageFile, former) << way.name;
+    EXPECT_FALSE(f.State().History().CanUndo()) << way.name << ": one step";
   }
 }
 
 TEST(MainWindowPicture, CancelChangesNothingAndSeparatorsOpenNoEditor) {
   PictureWindow f;
   ASSERT_TRUE(f.active);
-  const std::vector<ButtonEntry> before = f.State().m_buttons;
+  const std::vector<ButtonEntry> before = f.State().Document().Entries();
   f.EndEditorWith(QDialogButtonBox::Cancel);
   f.DoubleClickPreview(0);
   EXPECT_EQ(f.Window().dialogsRun.size(), 1u);
-  EXPECT_EQ(f.State().m_buttons, before);
-  EXPECT_FALSE(f.State().m_history.CanUndo());
+  EXPECT_EQ(f.State().Document().Entries(), before);
+  EXPECT_FALSE(f.State().History().CanUndo());
 
-  f.State().m_rows.Select(2);  // the separator
+  f.State().Rows().Select(2);  // the separator
   f.Window().Dispatch(kCommandEditPicture);
-  f.State().m_rows.Select(-1);
+  f.State().Rows().Select(-1);
   f.Window().Dispatch(kCommandEditPicture);
   EXPECT_EQ(f.Window().dialogsRun.size(), 1u);
 }

@@ -45,7 +45,7 @@ TEST(MainWindowStart, ConfirmedSettingsStartWithoutMessageOrDialog) {
   fixture.Window().OnInitDialog();
   EXPECT_TRUE(fixture.ui.shown.empty());
   EXPECT_TRUE(fixture.Window().dialogsRun.empty());
-  EXPECT_EQ(fixture.Window().GetEditor().m_tempFolder, fixture.data.Folder() + "temp/");
+  EXPECT_EQ(fixture.Window().GetEditor().Paths().tempFolder, fixture.data.Folder() + "temp/");
 }
 
 TEST(MainWindowStart, ADueUpdateCheckRunsAfterTheFirstRunOptions) {
@@ -100,8 +100,8 @@ TEST(MainWindowOptions, ApplyWritesTheFieldsIntoSettingsAndEditor) {
 
   EXPECT_EQ(fixture.store.GetString("Config", settings::kTempFolder, ""), typed + "/");
   EXPECT_EQ(fixture.store.GetInt(settings::kConfig, settings::kReplaceOriginal, -1), 0);
-  EXPECT_EQ(window.GetEditor().m_tempFolder, typed + "/");
-  EXPECT_EQ(window.GetEditor().m_replaceOriginal, 0);
+  EXPECT_EQ(window.GetEditor().Paths().tempFolder, typed + "/");
+  EXPECT_FALSE(window.GetEditor().Options().replaceOriginal);
   EXPECT_EQ(ReadBytes(fixture.data.File("idfiles.txt")), fixture.data.Folder() + "afxres.h\r\n");
 }
 
@@ -109,7 +109,7 @@ TEST(MainWindowOptions, CancelWritesNothing) {
   WindowFixture fixture;
   TestWindow& window = fixture.Window();
   window.OnInitDialog();
-  const std::string tempBefore = window.GetEditor().m_tempFolder;
+  const std::string tempBefore = window.GetEditor().Paths().tempFolder;
   const auto valuesBefore = fixture.store.Values().size();
   window.onDialog = [&](QDialog& options) {
     options.findChild<QLineEdit*>("tempFolderEdit")->setText("elsewhere");
@@ -118,7 +118,7 @@ TEST(MainWindowOptions, CancelWritesNothing) {
   window.Dispatch(kCommandOptions);
 
   EXPECT_EQ(fixture.store.Values().size(), valuesBefore);
-  EXPECT_EQ(window.GetEditor().m_tempFolder, tempBefore);
+  EXPECT_EQ(window.GetEditor().Paths().tempFolder, tempBefore);
   EXPECT_FALSE(std::filesystem::exists(fixture.data.File("idfiles.txt")));
 }
 

@@ -74,7 +74,7 @@ TEST(MainWindowToolbar, AFileDroppedOnTheListBecomesTheLastButton) {
   ASSERT_TRUE(SendDrag(target, QEvent::Drop, QPoint(5, 5), files.get()));
   EXPECT_EQ(fixture.Commands(), "ID_K ID_L - ID_M ID_BUTTON_OPEN ");
   EXPECT_EQ(fixture.List().topLevelItemCount(), 5);
-  EXPECT_EQ(fixture.Window().GetEditor().m_preview.buttons.size(), 5u)
+  EXPECT_EQ(fixture.Window().GetEditor().Preview().buttons.size(), 5u)
       << "the preview shows the new button";
 }
 

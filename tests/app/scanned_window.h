@@ -37,7 +37,7 @@ struct ScannedWindow : WindowFixture {
 
   std::string Commands() {
     std::string text;
-    for (const ButtonEntry& e : Window().GetEditor().m_buttons) {
+    for (const ButtonEntry& e : Window().GetEditor().Document().Entries()) {
       text += (e.IsSeparator() ? "-" : e.Command) + " ";
     }
     return text;

@@ -14,7 +14,7 @@
 
 #include "app/buttons_list_view.h"
 #include "drag_events.h"
-#include "editing/toolbar_rules.h"
+#include "model/toolbar_rules.h"
 
 namespace morvane {
 namespace {

@@ -18,10 +18,10 @@ constexpr Rgb kMask{255, 0, 255};
 const Rgb kBackground = Grey(192);
 
 ButtonEntry Button(int imageIndex) {
-  return {"ID_B", kButtonKind, "b.bmp", imageIndex, 0};
+  return {"ID_B", EntryKind::Button, "b.bmp", imageIndex, false};
 }
 ButtonEntry Separator() {
-  return {"", kSeparatorKind, "", -1, 0};
+  return {"", EntryKind::Separator, "", -1, false};
 }
 
 // Cells two pixels wide: 0 red with a transparent pixel; 1 and 2 from one picture twice as wide

@@ -143,6 +143,22 @@ TEST(CliGenerate, APictureOfAnotherSizeIsResizedRefusedOrCentred) {
   }
 }
 
+// The edits are the document's, not the window's gestures played again: an insert goes after the
+// last entry of a toolbar of the script too (a drop below the rows is for a new toolbar only), and
+// a delete asks nothing.
+TEST(CliGenerate, EditsAreTheDocumentsNotTheWindowsGestures) {
+  CliProject project;
+  const std::string picture = test::SavePicture(
+      test::MakeStrip(16, 15, {test::kGreen}, test::kCorner), project.dir.File("pic.bmp"));
+  const auto run = RunTool({"generate", project.script, "IDR_MAINFRAME", "--insert", "4", picture,
+                            "--delete", "0", "--temp", project.temp.Folder()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "information: Toolbar correctly merged with project!\n");
+  EXPECT_EQ(RunTool({"show", project.script, "IDR_MAINFRAME"}).out,
+            "size 16 15\nbitmap IDR_MAINFRAME " + project.dir.File("res/toolbar.bmp") +
+                "\nBUTTON ID_EDIT_GREEN\nSEPARATOR\nBUTTON ID_EDIT_BLUE\nBUTTON ID_BUTTON_PIC\n");
+}
+
 TEST(CliGenerate, ANewToolbarIsInsertedBesideTheLoadedOne) {
   CliProject project;
   const std::string picture = test::SavePicture(

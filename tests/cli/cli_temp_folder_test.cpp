@@ -12,6 +12,7 @@
 #include "cli/cli_session.h"
 #include "cli_project.h"
 #include "editing/project_merge.h"
+#include "editor_fixture.h"
 #include "imagekit/picture_loading.h"
 #include "picture_fixture.h"
 
@@ -99,8 +100,10 @@ TEST(CliTempFolder, TwoProjectsAtOnceWithOneTempFolderEachGetTheirOwnFilesBack) 
         cli::ParseArguments({"generate", script, "IDR_MAINFRAME", "--temp", temp.Folder()}),
         run->err);
     ASSERT_TRUE(cli::ScanScript(*run->session, script, "IDR_MAINFRAME")) << run->err.str();
-    std::vector<ButtonEntry>& buttons = run->session->editor().m_buttons;
+    Editor& editor = run->session->editor();
+    std::vector<ButtonEntry> buttons = editor.Document().Entries();
     std::erase_if(buttons, [&](const ButtonEntry& e) { return e.Command == run->dropped; });
+    test::SetEntries(editor, buttons);
   }
   GeneratingMeanwhile files(second.session->editor());
   ASSERT_TRUE(GenerateToolbarWith(first.session->editor(), files)) << first.err.str();

@@ -55,19 +55,22 @@ struct StripSaving : testing::Test {
     const std::string second = f.temp.File("ID_SECOND.bmp");
     ASSERT_TRUE(imagekit::SaveBmp(ButtonPicture(60), first));
     ASSERT_TRUE(imagekit::SaveBmp(ButtonPicture(200), second));
-    editor.m_toolbarId = "IDR_MAINFRAME";
-    editor.m_bitmapId = "IDR_MAINFRAME";
-    editor.m_buttonWidth = 16;
-    editor.m_buttonHeight = 15;
-    editor.m_buttons = {{"ID_FIRST", kButtonKind, first, 0, 0},
-                        {"", kSeparatorKind, "", -1, 0},
-                        {"ID_SECOND", kButtonKind, second, 1, 0}};
-    editor.m_window.bitmapFileText = output;
+    Load(16, "IDR_MAINFRAME", "IDR_MAINFRAME",
+         {{"ID_FIRST", EntryKind::Button, first, 0, false},
+          {"", EntryKind::Separator, "", -1, false},
+          {"ID_SECOND", EntryKind::Button, second, 1, false}});
+    editor.Window().bitmapFileText = output;
+  }
+
+  void Load(int width, const std::string& toolbarId, const std::string& bitmapId,
+            std::vector<ButtonEntry> entries) {
+    test::SetToolbar(editor, width, 15, std::move(entries), toolbarId, bitmapId);
   }
 
   // The strip as Save composes it, from the image list its refresh rebuilt.
   Picture Composed() const {
-    return ComposeStrip(editor.m_buttons, *editor.m_images, editor.m_window.outputBackground);
+    return ComposeStrip(editor.Document().Entries(), *editor.Images(),
+                        editor.Window().outputBackground);
   }
 };
 
@@ -80,8 +83,8 @@ TEST_F(StripSaving, WritesTheStripAtTheChosenDepth) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.selection);
     f.ui.shown.clear();
-    editor.m_window.depthSelection = c.selection;
-    SaveStripBitmap(editor);
+    editor.Window().depthSelection = c.selection;
+    EXPECT_TRUE(SaveStripBitmap(editor));
     EXPECT_EQ(f.ui.shown,
               (std::vector<ScriptedUi::Shown>{{MessageKind::Information, "Bitmap saved"}}));
     const BmpHeader header = HeaderOf(ReadBytes(output));
@@ -97,15 +100,15 @@ TEST_F(StripSaving, WritesTheStripAtTheChosenDepth) {
 // 16 and 256 colours are diffused, and every pixel of the background keeps its colour exactly:
 // the framework replaces exactly that colour with the button face.
 TEST_F(StripSaving, TrueColourIsTheComposedStripAndReducedOnesKeepTheBackground) {
-  editor.m_window.depthSelection = 2;
-  SaveStripBitmap(editor);
+  editor.Window().depthSelection = 2;
+  ASSERT_TRUE(SaveStripBitmap(editor));
   const Picture composed = Composed();
   EXPECT_EQ(imagekit::LoadPicture(output), composed);
-  const imagekit::Rgb background = editor.m_window.outputBackground;
+  const imagekit::Rgb background = editor.Window().outputBackground;
   for (const auto& [selection, bits] : {std::pair{0, 4}, {1, 8}}) {
     SCOPED_TRACE(bits);
-    editor.m_window.depthSelection = selection;
-    SaveStripBitmap(editor);
+    editor.Window().depthSelection = selection;
+    ASSERT_TRUE(SaveStripBitmap(editor));
     const auto saved = imagekit::LoadPicture(output);
     ASSERT_TRUE(saved);
     EXPECT_EQ(*saved, ReduceKeepingBackground(composed, bits, background, true));
@@ -123,13 +126,13 @@ TEST_F(StripSaving, TrueColourIsTheComposedStripAndReducedOnesKeepTheBackground)
 }
 
 TEST_F(StripSaving, TheCellsBeyondTheButtonsAreSavedAfterThem) {
-  editor.m_extraCells = ButtonPicture(120);
-  editor.m_window.depthSelection = 2;
-  SaveStripBitmap(editor);
+  editor.Document().SetExtraCells(ButtonPicture(120));
+  editor.Window().depthSelection = 2;
+  ASSERT_TRUE(SaveStripBitmap(editor));
   const auto saved = imagekit::LoadPicture(output);
   ASSERT_TRUE(saved);
   ASSERT_EQ(saved->Width(), 48);
-  EXPECT_EQ(imagekit::CopyRect(*saved, 32, 0, 16, 15), editor.m_extraCells);
+  EXPECT_EQ(imagekit::CopyRect(*saved, 32, 0, 16, 15), editor.Document().Strip().extraCells);
 }
 
 TEST_F(StripSaving, FailedSaveSaysSoAndLeavesTheOldFileWhole) {
@@ -138,8 +141,8 @@ TEST_F(StripSaving, FailedSaveSaysSoAndLeavesTheOldFileWhole) {
   for (const std::string& path : {f.data.File("missing/strip.bmp"), std::string(), kept}) {
     SCOPED_TRACE(path);
     f.ui.shown.clear();
-    editor.m_window.bitmapFileText = path;
-    SaveStripBitmap(editor);
+    editor.Window().bitmapFileText = path;
+    EXPECT_FALSE(SaveStripBitmap(editor));
     ASSERT_EQ(f.ui.shown.size(), 2u) << "the system's text, then the program's";
     EXPECT_EQ(f.ui.shown[0].kind, MessageKind::Error);
     EXPECT_EQ(f.ui.shown[1], (ScriptedUi::Shown{MessageKind::Error, "Can't save bitmap"}));
@@ -149,8 +152,8 @@ TEST_F(StripSaving, FailedSaveSaysSoAndLeavesTheOldFileWhole) {
 }
 
 TEST_F(StripSaving, NoImageListAfterTheRefreshMeansNoSave) {
-  editor.m_buttonWidth = 0;
-  SaveStripBitmap(editor);
+  Load(0, "IDR_MAINFRAME", "IDR_MAINFRAME", editor.Document().Entries());
+  EXPECT_FALSE(SaveStripBitmap(editor));
   EXPECT_EQ(f.ui.shown,
             (std::vector<ScriptedUi::Shown>{
                 {MessageKind::Error, "Cannot create preview toolbar control\nAborting."},
@@ -159,44 +162,45 @@ TEST_F(StripSaving, NoImageListAfterTheRefreshMeansNoSave) {
 }
 
 TEST_F(StripSaving, NothingWithoutAToolbarOrItsBitmap) {
-  for (std::string Editor::*id : {&Editor::m_toolbarId, &Editor::m_bitmapId}) {
-    SetUp();
-    editor.*id = "";
-    SaveStripBitmap(editor);
+  for (const auto& [toolbarId, bitmapId] :
+       {std::pair{"", "IDR_MAINFRAME"}, {"IDR_MAINFRAME", ""}}) {
+    Load(16, toolbarId, bitmapId, editor.Document().Entries());
+    EXPECT_FALSE(SaveStripBitmap(editor));
     EXPECT_TRUE(f.ui.shown.empty());
     EXPECT_FALSE(std::filesystem::exists(output));
   }
 }
 
 TEST_F(StripSaving, ToolbarWithoutButtonsWritesNoStripAndSaysWhy) {
-  editor.m_buttons = {{"", kSeparatorKind, "", -1, 0}, {"", kSeparatorKind, "", -1, 0}};
-  SaveStripBitmap(editor);
+  test::SetEntries(editor, {{"", EntryKind::Separator, "", -1, false},
+                            {"", EntryKind::Separator, "", -1, false}});
+  EXPECT_FALSE(SaveStripBitmap(editor));
   EXPECT_EQ(f.ui.shown,
             (std::vector<ScriptedUi::Shown>{{MessageKind::Warning, kNoButtonsMessage}}));
   EXPECT_FALSE(std::filesystem::exists(output));
-  EXPECT_TRUE(editor.m_preview.strip.IsEmpty());
+  EXPECT_TRUE(editor.Preview().strip.IsEmpty());
 }
 
 // A file of the project is replaced only when the person says so (No is the default), and kept as
 // ".old" with "replaceof" on; a file outside the project, or a new one, is written without a word.
 TEST_F(StripSaving, AFileOfTheProjectIsReplacedOnlyAfterAQuestion) {
   test::TempDir project;
-  editor.m_scriptPath = project.Write("app.rc", "");
+  editor.Paths().scriptPath = project.Write("app.rc", "");
   const std::string strip = project.Write("toolbar.bmp", "the artwork");
   struct Case {
     const char* name;
     std::string target;
     std::optional<bool> answer;  // none: no question
-    int replaceOriginal;
+    bool replaceOriginal;
     bool written;
     std::optional<std::string> old;  // what ".old" holds
   };
   const Case cases[] = {
-      {"No", strip, false, 1, false, std::nullopt},
-      {"Yes", strip, true, 1, true, "the artwork"},
-      {"Yes, replace off", strip, true, 0, true, std::nullopt},
-      {"new file of the project", project.File("new.bmp"), std::nullopt, 1, true, std::nullopt},
-      {"outside", output, std::nullopt, 1, true, std::nullopt},
+      {"No", strip, false, true, false, std::nullopt},
+      {"Yes", strip, true, true, true, "the artwork"},
+      {"Yes, replace off", strip, true, false, true, std::nullopt},
+      {"new file of the project", project.File("new.bmp"), std::nullopt, true, true, std::nullopt},
+      {"outside", output, std::nullopt, true, true, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -206,9 +210,9 @@ TEST_F(StripSaving, AFileOfTheProjectIsReplacedOnlyAfterAQuestion) {
     f.ui.questionDefaults.clear();
     f.ui.answers.clear();
     if (c.answer) f.ui.answers = {*c.answer};
-    editor.m_window.bitmapFileText = c.target;
-    editor.m_replaceOriginal = c.replaceOriginal;
-    SaveStripBitmap(editor);
+    editor.Window().bitmapFileText = c.target;
+    editor.Options().replaceOriginal = c.replaceOriginal;
+    EXPECT_EQ(SaveStripBitmap(editor), c.written);
     EXPECT_EQ(f.ui.questionDefaults, c.answer ? std::vector<bool>{false} : std::vector<bool>{});
     EXPECT_EQ(ReadBytes(c.target) != "the artwork" && !ReadBytes(c.target).empty(), c.written);
     EXPECT_EQ(std::filesystem::exists(strip + ".old"), c.old.has_value());

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "editing/symbol_namer.h"
 #include "editor_fixture.h"
+#include "model/toolbar_edits.h"
 
 namespace morvane {
 namespace {
@@ -15,25 +15,24 @@ using test::EditorFixture;
 // An editor showing a toolbar of the given commands ("-" for a separator), rows in step.
 struct ListFixture : EditorFixture {
   explicit ListFixture(const std::vector<std::string>& commands = {}) {
-    editor.m_buttonWidth = 4;
-    editor.m_buttonHeight = 3;
-    editor.m_images = imagekit::ImageList(4, 3);
+    std::vector<ButtonEntry> entries;
     for (const std::string& command : commands) {
-      const ButtonEntry entry =
-          command == "-" ? ButtonEntry::Separator() : ButtonEntry::Button(command);
-      editor.m_buttons.push_back(entry);
-      editor.m_rows.Append(ButtonRow{entry.Kind, entry.Command, "", -1});
+      entries.push_back(command == "-" ? ButtonEntry::Separator() : ButtonEntry::Button(command));
+      editor.Rows().Append(
+          ButtonRow{KindText(entries.back().Kind), entries.back().Command, "", -1});
     }
+    test::SetToolbar(editor, 4, 3, entries);
+    editor.Images() = imagekit::ImageList(4, 3);
   }
   std::vector<std::string> Commands() const {
     std::vector<std::string> commands;
-    for (const ButtonEntry& e : editor.m_buttons)
+    for (const ButtonEntry& e : editor.Document().Entries())
       commands.push_back(e.IsSeparator() ? "-" : e.Command);
     return commands;
   }
   std::vector<std::string> RowIds() const {
     std::vector<std::string> ids;
-    for (const ButtonRow& r : editor.m_rows.All())
+    for (const ButtonRow& r : editor.Rows().All())
       ids.push_back(r.type == kSeparatorKind ? "-" : r.id);
     return ids;
   }
@@ -48,9 +47,10 @@ TEST(ButtonListEditing, NewButtonsAreNumberedByTheCountAndNewToTheToolbarAndProj
   AddNewButton(f.editor);
   AddNewButton(f.editor);
   EXPECT_EQ(f.Commands(), (Commands{"IDR_BUTTON_0", "IDR_BUTTON_1"}));
-  EXPECT_EQ(f.editor.m_buttons[1], (ButtonEntry{"IDR_BUTTON_1", kButtonKind, "", -1, 1}));
+  EXPECT_EQ(f.editor.Document().Entries()[1],
+            (ButtonEntry{"IDR_BUTTON_1", EntryKind::Button, "", -1, true}));
   AddNewButton(f.editor);
-  f.editor.m_rows.Select(0);
+  f.editor.Rows().Select(0);
   f.ui.answers = {true};
   ASSERT_TRUE(DeleteSelectedEntry(f.editor));
   AddNewButton(f.editor);
@@ -60,14 +60,10 @@ TEST(ButtonListEditing, NewButtonsAreNumberedByTheCountAndNewToTheToolbarAndProj
   EXPECT_EQ(f.RowIds(), f.Commands());
 
   ListFixture project;
-  project.editor.m_symbolFilePath = project.temp.Write(
+  project.editor.Paths().symbolFilePath = project.temp.Write(
       "resource.h", "#define IDR_BUTTON_0 130\r\n#define IDR_BUTTON_0_2 131\r\n");
   AddNewButton(project.editor);
   EXPECT_EQ(project.Commands(), (Commands{"IDR_BUTTON_0_3"}));
-  const std::string longest(62, 'X');
-  SymbolNamer namer(project.editor);
-  EXPECT_EQ(namer.Take(longest + "_A"), longest + "_A");
-  EXPECT_EQ(namer.Take(longest + "_A"), longest + "_2") << "cut to 64 characters";
 }
 
 // Every edit leaves the preview showing the entries, so that a drag in it moves what it shows.
@@ -75,7 +71,7 @@ TEST(ButtonListEditing, EveryEditLeavesThePreviewShowingTheEntries) {
   using Edit = void (*)(Editor&);
   const auto pictures = [](const Editor& editor) {
     std::vector<int> shown;
-    for (const PreviewButton& button : editor.m_preview.buttons) {
+    for (const PreviewButton& button : editor.Preview().buttons) {
       shown.push_back(button.separator ? -2 : button.picture);
     }
     return shown;
@@ -94,14 +90,15 @@ TEST(ButtonListEditing, EveryEditLeavesThePreviewShowingTheEntries) {
         Case{"separator", InsertSeparator, 2, {0, 1, -2, 2}}}) {
     ListFixture f({"K", "L", "M"});
     for (int i = 0; i < 3; ++i) {
-      f.editor.m_buttons[i].ImageIndex = f.editor.m_images->Add(imagekit::Picture(4, 3, 24));
+      ToolbarEdits(f.editor.Document())
+          .LinkPicture(i, f.editor.Images()->Add(imagekit::Picture(4, 3, 24)));
     }
-    f.editor.m_rows.Select(c.selected);
+    f.editor.Rows().Select(c.selected);
     c.edit(f.editor);
     EXPECT_EQ(pictures(f.editor), c.shown) << c.name;
     const auto buttons =
         std::count_if(c.shown.begin(), c.shown.end(), [](int p) { return p != -2; });
-    EXPECT_EQ(f.editor.m_preview.strip.Width(), 4 * buttons) << c.name << ": a cell per button";
+    EXPECT_EQ(f.editor.Preview().strip.Width(), 4 * buttons) << c.name << ": a cell per button";
   }
 }
 
@@ -114,20 +111,20 @@ TEST(ButtonListEditing, InsertGoesBeforeTheSelectedRowOrAtTheEnd) {
   for (const Case& c :
        {Case{InsertNewButton, "IDR_BUTTON_5", "IDR_BUTTON_6"}, Case{InsertSeparator, "-", "-"}}) {
     ListFixture f({"A", "B", "C", "D", "E"});
-    f.editor.m_rows.Select(2);
+    f.editor.Rows().Select(2);
     c.insert(f.editor);
     EXPECT_EQ(f.Commands(), (Commands{"A", "B", c.first, "C", "D", "E"}));
     EXPECT_EQ(f.RowIds(), f.Commands());
-    EXPECT_EQ(f.editor.m_rows.Selected(), 3);
-    f.editor.m_rows.Select(-1);
+    EXPECT_EQ(f.editor.Rows().Selected(), 3);
+    f.editor.Rows().Select(-1);
     c.insert(f.editor);
     EXPECT_EQ(f.Commands().back(), c.second);
     EXPECT_EQ(f.RowIds(), f.Commands());
   }
   ListFixture f({"A"});
   InsertSeparator(f.editor);
-  EXPECT_EQ(f.editor.m_buttons.back(), ButtonEntry::Separator());
-  EXPECT_EQ(f.editor.m_rows.At(1), (ButtonRow{kSeparatorKind, "", "", -1}));
+  EXPECT_EQ(f.editor.Document().Entries().back(), ButtonEntry::Separator());
+  EXPECT_EQ(f.editor.Rows().At(1), (ButtonRow{kSeparatorKind, "", "", -1}));
 }
 
 TEST(ButtonListEditing, DeleteAsksAndSelectsTheRowAtItsPlace) {
@@ -140,20 +137,20 @@ TEST(ButtonListEditing, DeleteAsksAndSelectsTheRowAtItsPlace) {
   for (const Case& c : {Case{1, true, {"A", "C"}, 1}, Case{2, true, {"A", "B"}, 1},
                         Case{1, false, {"A", "B", "C"}, 1}, Case{-1, true, {"A", "B", "C"}, -1}}) {
     ListFixture f({"A", "B", "C"});
-    f.editor.m_rows.Select(c.selected);
+    f.editor.Rows().Select(c.selected);
     f.ui.answers = {c.answer};
     DeleteSelectedEntry(f.editor);
     EXPECT_EQ(f.Commands(), c.after);
     EXPECT_EQ(f.RowIds(), c.after);
-    EXPECT_EQ(f.editor.m_rows.Selected(), c.selectedAfter);
+    EXPECT_EQ(f.editor.Rows().Selected(), c.selectedAfter);
     EXPECT_EQ(f.ui.shown.size(), c.selected < 0 ? 0u : 1u);
   }
   ListFixture only({"A"});
-  only.editor.m_rows.Select(0);
+  only.editor.Rows().Select(0);
   only.ui.answers = {true};
   DeleteSelectedEntry(only.editor);
-  EXPECT_EQ(only.editor.m_rows.Count(), 0);
-  EXPECT_EQ(only.editor.m_rows.Selected(), -1);
+  EXPECT_EQ(only.editor.Rows().Count(), 0);
+  EXPECT_EQ(only.editor.Rows().Selected(), -1);
 }
 
 TEST(ButtonListEditing, MoveButtonsAtTheEdgesAndWithoutSelection) {
@@ -175,11 +172,11 @@ TEST(ButtonListEditing, MoveButtonsAtTheEdgesAndWithoutSelection) {
                         Case{"down of second", MoveEntryDown, 1, {"K", "M", "L", "N"}, 2},
                         Case{"no selection", MoveEntryDown, -1, {"K", "L", "M", "N"}, -1}}) {
     ListFixture f({"K", "L", "M", "N"});
-    f.editor.m_rows.Select(c.selected);
+    f.editor.Rows().Select(c.selected);
     c.move(f.editor);
     EXPECT_EQ(f.Commands(), c.after) << c.name;
     EXPECT_EQ(f.RowIds(), c.after) << c.name;
-    EXPECT_EQ(f.editor.m_rows.Selected(), c.selectedAfter) << c.name;
+    EXPECT_EQ(f.editor.Rows().Selected(), c.selectedAfter) << c.name;
   }
 }
 
@@ -188,8 +185,8 @@ TEST(ButtonListEditing, MoveEntryMovesAndRefreshes) {
   MoveEntry(f.editor, 0, 2);
   EXPECT_EQ(f.Commands(), (Commands{"L", "-", "K", "N"}));
   EXPECT_EQ(f.RowIds(), f.Commands());
-  EXPECT_EQ(f.editor.m_preview.buttons.size(), 4u);
-  EXPECT_TRUE(f.editor.m_preview.buttons[1].separator);
+  EXPECT_EQ(f.editor.Preview().buttons.size(), 4u);
+  EXPECT_TRUE(f.editor.Preview().buttons[1].separator);
 }
 
 TEST(ButtonListEditing, IndicesOutsideTheEntriesChangeNothing) {
@@ -206,22 +203,23 @@ TEST(ButtonListEditing, IndicesOutsideTheEntriesChangeNothing) {
   }
   ListFixture emptied;
   MoveEntry(emptied.editor, 1, 0);
-  EXPECT_TRUE(emptied.editor.m_buttons.empty()) << "a preview drawn before New reports a move";
+  EXPECT_TRUE(emptied.editor.Document().Entries().empty())
+      << "a preview drawn before New reports a move";
 }
 
 TEST(ButtonListEditing, RowsAheadOfTheEntriesDoNotReachPastThem) {
   ListFixture f({"K", "L"});
-  f.editor.m_rows.Append(ButtonRow{kButtonKind, "X", "", -1});  // a row no refresh has matched
-  f.editor.m_rows.Select(2);
+  f.editor.Rows().Append(ButtonRow{kButtonKind, "X", "", -1});  // a row no refresh has matched
+  f.editor.Rows().Select(2);
   MoveEntryToTop(f.editor);
   EXPECT_EQ(f.Commands(), (Commands{"K", "L"}));
-  f.editor.m_rows.Select(2);
+  f.editor.Rows().Select(2);
   f.ui.answers = {true};
   EXPECT_TRUE(DeleteSelectedEntry(f.editor));
   EXPECT_EQ(f.Commands(), (Commands{"K", "L"}));
-  f.editor.m_rows.Append(ButtonRow{kButtonKind, "X", "", -1});
-  f.editor.m_rows.Append(ButtonRow{kButtonKind, "Y", "", -1});
-  f.editor.m_rows.Select(3);
+  f.editor.Rows().Append(ButtonRow{kButtonKind, "X", "", -1});
+  f.editor.Rows().Append(ButtonRow{kButtonKind, "Y", "", -1});
+  f.editor.Rows().Select(3);
   InsertNewButton(f.editor);
   EXPECT_EQ(f.Commands(), (Commands{"K", "L", "IDR_BUTTON_2"}));
 }

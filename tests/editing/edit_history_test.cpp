@@ -16,6 +16,7 @@
 #include "editing/undo_commands.h"
 #include "editing/unsaved_changes.h"
 #include "editing/view_refresh.h"
+#include "model/toolbar_edits.h"
 #include "pixel_art.h"
 #include "project_fixture.h"
 
@@ -32,7 +33,7 @@ constexpr int kTooltip = static_cast<int>(ButtonColumn::Tooltip);
 
 // What undo must bring back besides the rows: the entries and their commands' strings.
 ToolbarSnapshot Toolbar(const Editor& editor) {
-  return {editor.m_buttons, {}, editor.m_strings};
+  return {editor.Document().Buttons(), {}};
 }
 
 // The scanned toolbar ID_FILE_NEW (red), separator, ID_FILE_OPEN (green), with a blue picture
@@ -45,15 +46,15 @@ struct HistoryFixture : ProjectFixture {
     ui.shown.clear();
     test::SavePicture(test::MakeStrip(4, 3, {test::kGreen}, test::kCorner),
                       library.File("green.bmp"));
-    RefreshLibraryList(editor, editor.m_libraryFolder);
+    RefreshLibraryList(editor, editor.Library().folder);
   }
-  void Select(int row) { editor.m_rows.Select(row); }
+  void Select(int row) { editor.Rows().Select(row); }
   std::string blue;
 };
 
 // The blue picture beside the project's script.
 std::string BluePicture(const Editor& editor) {
-  return JoinPath(FolderOfFile(editor.m_scriptPath), "blue.bmp");
+  return JoinPath(FolderOfFile(editor.Paths().scriptPath), "blue.bmp");
 }
 
 void DragRow(Editor& editor, ListControl source, int from, int to, bool ctrl) {
@@ -101,8 +102,9 @@ TEST(EditHistory, EveryEditIsOneStepThatUndoAndRedoTakeBackAndForth) {
        [](Editor& e) { ChooseImageFile(e, 0); }},
       {"resize",
        [](HistoryFixture& f) {
-         f.editor.m_buttons[0].ImageFile = test::SavePicture(
-             test::MakeStrip(8, 6, {test::kBlue}, test::kCorner), f.project.File("big.bmp"));
+         ToolbarEdits(f.editor.Document())
+             .SetPicture(0, test::SavePicture(test::MakeStrip(8, 6, {test::kBlue}, test::kCorner),
+                                              f.project.File("big.bmp")));
          RefreshViews(f.editor);
          MarkToolbarSaved(f.editor);
          f.Select(0);
@@ -121,30 +123,30 @@ TEST(EditHistory, EveryEditIsOneStepThatUndoAndRedoTakeBackAndForth) {
     HistoryFixture f;
     c.prepare(f);
     const ToolbarSnapshot before = Toolbar(f.editor);
-    const ButtonRows rowsBefore = f.editor.m_rows;
-    const imagekit::Picture stripBefore = f.editor.m_preview.strip;
+    const ButtonRows rowsBefore = f.editor.Rows();
+    const imagekit::Picture stripBefore = f.editor.Preview().strip;
 
     RecordEdit(f.editor, c.edit);
     const ToolbarSnapshot after = Toolbar(f.editor);
     ASSERT_FALSE(SameToolbar(before, after)) << c.name;
-    EXPECT_TRUE(f.editor.m_history.CanUndo()) << c.name;
-    EXPECT_FALSE(f.editor.m_history.CanRedo()) << c.name;
+    EXPECT_TRUE(f.editor.History().CanUndo()) << c.name;
+    EXPECT_FALSE(f.editor.History().CanRedo()) << c.name;
     EXPECT_TRUE(IsToolbarModified(f.editor)) << c.name;
 
     ASSERT_TRUE(UndoEdit(f.editor)) << c.name;
     EXPECT_TRUE(SameToolbar(Toolbar(f.editor), before)) << c.name;
-    EXPECT_EQ(f.editor.m_rows.All(), rowsBefore.All()) << c.name;
-    EXPECT_EQ(f.editor.m_rows.Selected(), rowsBefore.Selected()) << c.name;
-    EXPECT_EQ(f.editor.m_preview.strip, stripBefore) << c.name << ": the pictures come back";
+    EXPECT_EQ(f.editor.Rows().All(), rowsBefore.All()) << c.name;
+    EXPECT_EQ(f.editor.Rows().Selected(), rowsBefore.Selected()) << c.name;
+    EXPECT_EQ(f.editor.Preview().strip, stripBefore) << c.name << ": the pictures come back";
     EXPECT_FALSE(IsToolbarModified(f.editor)) << c.name;
-    EXPECT_FALSE(f.editor.m_history.CanUndo()) << c.name;
+    EXPECT_FALSE(f.editor.History().CanUndo()) << c.name;
     EXPECT_FALSE(UndoEdit(f.editor)) << c.name;
 
     ASSERT_TRUE(RedoEdit(f.editor)) << c.name;
     EXPECT_TRUE(SameToolbar(Toolbar(f.editor), after)) << c.name;
     EXPECT_TRUE(IsToolbarModified(f.editor)) << c.name;
     EXPECT_FALSE(RedoEdit(f.editor)) << c.name;
-    EXPECT_TRUE(FilesExist(before.buttons) && FilesExist(after.buttons))
+    EXPECT_TRUE(FilesExist(before.buttons.entries) && FilesExist(after.buttons.entries))
         << c.name << ": no file is removed";
   }
 }
@@ -174,7 +176,7 @@ TEST(EditHistory, EditsThatChangeNothingLeaveNoStep) {
     HistoryFixture f;
     c.prepare(f);
     RecordEdit(f.editor, c.edit);
-    EXPECT_FALSE(f.editor.m_history.CanUndo()) << c.name;
+    EXPECT_FALSE(f.editor.History().CanUndo()) << c.name;
     EXPECT_FALSE(IsToolbarModified(f.editor)) << c.name;
   }
 }
@@ -184,13 +186,13 @@ TEST(EditHistory, AnEditAfterUndoDropsTheStepsUndone) {
   RecordEdit(f.editor, AddNewButton);
   RecordEdit(f.editor, AddNewButton);
   ASSERT_TRUE(UndoEdit(f.editor));
-  ASSERT_TRUE(f.editor.m_history.CanRedo());
+  ASSERT_TRUE(f.editor.History().CanRedo());
   RecordEdit(f.editor, InsertSeparator);
-  EXPECT_FALSE(f.editor.m_history.CanRedo());
-  EXPECT_EQ(f.editor.m_buttons.back(), ButtonEntry::Separator());
+  EXPECT_FALSE(f.editor.History().CanRedo());
+  EXPECT_EQ(f.editor.Document().Entries().back(), ButtonEntry::Separator());
   ASSERT_TRUE(UndoEdit(f.editor));
   ASSERT_TRUE(UndoEdit(f.editor));
-  EXPECT_EQ(f.editor.m_buttons.size(), 3u);
+  EXPECT_EQ(f.editor.Document().Entries().size(), 3u);
   EXPECT_FALSE(UndoEdit(f.editor));
 }
 
@@ -200,10 +202,10 @@ TEST(EditHistory, AnEditInsideAnotherIsPartOfItsStep) {
     RecordEdit(e, AddNewButton);
     RecordEdit(e, InsertSeparator);
   });
-  ASSERT_EQ(f.editor.m_buttons.size(), 5u);
+  ASSERT_EQ(f.editor.Document().Entries().size(), 5u);
   ASSERT_TRUE(UndoEdit(f.editor));
-  EXPECT_EQ(f.editor.m_buttons.size(), 3u);
-  EXPECT_FALSE(f.editor.m_history.CanUndo());
+  EXPECT_EQ(f.editor.Document().Entries().size(), 3u);
+  EXPECT_FALSE(f.editor.History().CanUndo());
 }
 
 TEST(EditHistory, LoadingAnotherToolbarForgetsTheSteps) {
@@ -211,26 +213,26 @@ TEST(EditHistory, LoadingAnotherToolbarForgetsTheSteps) {
   RecordEdit(f.editor, AddNewButton);
   f.ui.threeWayAnswers = {ThreeWayAnswer::Second};
   RecordEdit(f.editor, [](Editor& e) { ScanToolbar(e); });
-  EXPECT_EQ(f.editor.m_buttons.size(), 3u) << "scanned again, the change discarded";
-  EXPECT_FALSE(f.editor.m_history.CanUndo()) << "the scan left no step of its own";
+  EXPECT_EQ(f.editor.Document().Entries().size(), 3u) << "scanned again, the change discarded";
+  EXPECT_FALSE(f.editor.History().CanUndo()) << "the scan left no step of its own";
   EXPECT_FALSE(IsToolbarModified(f.editor));
 }
 
 // The picture editor's files stay, so each step shows the picture it had.
 TEST(EditHistory, StepsShowThePicturesOfTheirFiles) {
   HistoryFixture f;
-  const auto shownColour = [&f] { return f.editor.m_preview.strip.PixelColour(2, 1); };
+  const auto shownColour = [&f] { return f.editor.Preview().strip.PixelColour(2, 1); };
   ASSERT_EQ(shownColour(), test::kRed);
   RecordEdit(f.editor, [](Editor& e) {
     ApplyEditedPicture(e, 0, test::FromArt({"bbbb", "bbbb", "bbbb"}));
   });
-  const std::string firstEdit = f.editor.m_buttons[0].ImageFile;
+  const std::string firstEdit = f.editor.Document().Entries()[0].ImageFile;
   RecordEdit(f.editor, [](Editor& e) {
     ApplyEditedPicture(e, 0, test::FromArt({"gggg", "gggg", "gggg"}));
   });
   EXPECT_EQ(shownColour(), test::kGreen);
   ASSERT_TRUE(UndoEdit(f.editor));
-  EXPECT_EQ(f.editor.m_buttons[0].ImageFile, firstEdit);
+  EXPECT_EQ(f.editor.Document().Entries()[0].ImageFile, firstEdit);
   EXPECT_EQ(shownColour(), test::kBlue);
   ASSERT_TRUE(UndoEdit(f.editor));
   EXPECT_EQ(shownColour(), test::kRed);
@@ -240,7 +242,7 @@ TEST(EditHistory, StepsShowThePicturesOfTheirFiles) {
   RecordEdit(f.editor, [](Editor& e) {
     ApplyEditedPicture(e, 0, test::FromArt({"rrrr", "rrrr", "rrrr"}));
   });
-  EXPECT_NE(f.editor.m_buttons[0].ImageFile, firstEdit);
+  EXPECT_NE(f.editor.Document().Entries()[0].ImageFile, firstEdit);
   ASSERT_TRUE(UndoEdit(f.editor));
   ASSERT_TRUE(UndoEdit(f.editor));
   EXPECT_EQ(shownColour(), test::kBlue) << "a later edit wrote a file of its own";

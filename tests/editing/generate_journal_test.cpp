@@ -38,8 +38,8 @@ struct NewToolbarProject : ProjectFixture {
     EXPECT_TRUE(OpenDocument(editor, script));
     EXPECT_TRUE(BeginNewToolbar(editor));
     EXPECT_TRUE(StartNewToolbar(editor, ReadNewToolbarFields("IDR_TOOLS", "4", "3", 0)));
-    editor.m_buttons = {NewButton("ID_TOOL_A", test::kRed)};
-    editor.m_window.grayed = editor.m_window.hot = true;
+    test::SetEntries(editor, {NewButton("ID_TOOL_A", test::kRed)});
+    editor.Window().grayed = editor.Window().hot = true;
     ui.shown.clear();
   }
 };
@@ -75,7 +75,7 @@ struct HalfGenerated : ProjectFixture {
 
   explicit HalfGenerated(int step) {
     Scan();
-    editor.m_buttons.push_back(NewButton("ID_TOOL_PEN", test::kBlue));
+    test::AppendEntry(editor, NewButton("ID_TOOL_PEN", test::kBlue));
     EXPECT_TRUE(KilledAt(*this, step));
     left = Snapshot(project.Path());
     ui.shown.clear();
@@ -96,7 +96,7 @@ TEST(OpenDuringAnotherGenerate, LeavesItsJournalAndSaysSo) {
   HalfGenerated f(FirstStepAfterTheScript());
   ASSERT_TRUE(IsExistingFile(JournalPathFor(f.script)));
   GenerateLock other =
-      TakeGenerateLock(f.editor.m_dataFolder, f.script, std::chrono::milliseconds(0));
+      TakeGenerateLock(f.editor.DataFolder(), f.script, std::chrono::milliseconds(0));
   ASSERT_TRUE(other.Held());
   ASSERT_TRUE(OpenDocument(f.editor, f.script));
   EXPECT_EQ(test::Differing(Snapshot(f.project.Path()), f.left), "");
@@ -116,10 +116,10 @@ TEST(OpenDuringAnotherGenerate, LeavesItsJournalAndSaysSo) {
 TEST(GenerateDuringAnotherGenerate, StopsWithTheMessageAndChangesNothing) {
   ProjectFixture f;
   f.Scan();
-  f.editor.m_buttons.push_back(f.NewButton("ID_TOOL_PEN", test::kBlue));
+  test::AppendEntry(f.editor, f.NewButton("ID_TOOL_PEN", test::kBlue));
   const FileSnapshot before = Snapshot(f.project.Path());
   const GenerateLock other =
-      TakeGenerateLock(f.editor.m_dataFolder, f.script, std::chrono::milliseconds(0));
+      TakeGenerateLock(f.editor.DataFolder(), f.script, std::chrono::milliseconds(0));
   ASSERT_TRUE(other.Held());
   EXPECT_FALSE(GenerateToolbar(f.editor));
   EXPECT_EQ(f.ui.shown,

@@ -19,8 +19,8 @@ using Shown = ScriptedUi::Shown;
 struct GeneratingProject : ProjectFixture {
   GeneratingProject() {
     Scan();
-    editor.m_buttons.push_back(NewButton("ID_TOOL_PEN", test::kBlue));
-    editor.m_window.grayed = editor.m_window.hot = true;
+    test::AppendEntry(editor, NewButton("ID_TOOL_PEN", test::kBlue));
+    editor.Window().grayed = editor.Window().hot = true;
   }
 };
 

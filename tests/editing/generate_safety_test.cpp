@@ -64,11 +64,12 @@ struct OutsideProject : ProjectFixture, testing::Test {
   void ScanWithBitmapLine(const std::string& line) {
     project.Write("app.rc", WithBitmapLine(line));
     Scan();
-    editor.m_buttons.push_back(NewButton("ID_TOOL_PEN", kRed));
+    test::AppendEntry(editor, NewButton("ID_TOOL_PEN", kRed));
   }
   std::string Refusal() const {
     return "These files lie outside the project folder " + project.Folder() + ":\n" +
-           editor.m_bitmapPath + "\n" + editor.m_trueColorBitmapPath + "\nNothing was written.";
+           editor.Paths().bitmapPath + "\n" + editor.Paths().trueColorBitmapPath +
+           "\nNothing was written.";
   }
   void ExpectNothingWritten(const std::string& scriptBytes) const {
     EXPECT_EQ(ReadBytes(script), scriptBytes);
@@ -85,7 +86,7 @@ TEST_F(OutsideProject, AStripPathThatLeadsOutIsRefused) {
        {away + "\\\\Toolbar.bmp", "res\\\\..\\\\" + away + "\\\\Toolbar.bmp", outsideStrip,
         std::string("shared\\\\Toolbar.bmp")}) {
     ScanWithBitmapLine(line);
-    editor.m_outsideWrites = OutsideWrites::Refuse;
+    editor.Options().outsideWrites = OutsideWrites::Refuse;
     const std::string scriptBytes = ReadBytes(script);
     EXPECT_FALSE(GenerateToolbar(editor)) << line;
     EXPECT_EQ(ui.shown, (std::vector<Shown>{{MessageKind::Error, Refusal()}})) << line;
@@ -115,12 +116,12 @@ TEST_F(OutsideProject, TheWindowAsksWithNoAsTheDefault) {
 
 TEST_F(OutsideProject, AllowedOrChosenPathsAreWrittenWithoutAQuestion) {
   ScanWithBitmapLine(outsideStrip);
-  editor.m_outsideWrites = OutsideWrites::Allow;
+  editor.Options().outsideWrites = OutsideWrites::Allow;
   ASSERT_TRUE(GenerateToolbar(editor));
   EXPECT_EQ(ui.shown, (std::vector<Shown>{{MessageKind::Information, kMergedMessage}}));
 
   ScanWithBitmapLine("res\\\\Toolbar.bmp");
-  editor.m_outsideWrites = OutsideWrites::Refuse;
+  editor.Options().outsideWrites = OutsideWrites::Refuse;
   const std::string chosen = outside.File("chosen_TC.bmp");
   ui.choices = {chosen};
   ChooseOutputPath(editor, OutputPath::TrueColourBitmap);
@@ -131,10 +132,10 @@ TEST_F(OutsideProject, AllowedOrChosenPathsAreWrittenWithoutAQuestion) {
 
 TEST_F(OutsideProject, UncheckedVariantsAndTheTempFolderDoNotCount) {
   ScanWithBitmapLine("res\\\\Toolbar.bmp");
-  editor.m_outsideWrites = OutsideWrites::Refuse;
-  editor.m_grayedBitmapPath = outside.File("Toolbar_GR.bmp");
-  editor.m_hotBitmapPath = temp.File("Toolbar_HT.bmp");
-  editor.m_window.hot = true;
+  editor.Options().outsideWrites = OutsideWrites::Refuse;
+  editor.Paths().grayedBitmapPath = outside.File("Toolbar_GR.bmp");
+  editor.Paths().hotBitmapPath = temp.File("Toolbar_HT.bmp");
+  editor.Window().hot = true;
   ASSERT_TRUE(GenerateToolbar(editor));
   EXPECT_FALSE(fs::exists(outside.File("Toolbar_GR.bmp")));
   EXPECT_TRUE(fs::exists(temp.File("Toolbar_HT.bmp")));
@@ -150,10 +151,10 @@ struct CapitalHeader : ProjectFixture, testing::Test {
 
 TEST_F(CapitalHeader, OpenFindsItAndGenerateWritesBackIntoIt) {
   Scan();
-  EXPECT_EQ(editor.m_symbolFilePath, header);
-  EXPECT_EQ(editor.m_symbolFileName, "Resource.h");
-  EXPECT_EQ(editor.m_window.toolbarIds, std::vector<std::string>{"IDR_MAINFRAME"});
-  editor.m_buttons.push_back(NewButton("ID_TOOL_PEN", kBlue));
+  EXPECT_EQ(editor.Paths().symbolFilePath, header);
+  EXPECT_EQ(editor.Paths().symbolFileName, "Resource.h");
+  EXPECT_EQ(editor.Window().toolbarIds, std::vector<std::string>{"IDR_MAINFRAME"});
+  test::AppendEntry(editor, NewButton("ID_TOOL_PEN", kBlue));
   ASSERT_TRUE(GenerateToolbar(editor));
   EXPECT_EQ(ui.shown, (std::vector<Shown>{{MessageKind::Information, kMergedMessage}}));
   EXPECT_NE(ReadBytes(header).find("#define ID_TOOL_PEN        32771\r\n"), std::string::npos);
@@ -164,7 +165,7 @@ TEST_F(CapitalHeader, OpenFindsItAndGenerateWritesBackIntoIt) {
 
 TEST_F(CapitalHeader, MergeIdsWritesACopyUnderItsName) {
   Scan();
-  editor.m_buttons.push_back(NewButton("ID_TOOL_PEN", kBlue));
+  test::AppendEntry(editor, NewButton("ID_TOOL_PEN", kBlue));
   ASSERT_TRUE(MergeIds(editor));
   EXPECT_NE(ReadBytes(WorkFile("Resource.h")).find("#define ID_TOOL_PEN"), std::string::npos);
   EXPECT_EQ(ReadBytes(header), test::kProjectHeader);
@@ -178,7 +179,7 @@ struct NewToolbarCollision : ProjectFixture, testing::Test {
     ASSERT_TRUE(OpenDocument(editor, script));
     ASSERT_TRUE(BeginNewToolbar(editor));
     ASSERT_TRUE(StartNewToolbar(editor, ReadNewToolbarFields("IDR_Tools", "4", "3", 0)));
-    editor.m_buttons = {NewButton("ID_TOOL_A", kRed)};
+    test::SetEntries(editor, {NewButton("ID_TOOL_A", kRed)});
   }
 };
 
@@ -199,7 +200,7 @@ TEST_F(NewToolbarCollision, ASecondNewWithTheSameIdIsRefused) {
   EXPECT_EQ(ui.shown, (std::vector<Shown>{{MessageKind::Error,
                                            "The script already has a toolbar IDR_Tools.\n"
                                            "Choose another ID."}}));
-  EXPECT_EQ(editor.m_isNewToolbar, 0);
+  EXPECT_FALSE(editor.Document().IsNew());
   EXPECT_FALSE(GenerateToolbar(editor)) << "nothing is loaded to write";
   EXPECT_EQ(ReadBytes(script), scriptBytes);
 }

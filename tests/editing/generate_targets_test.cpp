@@ -19,7 +19,7 @@ using Shown = ScriptedUi::Shown;
 struct GenerateRefusal : ProjectFixture, testing::Test {
   void SetUp() override {
     Scan();
-    editor.m_buttons.push_back(NewButton("ID_TOOL_PEN", kBlue));
+    test::AppendEntry(editor, NewButton("ID_TOOL_PEN", kBlue));
   }
   // Generate fails with the one message, and the project is as it was.
   void ExpectRefused(const std::string& text) {

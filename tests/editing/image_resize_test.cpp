@@ -48,8 +48,7 @@ struct ImageResize : testing::Test {
   TempDir sources;
 
   void SetButtonSize(int width, int height) {
-    editor.m_buttonWidth = width;
-    editor.m_buttonHeight = height;
+    test::SetToolbar(editor, width, height, editor.Document().Entries());
   }
   // A picture file outside the temp folder; its name need not tell its format.
   std::string Source(const std::string& name, const Picture& picture) {
@@ -106,7 +105,7 @@ std::string RedTgaWithTransparentCorner(int width) {
 
 TEST_F(ImageResize, TransparentPixelsTakeTheImportBackground) {
   SetButtonSize(2, 1);
-  editor.m_window.importBackground = kGreen;
+  editor.Window().importBackground = kGreen;
   const auto copy =
       ResizeImageFile(editor, sources.Write("icon.tga", RedTgaWithTransparentCorner(4)));
   ASSERT_TRUE(copy);
@@ -156,7 +155,7 @@ TEST_F(ImageResize, OfferResizeAsksAboutLargerPicturesAndTellsOfSmallerOnes) {
     const char* name;
     int width;
     int height;
-    int autoResize;
+    bool autoResize;
     bool answer;
     std::vector<ScriptedUi::Shown> shown;
     bool resized;
@@ -168,28 +167,27 @@ TEST_F(ImageResize, OfferResizeAsksAboutLargerPicturesAndTellsOfSmallerOnes) {
                                  "Resize it to the button? No uses its top left part."};
   };
   const Case cases[] = {
-      {"larger, resized", 8, 6, 0, true, {question("8 x 6")}, true},
-      {"larger, kept", 8, 6, 0, false, {question("8 x 6")}, false},
-      {"wider only", 8, 3, 0, true, {question("8 x 3")}, true},
-      {"taller only", 4, 6, 0, true, {question("4 x 6")}, true},
-      {"wider and shorter", 8, 2, 0, true, {question("8 x 2")}, true},
-      {"button size", 4, 3, 0, true, {}, false},
+      {"larger, resized", 8, 6, false, true, {question("8 x 6")}, true},
+      {"larger, kept", 8, 6, false, false, {question("8 x 6")}, false},
+      {"wider only", 8, 3, false, true, {question("8 x 3")}, true},
+      {"taller only", 4, 6, false, true, {question("4 x 6")}, true},
+      {"wider and shorter", 8, 2, false, true, {question("8 x 2")}, true},
+      {"button size", 4, 3, false, true, {}, false},
       {"smaller",
        2,
        2,
-       0,
+       false,
        true,
        {{MessageKind::Information,
          "big.bmp (2 x 2) is smaller than the button (4 x 3): it is placed in the middle."}},
        false},
-      {"auto-resize on: the import resizes it", 8, 6, 1, true, {}, false},
+      {"auto-resize on: the import resizes it", 8, 6, true, true, {}, false},
   };
   for (const Case& c : cases) {
     EditorFixture fixture;
     Editor& e = fixture.editor;
-    e.m_buttonWidth = 4;
-    e.m_buttonHeight = 3;
-    e.m_autoResize = c.autoResize;
+    test::SetToolbar(e, 4, 3);
+    e.Options().autoResize = c.autoResize;
     fixture.ui.answers = {c.answer};
     const std::string source = Source("big.bmp", Coordinates(c.width, c.height));
     const std::string chosen = OfferResize(e, source);
@@ -211,25 +209,26 @@ struct ResizeCommand : ImageResize {
   void SetUp() override {
     SetButtonSize(16, 15);
     source = Source("open.png", Coordinates(32, 32));
-    editor.m_buttons = {{"ID_OPEN", kButtonKind, source, 0, 1}, {"", kSeparatorKind, "", -1, 0}};
-    editor.m_rows.Append({kButtonKind, "ID_OPEN", source, 0});
-    editor.m_rows.Append({kSeparatorKind, "", "", -1});
+    test::SetEntries(editor, {{"ID_OPEN", EntryKind::Button, source, 0, true},
+                              {"", EntryKind::Separator, "", -1, false}});
+    editor.Rows().Append({kButtonKind, "ID_OPEN", source, 0});
+    editor.Rows().Append({kSeparatorKind, "", "", -1});
   }
 };
 
 TEST_F(ResizeCommand, SelectedRowAndItsEntryNameTheCopyUntilTheNextRefresh) {
-  editor.m_rows.Select(0);
+  editor.Rows().Select(0);
   ResizeSelectedImage(editor);
-  const std::string copy = editor.m_buttons[0].ImageFile;
+  const std::string copy = editor.Document().Entries()[0].ImageFile;
   EXPECT_EQ(FolderOfFile(copy), f.Work());
-  EXPECT_EQ(editor.m_rows.At(0), (ButtonRow{kButtonKind, "ID_OPEN", copy, 0}));
-  EXPECT_EQ(editor.m_buttons[0].ImageFile, copy);
-  EXPECT_EQ(editor.m_buttons[0].ImageIndex, 0);
+  EXPECT_EQ(editor.Rows().At(0), (ButtonRow{kButtonKind, "ID_OPEN", copy, 0}));
+  EXPECT_EQ(editor.Document().Entries()[0].ImageFile, copy);
+  EXPECT_EQ(editor.Document().Entries()[0].ImageIndex, 0);
 
   // Again: the copy is its own source and is replaced in place.
   SetButtonSize(8, 8);
   ResizeSelectedImage(editor);
-  EXPECT_EQ(editor.m_rows.At(0).image, copy);
+  EXPECT_EQ(editor.Rows().At(0).image, copy);
   const auto resized = imagekit::LoadPicture(copy);
   ASSERT_TRUE(resized);
   EXPECT_EQ(resized->Width(), 8);
@@ -238,25 +237,25 @@ TEST_F(ResizeCommand, SelectedRowAndItsEntryNameTheCopyUntilTheNextRefresh) {
 }
 
 TEST_F(ResizeCommand, NothingWithoutASelectedPictureRow) {
-  const std::vector<ButtonEntry> entries = editor.m_buttons;
-  const std::vector<ButtonRow> rows = editor.m_rows.All();
+  const std::vector<ButtonEntry> entries = editor.Document().Entries();
+  const std::vector<ButtonRow> rows = editor.Rows().All();
   for (int selected : {-1, 1}) {
     SCOPED_TRACE(selected);
-    editor.m_rows.Select(selected);
+    editor.Rows().Select(selected);
     ResizeSelectedImage(editor);
-    EXPECT_EQ(editor.m_buttons, entries);
-    EXPECT_EQ(editor.m_rows.All(), rows);
+    EXPECT_EQ(editor.Document().Entries(), entries);
+    EXPECT_EQ(editor.Rows().All(), rows);
     EXPECT_TRUE(std::filesystem::is_empty(f.temp.Path()));
   }
 }
 
 TEST_F(ResizeCommand, UnreadablePictureLeavesRowAndEntry) {
   const std::string missing = sources.File("gone.bmp");
-  editor.m_rows.At(0).image = missing;
-  editor.m_rows.Select(0);
+  editor.Rows().At(0).image = missing;
+  editor.Rows().Select(0);
   ResizeSelectedImage(editor);
-  EXPECT_EQ(editor.m_rows.At(0).image, missing);
-  EXPECT_EQ(editor.m_buttons[0].ImageFile, source);
+  EXPECT_EQ(editor.Rows().At(0).image, missing);
+  EXPECT_EQ(editor.Document().Entries()[0].ImageFile, source);
   EXPECT_TRUE(f.ui.shown.empty());
 }
 

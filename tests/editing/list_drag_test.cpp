@@ -31,54 +31,54 @@ using test::TempDir;
 struct DragFixture : test::EditorFixture {
   TempDir pictures;
   explicit DragFixture(bool newToolbar = false) {
-    editor.m_buttonWidth = 4;
-    editor.m_buttonHeight = 3;
-    editor.m_isNewToolbar = newToolbar;
+    test::SetToolbar(editor, 4, 3, editor.Document().Entries());
+    if (newToolbar) editor.Document().MarkNew();
     const std::string red = SavePicture(MakeStrip(4, 3, {kRed}, kCorner), pictures.File("red.bmp"));
     for (const char* command : {"K", "L", "-", "N"}) {
       ButtonEntry entry =
           std::string(command) == "-" ? ButtonEntry::Separator() : ButtonEntry::Button(command);
       if (!entry.IsSeparator()) entry.ImageFile = red;
-      editor.m_buttons.push_back(entry);
+      test::AppendEntry(editor, entry);
     }
     SavePicture(MakeStrip(4, 3, {kGreen}, kCorner), library.File("open.png"));
     RefreshViews(editor);
-    RefreshLibraryList(editor, editor.m_libraryFolder);
+    RefreshLibraryList(editor, editor.Library().folder);
   }
   std::string Commands() const {
     std::string text;
-    for (const ButtonEntry& e : editor.m_buttons) text += (e.IsSeparator() ? "-" : e.Command) + " ";
+    for (const ButtonEntry& e : editor.Document().Entries())
+      text += (e.IsSeparator() ? "-" : e.Command) + " ";
     return text;
   }
   void Drop(ListControl source, int dragItem, ListControl target, int dropItem, bool ctrl) {
     source == ListControl::Library ? BeginLibraryDrag(editor, dragItem)
                                    : BeginListDrag(editor, dragItem);
     DragOver(editor, target, dropItem);
-    editor.m_preview.buttons.clear();  // to see whether the drop refreshed
+    editor.Preview().buttons.clear();  // to see whether the drop refreshed
     EndDrag(editor, target, ctrl);
   }
-  bool Refreshed() const { return !editor.m_preview.buttons.empty(); }
+  bool Refreshed() const { return !editor.Preview().buttons.empty(); }
 };
 
 TEST(DropOnList, LibraryPictureDroppedOnARowIsInsertedBeforeIt) {
   DragFixture f;
   f.Drop(ListControl::Library, 0, ListControl::Buttons, 1, false);
   EXPECT_EQ(f.Commands(), "K ID_BUTTON_OPEN L - N ");
-  EXPECT_EQ(f.editor.m_buttons[1].IsNew, 1);
-  EXPECT_EQ(f.editor.m_buttons[1].ImageFile, f.library.File("open.png"));
+  EXPECT_TRUE(f.editor.Document().Entries()[1].IsNew);
+  EXPECT_EQ(f.editor.Document().Entries()[1].ImageFile, f.library.File("open.png"));
   EXPECT_TRUE(f.Refreshed());
-  EXPECT_EQ(f.editor.m_rows.Count(), 5);
-  EXPECT_EQ(f.editor.m_isDragging, 0);
+  EXPECT_EQ(f.editor.Rows().Count(), 5);
+  EXPECT_FALSE(f.editor.Drag().isDragging);
 }
 
 TEST(DropOnList, CtrlReplacesThePictureAndKeepsTheSymbol) {
   DragFixture f;
   f.Drop(ListControl::Library, 0, ListControl::Buttons, 1, true);
   EXPECT_EQ(f.Commands(), "K L - N ");
-  EXPECT_EQ(f.editor.m_buttons[1],
-            (ButtonEntry{"L", kButtonKind, f.library.File("open.png"), 1, 0}));
-  EXPECT_EQ(f.editor.m_rows.Count(), 4) << "the extra row of the import is gone after the refresh";
-  EXPECT_EQ(f.editor.m_images->Draw(1).PixelColour(2, 2), kGreen);
+  EXPECT_EQ(f.editor.Document().Entries()[1],
+            (ButtonEntry{"L", EntryKind::Button, f.library.File("open.png"), 1, false}));
+  EXPECT_EQ(f.editor.Rows().Count(), 4) << "the extra row of the import is gone after the refresh";
+  EXPECT_EQ(f.editor.Images()->Draw(1).PixelColour(2, 2), kGreen);
 }
 
 TEST(DropOnList, CtrlDropOnASeparatorDoesNothing) {
@@ -122,16 +122,16 @@ TEST(DropOnList, RowsMoveWithinTheButtonsList) {
 TEST(DropOnList, ReleasingOverNoListEndsTheDragWithoutADrop) {
   DragFixture f;
   f.Drop(ListControl::Buttons, 0, ListControl::None, -1, false);
-  EXPECT_EQ(f.editor.m_isDragging, 0);
+  EXPECT_FALSE(f.editor.Drag().isDragging);
   EXPECT_FALSE(f.Refreshed());
 }
 
 TEST(DragPicture, IsTheDraggedItemsOwnPicture) {
   DragFixture f;
   SavePicture(MakeStrip(4, 3, {kRed}, kCorner), f.library.File("a.bmp"));
-  RefreshLibraryList(f.editor, f.editor.m_libraryFolder);
-  f.editor.m_libraryRows.SortByHeaderClick();
-  f.editor.m_libraryRows.SortByHeaderClick();  // descending: open.png first
+  RefreshLibraryList(f.editor, f.editor.Library().folder);
+  f.editor.Library().rows.SortByHeaderClick();
+  f.editor.Library().rows.SortByHeaderClick();  // descending: open.png first
   BeginLibraryDrag(f.editor, 0);
   const auto picture = DragPicture(f.editor);
   ASSERT_TRUE(picture);
@@ -147,13 +147,13 @@ TEST(ImportDroppedFiles, AppendsEachReadablePicture) {
   const std::string picture =
       SavePicture(MakeStrip(4, 3, {kGreen}, kCorner), f.pictures.File("save.bmp"));
   std::filesystem::create_directories(f.pictures.Path() / "folder.bmp");
-  f.editor.m_preview.buttons.clear();
+  f.editor.Preview().buttons.clear();
   ImportDroppedFiles(f.editor, {text, f.pictures.File("folder.bmp"), picture});
   EXPECT_EQ(f.Commands(), "K L - N ID_BUTTON_SAVE ");
-  EXPECT_EQ(f.editor.m_rows.Count(), 5);
-  ASSERT_EQ(f.editor.m_preview.buttons.size(), 5u) << "the preview shows the new button";
-  EXPECT_EQ(f.editor.m_preview.buttons.back(),
-            (PreviewButton{false, f.editor.m_buttons.back().ImageIndex}));
+  EXPECT_EQ(f.editor.Rows().Count(), 5);
+  ASSERT_EQ(f.editor.Preview().buttons.size(), 5u) << "the preview shows the new button";
+  EXPECT_EQ(f.editor.Preview().buttons.back(),
+            (PreviewButton{false, f.editor.Document().Entries().back().ImageIndex}));
 }
 
 TEST(ImportDroppedFiles, NothingBeforeAToolbarIsLoaded) {
@@ -161,19 +161,19 @@ TEST(ImportDroppedFiles, NothingBeforeAToolbarIsLoaded) {
   TempDir dir;
   const std::string picture = SavePicture(MakeStrip(4, 3, {kGreen}, kCorner), dir.File("save.bmp"));
   ImportDroppedFiles(f.editor, {picture});
-  EXPECT_TRUE(f.editor.m_buttons.empty());
+  EXPECT_TRUE(f.editor.Document().Entries().empty());
 }
 
 // The button is named after the file the person dropped, not after its copy.
 TEST(ImportDroppedFiles, AutoResizeImportsACopyOfTheButtonSize) {
   DragFixture f;
-  f.editor.m_autoResize = 1;
+  f.editor.Options().autoResize = true;
   const std::string big =
       SavePicture(MakeStrip(8, 6, {kGreen}, kCorner), f.pictures.File("big.bmp"));
   ImportDroppedFiles(f.editor, {big});
-  ASSERT_EQ(f.editor.m_buttons.size(), 5u);
-  EXPECT_EQ(f.editor.m_buttons[4].Command, "ID_BUTTON_BIG");
-  const std::string copied = f.editor.m_buttons[4].ImageFile;
+  ASSERT_EQ(f.editor.Document().Entries().size(), 5u);
+  EXPECT_EQ(f.editor.Document().Entries()[4].Command, "ID_BUTTON_BIG");
+  const std::string copied = f.editor.Document().Entries()[4].ImageFile;
   EXPECT_EQ(FolderOfFile(copied), f.Work());
   const auto copy = imagekit::LoadPicture(copied);
   ASSERT_TRUE(copy);
@@ -190,7 +190,7 @@ TEST(OfferResize, EveryWayInAsksAboutALargePicture) {
           {"library picture",
            [](DragFixture& f, const std::string& big) {
              std::filesystem::copy_file(big, f.library.File("big.bmp"));
-             RefreshLibraryList(f.editor, f.editor.m_libraryFolder);
+             RefreshLibraryList(f.editor, f.editor.Library().folder);
              f.Drop(ListControl::Library, 0, ListControl::Buttons, 0, false);
            }},
           {"Image cell chooser",
@@ -208,10 +208,11 @@ TEST(OfferResize, EveryWayInAsksAboutALargePicture) {
     ASSERT_EQ(f.ui.shown.size(), 1u) << way;
     EXPECT_EQ(f.ui.shown[0].kind, MessageKind::Question) << way;
     const auto named = std::find_if(
-        f.editor.m_buttons.begin(), f.editor.m_buttons.end(),
+        f.editor.Document().Entries().begin(), f.editor.Document().Entries().end(),
         [&](const ButtonEntry& e) { return IsTempCopyOf(e.ImageFile, f.Work(), "big"); });
-    ASSERT_NE(named, f.editor.m_buttons.end()) << way << ": the entry names the resized copy";
-    EXPECT_EQ(named->Command, named->IsNew == 1 ? "ID_BUTTON_BIG" : "K")
+    ASSERT_NE(named, f.editor.Document().Entries().end())
+        << way << ": the entry names the resized copy";
+    EXPECT_EQ(named->Command, named->IsNew ? "ID_BUTTON_BIG" : "K")
         << way << ": a new button is named after the file chosen";
   }
 }
@@ -222,10 +223,11 @@ TEST(ChooseImageFile, AChosenFileBecomesTheEntrysPicture) {
       SavePicture(MakeStrip(4, 3, {kGreen}, kCorner), f.pictures.File("g.bmp"));
   f.ui.choices = {std::nullopt, picture};
   ChooseImageFile(f.editor, 0);
-  EXPECT_EQ(f.editor.m_buttons[0].ImageFile, f.pictures.File("red.bmp")) << "cancelled";
+  EXPECT_EQ(f.editor.Document().Entries()[0].ImageFile, f.pictures.File("red.bmp")) << "cancelled";
   ChooseImageFile(f.editor, 0);
-  EXPECT_EQ(f.editor.m_buttons[0], (ButtonEntry{"K", kButtonKind, picture, 0, 0}));
-  EXPECT_EQ(f.editor.m_rows.At(0).image, picture);
+  EXPECT_EQ(f.editor.Document().Entries()[0],
+            (ButtonEntry{"K", EntryKind::Button, picture, 0, false}));
+  EXPECT_EQ(f.editor.Rows().At(0).image, picture);
   ChooseImageFile(f.editor, -1);
   EXPECT_TRUE(f.ui.choices.empty());
 }

@@ -89,28 +89,28 @@ struct NewToolbar : EditorFixture, testing::Test {
 };
 
 TEST_F(NewToolbar, BeginClearsTheEditorAndAsksForAScriptWhenNoneIsOpen) {
-  editor.m_buttons = {ButtonEntry::Button("ID_OLD")};
+  test::SetEntries(editor, {ButtonEntry::Button("ID_OLD")});
   ui.choices = {std::nullopt};
   EXPECT_FALSE(BeginNewToolbar(editor));
-  EXPECT_TRUE(editor.m_buttons.empty());
+  EXPECT_TRUE(editor.Document().Entries().empty());
 
   ui.choices = {script};
   ASSERT_TRUE(BeginNewToolbar(editor));
-  EXPECT_EQ(editor.m_scriptPath, script);
+  EXPECT_EQ(editor.Paths().scriptPath, script);
 
-  editor.m_buttons = {ButtonEntry::Button("ID_OLD")};
+  test::SetEntries(editor, {ButtonEntry::Button("ID_OLD")});
   ASSERT_TRUE(BeginNewToolbar(editor)) << "an open script is kept";
-  EXPECT_TRUE(editor.m_buttons.empty());
+  EXPECT_TRUE(editor.Document().Entries().empty());
   EXPECT_TRUE(ui.choices.empty());
 }
 
 TEST_F(NewToolbar, BeginOnTheScriptKeptByABitmapReturnsToScriptMode) {
   ASSERT_TRUE(OpenDocument(editor, script));
   ASSERT_TRUE(OpenDocument(editor, project.Write("strip.bmp", "")));
-  ASSERT_EQ(editor.m_openMode, 1);
+  ASSERT_EQ(editor.Mode(), OpenMode::ImageList);
   ASSERT_TRUE(BeginNewToolbar(editor));
-  EXPECT_EQ(editor.m_scriptPath, script);
-  EXPECT_EQ(editor.m_openMode, 0) << "the new toolbar goes into that script";
+  EXPECT_EQ(editor.Paths().scriptPath, script);
+  EXPECT_EQ(editor.Mode(), OpenMode::Script) << "the new toolbar goes into that script";
 }
 
 TEST_F(NewToolbar, StartMakesTheResFolderAndLowerCaseBitmapNames) {
@@ -118,20 +118,20 @@ TEST_F(NewToolbar, StartMakesTheResFolderAndLowerCaseBitmapNames) {
   ASSERT_TRUE(StartNewToolbar(editor, ReadNewToolbarFields("IDR_Tools", "16", "15", 1)));
   const std::string res = project.File("res") + PathSeparator();
   EXPECT_TRUE(IsExistingFolder(res));
-  EXPECT_EQ(editor.m_isNewToolbar, 1);
-  EXPECT_EQ(editor.m_toolbarId, "IDR_Tools");
-  EXPECT_EQ(editor.m_bitmapId, "IDR_Tools");
-  EXPECT_EQ(editor.m_scriptDialect, 1);
-  EXPECT_EQ(editor.m_bitmapPath, res + "idr_tools.bmp");
-  EXPECT_EQ(editor.m_trueColorBitmapPath, res + "idr_tools_TC.bmp");
-  EXPECT_EQ(editor.m_grayedBitmapPath, res + "idr_tools_GR.bmp");
-  EXPECT_EQ(editor.m_hotBitmapPath, res + "idr_tools_HT.bmp");
-  EXPECT_EQ(editor.m_window.toolbarIdText, "IDR_Tools");
-  EXPECT_EQ(editor.m_window.bitmapFileText, res + "idr_tools.bmp");
-  EXPECT_EQ(editor.m_window.rxText, "16");
-  EXPECT_EQ(editor.m_window.ryText, "15");
-  ASSERT_TRUE(editor.m_images);
-  EXPECT_EQ(editor.m_images->CellWidth(), 16);
+  EXPECT_TRUE(editor.Document().IsNew());
+  EXPECT_EQ(editor.Document().ToolbarId(), "IDR_Tools");
+  EXPECT_EQ(editor.Document().BitmapId(), "IDR_Tools");
+  EXPECT_EQ(editor.Document().Dialect(), ScriptDialect::Vc6);
+  EXPECT_EQ(editor.Paths().bitmapPath, res + "idr_tools.bmp");
+  EXPECT_EQ(editor.Paths().trueColorBitmapPath, res + "idr_tools_TC.bmp");
+  EXPECT_EQ(editor.Paths().grayedBitmapPath, res + "idr_tools_GR.bmp");
+  EXPECT_EQ(editor.Paths().hotBitmapPath, res + "idr_tools_HT.bmp");
+  EXPECT_EQ(editor.Window().toolbarIdText, "IDR_Tools");
+  EXPECT_EQ(editor.Window().bitmapFileText, res + "idr_tools.bmp");
+  EXPECT_EQ(editor.Window().rxText, "16");
+  EXPECT_EQ(editor.Window().ryText, "15");
+  ASSERT_TRUE(editor.Images());
+  EXPECT_EQ(editor.Images()->CellWidth(), 16);
   EXPECT_TRUE(ui.shown.empty());
 }
 
@@ -181,8 +181,8 @@ TEST_F(NewToolbar, ValuesThatNoToolbarCanHaveAreRefusedBeforeAnythingIsMade) {
     EXPECT_FALSE(StartNewToolbar(editor, c.values)) << c.name;
     EXPECT_EQ(ui.shown, (std::vector<ScriptedUi::Shown>{{MessageKind::Error, c.message}}))
         << c.name;
-    EXPECT_EQ(editor.m_isNewToolbar, 0) << c.name;
-    EXPECT_FALSE(editor.m_images) << c.name;
+    EXPECT_FALSE(editor.Document().IsNew()) << c.name;
+    EXPECT_FALSE(editor.Images()) << c.name;
     EXPECT_FALSE(fs::exists(project.File("res"))) << c.name;
   }
   EXPECT_TRUE(StartNewToolbar(editor, {std::string(64, 'T'), std::string(64, 'T'), 256, 1, 0}))
@@ -208,8 +208,8 @@ TEST_F(NewToolbar, TheBitmapNeverTakesAFileThatExists) {
     for (const auto& file : fs::directory_iterator(res)) fs::remove(file.path());
     for (const std::string& name : c.existing) project.Write("res/" + name, "taken");
     ASSERT_TRUE(StartNewToolbar(editor, ReadNewToolbarFields("IDR_Tools", "16", "15", 0)));
-    EXPECT_EQ(editor.m_bitmapPath, res + c.chosen) << c.chosen;
-    EXPECT_EQ(editor.m_trueColorBitmapPath, res + SplitPath(c.chosen).title + "_TC.bmp");
+    EXPECT_EQ(editor.Paths().bitmapPath, res + c.chosen) << c.chosen;
+    EXPECT_EQ(editor.Paths().trueColorBitmapPath, res + SplitPath(c.chosen).title + "_TC.bmp");
   }
 }
 
@@ -219,16 +219,16 @@ TEST_F(NewToolbar, TheResFolderIsFoundWithoutRegardToCase) {
   ASSERT_TRUE(OpenDocument(editor, script));
   ASSERT_TRUE(StartNewToolbar(editor, ReadNewToolbarFields("IDR_Tools", "16", "15", 0)));
   EXPECT_FALSE(fs::exists(project.File("res")));
-  EXPECT_EQ(editor.m_bitmapPath, project.File("RES") + PathSeparator() + "idr_tools.bmp");
+  EXPECT_EQ(editor.Paths().bitmapPath, project.File("RES") + PathSeparator() + "idr_tools.bmp");
 }
 
 TEST_F(NewToolbar, AResFolderThatCannotBeMadeStopsTheNewToolbar) {
   project.Write("res", "a file in the way");
   ASSERT_TRUE(OpenDocument(editor, script));
   EXPECT_FALSE(StartNewToolbar(editor, ReadNewToolbarFields("IDR_Tools", "16", "15", 0)));
-  EXPECT_EQ(editor.m_isNewToolbar, 0);
-  EXPECT_EQ(editor.m_toolbarId, "IDR_Tools") << "the dialog's values stay";
-  EXPECT_TRUE(editor.m_bitmapPath.empty());
+  EXPECT_FALSE(editor.Document().IsNew());
+  EXPECT_EQ(editor.Document().ToolbarId(), "IDR_Tools") << "the dialog's values stay";
+  EXPECT_TRUE(editor.Paths().bitmapPath.empty());
   ASSERT_EQ(ui.shown.size(), 1u);
   EXPECT_EQ(ui.shown[0].kind, MessageKind::Information);
   EXPECT_EQ(ui.shown[0].text, std::make_error_code(std::errc::file_exists).message());
@@ -241,21 +241,21 @@ TEST_F(NewToolbar, AnImageListBitmapBecomesOneNewButtonPerCell) {
   ui.choices = {script};
   ASSERT_TRUE(
       StartImageListToolbar(editor, bitmap, ReadNewToolbarFields("IDR_Tools", "4", "3", 0)));
-  EXPECT_EQ(editor.m_scriptPath, script);
-  EXPECT_EQ(editor.m_openMode, 0);
-  EXPECT_EQ(editor.m_isNewToolbar, 1);
-  ASSERT_EQ(editor.m_buttons.size(), 3u);
+  EXPECT_EQ(editor.Paths().scriptPath, script);
+  EXPECT_EQ(editor.Mode(), OpenMode::Script);
+  EXPECT_TRUE(editor.Document().IsNew());
+  ASSERT_EQ(editor.Document().Entries().size(), 3u);
   for (int i = 0; i < 3; ++i) {
-    const ButtonEntry& entry = editor.m_buttons[i];
+    const ButtonEntry& entry = editor.Document().Entries()[i];
     EXPECT_EQ(entry.Command, "IDR_BUTTON_" + std::to_string(i));
-    EXPECT_EQ(entry.IsNew, 1);
+    EXPECT_TRUE(entry.IsNew);
     EXPECT_EQ(entry.ImageIndex, i);
     const auto picture = imagekit::LoadPicture(entry.ImageFile);
     ASSERT_TRUE(picture) << entry.ImageFile;
     EXPECT_EQ(picture->PixelColour(2, 1), i == 1 ? kGreen : kRed);
   }
-  EXPECT_EQ(editor.m_rows.Count(), 3);
-  EXPECT_EQ(editor.m_preview.strip.Width(), 12);
+  EXPECT_EQ(editor.Rows().Count(), 3);
+  EXPECT_EQ(editor.Preview().strip.Width(), 12);
 }
 
 TEST_F(NewToolbar, AnImageListToolbarNeedsAScriptAndAReadableBitmap) {
@@ -268,7 +268,7 @@ TEST_F(NewToolbar, AnImageListToolbarNeedsAScriptAndAReadableBitmap) {
   ui.choices = {script};
   EXPECT_FALSE(StartImageListToolbar(editor, project.File("gone.bmp"),
                                      ReadNewToolbarFields("IDR_Tools", "4", "3", 0)));
-  EXPECT_EQ(editor.m_isNewToolbar, 0);
+  EXPECT_FALSE(editor.Document().IsNew());
   EXPECT_EQ(ui.shown.back(),
             (ScriptedUi::Shown{MessageKind::Error,
                                "Cannot load " + project.File("gone.bmp") + ".\nAborting."}));

@@ -9,8 +9,8 @@ namespace {
 
 // The four output paths as the editor holds them.
 std::vector<std::string> Paths(const Editor& editor) {
-  return {editor.m_window.bitmapFileText, editor.m_trueColorBitmapPath, editor.m_grayedBitmapPath,
-          editor.m_hotBitmapPath};
+  return {editor.Window().bitmapFileText, editor.Paths().trueColorBitmapPath,
+          editor.Paths().grayedBitmapPath, editor.Paths().hotBitmapPath};
 }
 
 struct RecordingUi : ScriptedUi {
@@ -31,10 +31,10 @@ struct OutputPathChoice : testing::Test {
   const std::vector<std::string> before{"old.bmp", "old_TC.bmp", "old_GR.bmp", "old_HT.bmp"};
 
   void SetUp() override {
-    editor.m_window.bitmapFileText = before[0];
-    editor.m_trueColorBitmapPath = before[1];
-    editor.m_grayedBitmapPath = before[2];
-    editor.m_hotBitmapPath = before[3];
+    editor.Window().bitmapFileText = before[0];
+    editor.Paths().trueColorBitmapPath = before[1];
+    editor.Paths().grayedBitmapPath = before[2];
+    editor.Paths().hotBitmapPath = before[3];
   }
 };
 

@@ -25,9 +25,8 @@ constexpr Rgb kYellow{255, 255, 0};
 // A toolbar of 3 x 2 buttons whose pictures are files of the temp folder.
 struct ButtonPictures : EditorFixture {
   ButtonPictures() {
-    editor.m_buttonWidth = 3;
-    editor.m_buttonHeight = 2;
-    editor.m_window.outputBackground = kYellow;
+    test::SetToolbar(editor, 3, 2, editor.Document().Entries());
+    editor.Window().outputBackground = kYellow;
   }
   // A file of the art with its transparent pixels in the mask colour.
   std::string File(const std::string& name, const Art& art, Rgb mask) {
@@ -38,7 +37,7 @@ struct ButtonPictures : EditorFixture {
   void AddButton(const std::string& command, const std::string& file) {
     ButtonEntry entry = ButtonEntry::Button(command);
     entry.ImageFile = file;
-    editor.m_buttons.push_back(entry);
+    test::AppendEntry(editor, entry);
   }
   Art Opened(int entry) {
     const std::optional<imagekit::Picture> picture = PictureToEdit(editor, entry);
@@ -46,7 +45,7 @@ struct ButtonPictures : EditorFixture {
   }
   // A cell of the image list as the button shows it.
   Art Cell(int index) {
-    const imagekit::ImageList& images = *editor.m_images;
+    const imagekit::ImageList& images = *editor.Images();
     imagekit::Picture working =
         imagekit::MakeWorkingPicture(images.CellWidth(), images.CellHeight());
     const imagekit::Picture colours = images.Draw(index);
@@ -64,26 +63,26 @@ TEST(PictureToEditTest, MaskColourPixelsOfTheFileAreTransparent) {
   ButtonPictures f;
   // Cut from a strip whose mask was magenta: the corner pixel does not decide.
   const std::string cut = f.File("cut.bmp", {"r.s", "s.k"}, kMagenta);
-  f.editor.m_cutMaskColours[cut] = kMagenta;
+  f.editor.CutFiles().maskColours[cut] = kMagenta;
   f.AddButton("ID_CUT", cut);
   // Imported: the corner rule, here the bottom-left pixel (silver).
   f.AddButton("ID_IMPORTED", f.File("imported.bmp", {"r.s", "s.k"}, kMagenta));
   EXPECT_EQ(f.Opened(0), (Art{"r.s", "s.k"}));
   EXPECT_EQ(f.Opened(1), (Art{"rm.", ".mk"}));
-  f.editor.m_window.useCorner = false;
-  f.editor.m_window.importBackground = kMagenta;
+  f.editor.Window().useCorner = false;
+  f.editor.Window().importBackground = kMagenta;
   EXPECT_EQ(f.Opened(1), (Art{"r.s", "s.k"}));
 }
 
 TEST(PictureToEditTest, OpensTheButtonSizeCellOfAnyFile) {
   ButtonPictures f;
-  f.editor.m_cutMaskColours[f.temp.File("wide.bmp")] = kMagenta;
-  f.editor.m_cutMaskColours[f.temp.File("low.bmp")] = kMagenta;
+  f.editor.CutFiles().maskColours[f.temp.File("wide.bmp")] = kMagenta;
+  f.editor.CutFiles().maskColours[f.temp.File("low.bmp")] = kMagenta;
   f.AddButton("ID_WIDE", f.File("wide.bmp", {"rgbk", "kbgr", "wwww"}, kMagenta));
   f.AddButton("ID_LOW", f.File("low.bmp", {"rgb"}, kMagenta));
   EXPECT_EQ(f.Opened(0), (Art{"rgb", "kbg"})) << "the top-left cell as shown";
   EXPECT_EQ(f.Opened(1), (Art{"rgb", "..."})) << "missing rows are transparent";
-  f.editor.m_autoResize = 1;
+  f.editor.Options().autoResize = true;
   EXPECT_EQ(f.Opened(1), (Art{"rgb", "rgb"})) << "resized to the button size first";
 }
 
@@ -91,13 +90,13 @@ TEST(PictureToEditTest, ButtonsWithoutAReadablePictureStartTransparent) {
   ButtonPictures f;
   f.AddButton("ID_NONE", "");
   f.AddButton("ID_GONE", f.temp.File("gone.bmp"));
-  f.editor.m_buttons.push_back(ButtonEntry::Separator());
+  test::AppendEntry(f.editor, ButtonEntry::Separator());
   EXPECT_EQ(f.Opened(0), (Art{"...", "..."}));
   EXPECT_EQ(f.Opened(1), (Art{"...", "..."}));
   EXPECT_EQ(f.Opened(2), Art{"none"}) << "a separator has no picture";
   EXPECT_EQ(f.Opened(3), Art{"none"});
   EXPECT_EQ(f.Opened(-1), Art{"none"});
-  f.editor.m_buttonWidth = 0;
+  test::SetToolbar(f.editor, 0, 2, f.editor.Document().Entries());
   EXPECT_EQ(f.Opened(0), Art{"none"}) << "no toolbar yet";
 }
 
@@ -118,12 +117,12 @@ TEST_P(ApplyEdited, WritesANewFileTheButtonShowsExactly) {
   const ApplyCase& c = GetParam();
   ButtonPictures f;
   const std::string former = f.File("ID_A.bmp", {"...", "..."}, c.formerMask);
-  f.editor.m_cutMaskColours[former] = c.formerMask;
+  f.editor.CutFiles().maskColours[former] = c.formerMask;
   f.AddButton("ID_A", former);
   const std::string formerBytes = test::ReadBytes(former);
 
   ASSERT_TRUE(ApplyEditedPicture(f.editor, 0, FromArt(c.edited)));
-  const std::string written = f.editor.m_buttons[0].ImageFile;
+  const std::string written = f.editor.Document().Entries()[0].ImageFile;
   EXPECT_EQ(FolderOfFile(written), f.Work());
   EXPECT_NE(written, former);
   EXPECT_EQ(test::ReadBytes(former), formerBytes) << "the former file stays as it was";
@@ -131,11 +130,11 @@ TEST_P(ApplyEdited, WritesANewFileTheButtonShowsExactly) {
   ASSERT_TRUE(file);
   EXPECT_EQ(file->BitsPerPixel(), 24);
   EXPECT_EQ(ToArt(*file), ToArt(imagekit::FlattenWorkingPicture(FromArt(c.edited), c.written)));
-  EXPECT_EQ(f.editor.m_cutMaskColours.at(written), c.written);
+  EXPECT_EQ(f.editor.CutFiles().maskColours.at(written), c.written);
 
   // Refreshed: the button shows the drawn pixels, the strip its background where transparent.
-  EXPECT_EQ(f.Cell(f.editor.m_buttons[0].ImageIndex), c.edited);
-  EXPECT_EQ(ToArt(f.editor.m_preview.strip),
+  EXPECT_EQ(f.Cell(f.editor.Document().Entries()[0].ImageIndex), c.edited);
+  EXPECT_EQ(ToArt(f.editor.Preview().strip),
             ToArt(imagekit::FlattenWorkingPicture(FromArt(c.edited), kYellow)));
   EXPECT_EQ(f.Opened(0), c.edited) << "opened again, it is the picture drawn";
   EXPECT_TRUE(f.ui.shown.empty());
@@ -158,10 +157,10 @@ TEST(ApplyEditedPictureTest, EachEditGetsAFileOfItsOwn) {
   f.AddButton("ID_A", "");
   ASSERT_TRUE(ApplyEditedPicture(f.editor, 0, FromArt({"r..", "..."})));
   ASSERT_TRUE(ApplyEditedPicture(f.editor, 1, FromArt({".g.", "..."})));
-  const std::string first = f.editor.m_buttons[0].ImageFile;
+  const std::string first = f.editor.Document().Entries()[0].ImageFile;
   ASSERT_TRUE(ApplyEditedPicture(f.editor, 0, FromArt({"..b", "..."})));
-  EXPECT_NE(f.editor.m_buttons[0].ImageFile, first);
-  EXPECT_NE(f.editor.m_buttons[0].ImageFile, f.editor.m_buttons[1].ImageFile);
+  EXPECT_NE(f.editor.Document().Entries()[0].ImageFile, first);
+  EXPECT_NE(f.editor.Document().Entries()[0].ImageFile, f.editor.Document().Entries()[1].ImageFile);
   EXPECT_EQ(f.Opened(1), (Art{".g.", "..."}));
   EXPECT_EQ(f.Opened(0), (Art{"..b", "..."}));
   EXPECT_EQ(ToArt(*imagekit::LoadPicture(first)), (Art{"rss", "sss"})) << "kept for undo";
@@ -170,9 +169,9 @@ TEST(ApplyEditedPictureTest, EachEditGetsAFileOfItsOwn) {
 TEST(ApplyEditedPictureTest, AFileThatCannotBeWrittenIsReportedAndChangesNothing) {
   ButtonPictures f;
   f.AddButton("ID_A", "");
-  f.editor.m_tempFolder = f.temp.Folder() + "missing" + PathSeparator();
+  f.editor.Paths().tempFolder = f.temp.Folder() + "missing" + PathSeparator();
   EXPECT_FALSE(ApplyEditedPicture(f.editor, 0, FromArt({"r..", "..."})));
-  EXPECT_EQ(f.editor.m_buttons[0].ImageFile, "");
+  EXPECT_EQ(f.editor.Document().Entries()[0].ImageFile, "");
   ASSERT_EQ(f.ui.shown.size(), 1u);
   EXPECT_EQ(f.ui.shown[0].kind, MessageKind::Error);
   EXPECT_NE(f.ui.shown[0].text.find("missing"), std::string::npos);

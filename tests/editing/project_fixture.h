@@ -61,7 +61,7 @@ struct ProjectFixture : EditorFixture {
   // Opens the script and scans its toolbar, as the person would.
   void Scan() {
     ASSERT_TRUE(OpenDocument(editor, script));
-    editor.m_window.toolbarIdText = "IDR_MAINFRAME";
+    editor.Window().toolbarIdText = "IDR_MAINFRAME";
     ASSERT_TRUE(ScanToolbar(editor));
     ui.shown.clear();
   }
@@ -69,7 +69,7 @@ struct ProjectFixture : EditorFixture {
   // A new button with a picture of one colour.
   ButtonEntry NewButton(const std::string& command, imagekit::Rgb colour) {
     ButtonEntry entry = ButtonEntry::Button(command);
-    entry.IsNew = 1;
+    entry.IsNew = true;
     entry.ImageFile =
         SavePicture(MakeStrip(4, 3, {colour}, kCorner), temp.File(command + "-picture.bmp"));
     return entry;

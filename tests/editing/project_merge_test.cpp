@@ -16,6 +16,7 @@
 #include "imagekit/colour_reduction.h"
 #include "imagekit/file_bytes.h"
 #include "imagekit/picture_loading.h"
+#include "model/toolbar_edits.h"
 #include "project_fixture.h"
 #include "rcread/toolbar_parser.h"
 #include "rcwrite/temp_output.h"
@@ -56,7 +57,7 @@ Picture Load(const std::string& path) {
 struct Generate : ProjectFixture, testing::Test {
   void SetUp() override {
     Scan();
-    editor.m_buttons.push_back(NewButton("ID_TOOL_PEN", kBlue));
+    test::AppendEntry(editor, NewButton("ID_TOOL_PEN", kBlue));
   }
   std::string TrueColourPath() const { return project.File("res/toolbar_TC.bmp"); }
 };
@@ -106,10 +107,10 @@ TEST(GenerateWithoutReplacing, LeavesTheProjectAndKeepsTheFilesInATempFolder) {
   test::TempDir temp;
   {
     ProjectFixture f;
-    f.editor.m_tempFolder = temp.Folder();
+    f.editor.Paths().tempFolder = temp.Folder();
     f.Scan();
-    f.editor.m_buttons.push_back(f.NewButton("ID_TOOL_PEN", kBlue));
-    f.editor.m_replaceOriginal = 0;
+    test::AppendEntry(f.editor, f.NewButton("ID_TOOL_PEN", kBlue));
+    f.editor.Options().replaceOriginal = false;
     const FileSnapshot before = Snapshot(f.project.Path());
     ASSERT_TRUE(GenerateToolbar(f.editor));
     EXPECT_EQ(test::Differing(Snapshot(f.project.Path()), before), "");
@@ -143,16 +144,16 @@ TEST_F(Generate, WritesTheCheckedVariantsOnly) {
                        Case{false, true, false}, Case{false, false, true}}) {
     for (const char* suffix : {"_TC", "_GR", "_HT"})
       fs::remove(project.File(std::string("res/toolbar") + suffix + ".bmp"));
-    editor.m_window.trueColour = c.trueColour;
-    editor.m_window.grayed = c.grayed;
-    editor.m_window.hot = c.hot;
-    editor.m_window.contrast = 40;
+    editor.Window().trueColour = c.trueColour;
+    editor.Window().grayed = c.grayed;
+    editor.Window().hot = c.hot;
+    editor.Window().contrast = 40;
     ASSERT_TRUE(GenerateToolbar(editor));
     EXPECT_EQ(fs::exists(TrueColourPath()), c.trueColour);
     EXPECT_EQ(fs::exists(project.File("res/toolbar_GR.bmp")), c.grayed);
     EXPECT_EQ(fs::exists(project.File("res/toolbar_HT.bmp")), c.hot);
   }
-  editor.m_window.trueColour = editor.m_window.grayed = true;
+  editor.Window().trueColour = editor.Window().grayed = true;
   ASSERT_TRUE(GenerateToolbar(editor));
   EXPECT_EQ(Load(project.File("res/toolbar_HT.bmp")), MakeHotImage(Load(TrueColourPath()), 40));
   EXPECT_EQ(Load(project.File("res/toolbar_GR.bmp")).BitsPerPixel(), 8);
@@ -172,15 +173,15 @@ TEST_F(Generate, ARefusedReplacementStopsBeforeAnyProjectFileChanges) {
 }
 
 TEST_F(Generate, KeepsWhatEveryFileReplacedAsOldUnlessReplaceIsOff) {
-  editor.m_window.grayed = true;
+  editor.Window().grayed = true;
   const std::string stripBytes = ReadBytes(strip);
   ASSERT_TRUE(GenerateToolbar(editor));
   EXPECT_EQ(ReadBytes(strip + ".old"), stripBytes);
   EXPECT_FALSE(fs::exists(TrueColourPath() + ".old")) << "a new file replaces nothing";
   const std::string grayedBytes = ReadBytes(project.File("res/toolbar_GR.bmp"));
 
-  editor.m_buttons.pop_back();
-  editor.m_replaceOriginal = 0;
+  ToolbarEdits(editor.Document()).Remove(static_cast<int>(editor.Document().Entries().size()) - 1);
+  editor.Options().replaceOriginal = false;
   ASSERT_TRUE(GenerateToolbar(editor));
   EXPECT_EQ(ReadBytes(strip + ".old"), stripBytes) << "with replaceof off no backup is made";
   EXPECT_EQ(ReadBytes(project.File("res/toolbar_GR.bmp")), grayedBytes) << "nor a strip written";
@@ -205,8 +206,8 @@ TEST(GenerateFailure, NamesTheFileThatCouldNotBeWrittenAndWritesNothing) {
   for (const Case& c : cases) {
     ProjectFixture f;
     f.Scan();
-    f.editor.m_buttons.push_back(f.NewButton("ID_TOOL_PEN", kBlue));
-    f.editor.m_window.grayed = f.editor.m_window.hot = true;
+    test::AppendEntry(f.editor, f.NewButton("ID_TOOL_PEN", kBlue));
+    f.editor.Window().grayed = f.editor.Window().hot = true;
     fs::create_directory(f.project.File(c.blocked));
     const FileSnapshot before = Snapshot(f.project.Path());
     EXPECT_FALSE(GenerateToolbar(f.editor)) << c.blocked;
@@ -219,7 +220,7 @@ TEST(GenerateFailure, NamesTheFileThatCouldNotBeWrittenAndWritesNothing) {
 }
 
 TEST_F(Generate, AFailedStripLeavesTheWholeProjectAsItWas) {
-  editor.m_bitmapPath = project.File("gone/toolbar.bmp");
+  editor.Paths().bitmapPath = project.File("gone/toolbar.bmp");
   const FileSnapshot before = Snapshot(project.Path());
   EXPECT_FALSE(GenerateToolbar(editor));
   ASSERT_EQ(ui.shown.size(), 2u);
@@ -234,8 +235,8 @@ TEST_F(Generate, AFailedStripLeavesTheWholeProjectAsItWas) {
 TEST(GenerateFailure, AtAnyStepLeavesTheProjectAsItWasOrMerged) {
   const auto generate = [](ProjectFixture& f, FileSystem& files) {
     f.Scan();
-    f.editor.m_buttons.push_back(f.NewButton("ID_TOOL_PEN", kBlue));
-    f.editor.m_window.grayed = f.editor.m_window.hot = true;
+    test::AppendEntry(f.editor, f.NewButton("ID_TOOL_PEN", kBlue));
+    f.editor.Window().grayed = f.editor.Window().hot = true;
     return GenerateToolbarWith(f.editor, files);
   };
   FileSnapshot merged;
@@ -272,10 +273,11 @@ TEST(GenerateFailure, AtAnyStepLeavesTheProjectAsItWasOrMerged) {
 }
 
 TEST_F(Generate, FailsForAMissingBlockAndInImageListMode) {
-  editor.m_currentToolbar = "IDR_GONE";
+  const std::vector<ButtonEntry> entries = editor.Document().Entries();
+  test::SetToolbar(editor, 4, 3, entries, "IDR_GONE", "IDR_MAINFRAME");
   EXPECT_FALSE(GenerateToolbar(editor));
-  editor.m_currentToolbar = "IDR_MAINFRAME";
-  editor.m_openMode = 1;
+  test::SetToolbar(editor, 4, 3, entries, "IDR_MAINFRAME", "IDR_MAINFRAME");
+  editor.SetMode(OpenMode::ImageList);
   EXPECT_FALSE(GenerateToolbar(editor));
   EXPECT_EQ(ui.shown, (std::vector<Shown>{{MessageKind::Warning, kCantUpdateMessage},
                                           {MessageKind::Warning, kCantUpdateMessage}}));
@@ -284,7 +286,9 @@ TEST_F(Generate, FailsForAMissingBlockAndInImageListMode) {
 
 // A BUTTON line without a symbol would not compile, nor scan again.
 TEST_F(Generate, RefusesAButtonWithoutASymbolNamingItsRow) {
-  editor.m_buttons[1] = ButtonEntry{"", kButtonKind, "", -1, 1};
+  std::vector<ButtonEntry> entries = editor.Document().Entries();
+  entries[1] = ButtonEntry{"", EntryKind::Button, "", -1, true};
+  test::SetEntries(editor, entries);
   const auto before = test::Snapshot(project.Path());
   EXPECT_FALSE(GenerateToolbar(editor));
   EXPECT_EQ(ui.shown, (std::vector<Shown>{{MessageKind::Error,
@@ -306,7 +310,7 @@ struct GenerateBlocks : ProjectFixture, testing::Test {
     const std::string written = WithBlock(block);
     project.Write("app.rc", written);
     Scan();
-    editor.m_buttons.push_back(NewButton("ID_TOOL_PEN", kBlue));
+    test::AppendEntry(editor, NewButton("ID_TOOL_PEN", kBlue));
     return written;
   }
 };
@@ -455,12 +459,12 @@ TEST_F(Generate, TheSixteenColourStripKeepsTheBackgroundExactly) {
   test::SavePicture(many, entry.ImageFile);
   imagekit::WriteFileBytes(strip, StripFile(SourceStrip(3, false, false), 4));
   Scan();
-  editor.m_buttons.push_back(entry);
+  test::AppendEntry(editor, entry);
   ASSERT_TRUE(GenerateToolbar(editor));
   const Picture written = Load(strip);
   ASSERT_EQ(written.BitsPerPixel(), 4);
   ASSERT_EQ(written.Width(), 16);
-  const Picture shown = editor.m_preview.strip;
+  const Picture shown = editor.Preview().strip;
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 16; ++x) {
       EXPECT_EQ(written.PixelColour(x, y) == kGrey, shown.PixelColour(x, y) == kGrey)
@@ -484,10 +488,10 @@ struct NewToolbarGenerate : ProjectFixture, testing::Test {
 };
 
 TEST_F(NewToolbarGenerate, ASecondGenerateReplacesTheInsertedBlock) {
-  editor.m_buttons = {NewButton("ID_TOOL_A", kRed)};
+  test::SetEntries(editor, {NewButton("ID_TOOL_A", kRed)});
   ASSERT_TRUE(GenerateToolbar(editor));
-  EXPECT_EQ(editor.m_isNewToolbar, 0);
-  EXPECT_EQ(editor.m_currentToolbar, "IDR_Tools");
+  EXPECT_FALSE(editor.Document().IsNew()) << "its block is replaced from now on";
+  EXPECT_EQ(editor.Document().ToolbarId(), "IDR_Tools");
   EXPECT_NE(ReadBytes(script).find(
                 "// Toolbar\r\n//\r\nIDR_Tools\tBITMAP\t\"res\\\\idr_tools.bmp\"\r\n\r\n"
                 "IDR_Tools\tTOOLBAR\t4,3\r\nBEGIN\r\n\tBUTTON\tID_TOOL_A\r\nEND\r\n\r\n\r\n"
@@ -495,8 +499,8 @@ TEST_F(NewToolbarGenerate, ASecondGenerateReplacesTheInsertedBlock) {
             std::string::npos);
   EXPECT_EQ(Load(project.File("res/idr_tools.bmp")).Width(), 4);
 
-  editor.m_buttons.push_back(ButtonEntry::Separator());
-  editor.m_buttons.push_back(NewButton("ID_TOOL_B", kGreen));
+  test::AppendEntry(editor, ButtonEntry::Separator());
+  test::AppendEntry(editor, NewButton("ID_TOOL_B", kGreen));
   ASSERT_TRUE(GenerateToolbar(editor));
   const std::string written = ReadBytes(script);
   EXPECT_EQ(written.find("IDR_Tools\tTOOLBAR"), written.rfind("IDR_Tools\tTOOLBAR"))
@@ -512,11 +516,10 @@ TEST_F(NewToolbarGenerate, ASecondGenerateReplacesTheInsertedBlock) {
 }
 
 TEST_F(NewToolbarGenerate, StaysNewWhileTheScriptIsNotReplaced) {
-  editor.m_replaceOriginal = 0;
-  editor.m_buttons = {NewButton("ID_TOOL_A", kRed)};
+  editor.Options().replaceOriginal = false;
+  test::SetEntries(editor, {NewButton("ID_TOOL_A", kRed)});
   ASSERT_TRUE(GenerateToolbar(editor));
-  EXPECT_EQ(editor.m_isNewToolbar, 1);
-  EXPECT_EQ(editor.m_currentToolbar, "");
+  EXPECT_TRUE(editor.Document().IsNew()) << "no block of it to replace";
   EXPECT_EQ(ReadBytes(script), test::kProjectScript);
 }
 
@@ -539,7 +542,7 @@ TEST(GenerateWithoutButtons, IsRefusedAndWritesNothing) {
       ASSERT_TRUE(BeginNewToolbar(f.editor));
       ASSERT_TRUE(StartNewToolbar(f.editor, ReadNewToolbarFields("IDR_Tools", "4", "3", 0)));
     }
-    f.editor.m_buttons = c.entries;
+    test::SetEntries(f.editor, c.entries);
     f.ui.shown.clear();
     const FileSnapshot before = Snapshot(f.project.Path());
     EXPECT_FALSE(GenerateToolbar(f.editor));
@@ -552,7 +555,7 @@ TEST(GenerateWithoutButtons, IsRefusedAndWritesNothing) {
 
 TEST_F(NewToolbarGenerate, AScriptWithoutToolbarSectionGetsOne) {
   project.Write("app.rc", "#include \"resource.h\"\r\nIDI_APP ICON \"app.ico\"\r\n");
-  editor.m_buttons = {NewButton("ID_TOOL_A", kRed)};
+  test::SetEntries(editor, {NewButton("ID_TOOL_A", kRed)});
   ASSERT_TRUE(GenerateToolbar(editor));
   EXPECT_EQ(ReadBytes(script),
             "#include \"resource.h\"\r\nIDI_APP ICON \"app.ico\"\r\n\r\n" + std::string(77, '/') +
@@ -584,7 +587,7 @@ TEST(ImageListToolbar, IsInsertedLikeANewToolbar) {
 TEST(MergeIds, WritesTheTempHeaderOnly) {
   ProjectFixture f;
   f.Scan();
-  f.editor.m_buttons.push_back(f.NewButton("ID_TOOL_PEN", kBlue));
+  test::AppendEntry(f.editor, f.NewButton("ID_TOOL_PEN", kBlue));
   ASSERT_TRUE(MergeIds(f.editor));
   EXPECT_TRUE(f.ui.shown.empty());
   EXPECT_EQ(ReadBytes(f.header), test::kProjectHeader);

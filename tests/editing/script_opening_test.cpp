@@ -39,14 +39,14 @@ TEST(OpenDocument, AScriptListsItsToolbarsAndSetsTheState) {
   for (const std::string& bytes : {std::string(kScript), Utf16Le(kScript)}) {
     Project project(bytes, "APP.RC");
     EditorFixture f;
-    f.editor.m_buttons.push_back(ButtonEntry::Button("ID_OLD"));
+    test::AppendEntry(f.editor, ButtonEntry::Button("ID_OLD"));
     ASSERT_TRUE(OpenDocument(f.editor, project.script));
-    EXPECT_EQ(f.editor.m_window.caption, "APP.RC");
-    EXPECT_EQ(f.editor.m_scriptPath, project.script);
-    EXPECT_EQ(f.editor.m_symbolFilePath, project.dir.File("resource.h"));
-    EXPECT_EQ(f.editor.m_openMode, 0);
-    EXPECT_TRUE(f.editor.m_buttons.empty());
-    EXPECT_EQ(f.editor.m_window.toolbarIds,
+    EXPECT_EQ(f.editor.Window().caption, "APP.RC");
+    EXPECT_EQ(f.editor.Paths().scriptPath, project.script);
+    EXPECT_EQ(f.editor.Paths().symbolFilePath, project.dir.File("resource.h"));
+    EXPECT_EQ(f.editor.Mode(), OpenMode::Script);
+    EXPECT_TRUE(f.editor.Document().Entries().empty());
+    EXPECT_EQ(f.editor.Window().toolbarIds,
               (std::vector<std::string>{"IDR_MAINFRAME", "IDR_TOOLS"}));
     EXPECT_EQ(f.recent.Path(0), project.script);
     EXPECT_TRUE(f.ui.shown.empty());
@@ -59,20 +59,20 @@ TEST(OpenDocument, ABitmapStartsImageListModeAndKeepsTheScript) {
   ASSERT_TRUE(OpenDocument(f.editor, project.script));
   const std::string bitmap = project.dir.Write("strip.bmp", "BM");
   ASSERT_TRUE(OpenDocument(f.editor, bitmap));
-  EXPECT_EQ(f.editor.m_window.caption, "strip.bmp");
-  EXPECT_EQ(f.editor.m_openMode, 1);
-  EXPECT_EQ(f.editor.m_scriptPath, project.script);
-  EXPECT_TRUE(f.editor.m_window.toolbarIds.empty());
+  EXPECT_EQ(f.editor.Window().caption, "strip.bmp");
+  EXPECT_EQ(f.editor.Mode(), OpenMode::ImageList);
+  EXPECT_EQ(f.editor.Paths().scriptPath, project.script);
+  EXPECT_TRUE(f.editor.Window().toolbarIds.empty());
   EXPECT_EQ(f.recent.Path(0), project.script);
   EXPECT_EQ(f.recent.Path(1), "");
 }
 
 TEST(OpenDocument, AskingForAFileAndCancellingChangesNothing) {
   EditorFixture f;
-  f.editor.m_buttons.push_back(ButtonEntry::Button("ID_KEEP"));
+  test::AppendEntry(f.editor, ButtonEntry::Button("ID_KEEP"));
   EXPECT_FALSE(OpenDocument(f.editor, ""));
-  EXPECT_EQ(f.editor.m_buttons.size(), 1u);
-  EXPECT_EQ(f.editor.m_window.caption, "Morvane");
+  EXPECT_EQ(f.editor.Document().Entries().size(), 1u);
+  EXPECT_EQ(f.editor.Window().caption, "Morvane");
 }
 
 TEST(OpenDocument, RecentListFollowsItsSize) {
@@ -91,7 +91,7 @@ TEST(OpenDocument, AMissingScriptIsReportedButStillOpenedWithOrWithoutTheList) {
     TempDir dir;
     EditorFixture f;
     ASSERT_TRUE(OpenDocument(f.editor, dir.File("gone.rc"), listing));
-    EXPECT_EQ(f.editor.m_window.caption, "gone.rc");
+    EXPECT_EQ(f.editor.Window().caption, "gone.rc");
     EXPECT_EQ(f.ui.shown, (std::vector<ScriptedUi::Shown>{
                               {MessageKind::Error, "Cannot open resource file.\nAborting"}}));
     EXPECT_EQ(f.recent.Path(0), dir.File("gone.rc"));
@@ -101,11 +101,11 @@ TEST(OpenDocument, AMissingScriptIsReportedButStillOpenedWithOrWithoutTheList) {
 TEST(OpenDocument, WithoutTheListTheScriptIsOpenedAndItsToolbarsAreNotListed) {
   Project project(kScript);
   EditorFixture f;
-  f.editor.m_window.toolbarIds = {"IDR_OLD"};
+  f.editor.Window().toolbarIds = {"IDR_OLD"};
   ASSERT_TRUE(OpenDocument(f.editor, project.script, ToolbarListing::Skipped));
-  EXPECT_EQ(f.editor.m_scriptPath, project.script);
-  EXPECT_EQ(f.editor.m_openMode, 0);
-  EXPECT_TRUE(f.editor.m_window.toolbarIds.empty()) << "the earlier script's list goes";
+  EXPECT_EQ(f.editor.Paths().scriptPath, project.script);
+  EXPECT_EQ(f.editor.Mode(), OpenMode::Script);
+  EXPECT_TRUE(f.editor.Window().toolbarIds.empty()) << "the earlier script's list goes";
   EXPECT_TRUE(f.ui.shown.empty());
 }
 
@@ -115,14 +115,14 @@ TEST(OpenCommand, SetsTheControlsForEachMode) {
   EditorFixture f;
   f.ui.choices = {project.script, bitmap, std::nullopt};
   EXPECT_EQ(OpenCommand(f.editor), OpenOutcome::ScriptOpened);
-  EXPECT_TRUE(f.editor.m_window.scanEnabled);
-  EXPECT_FALSE(f.editor.m_window.sizeFieldsEnabled);
-  EXPECT_EQ(f.editor.m_window.rxText, "0");
+  EXPECT_TRUE(f.editor.Window().scanEnabled);
+  EXPECT_FALSE(f.editor.Window().sizeFieldsEnabled);
+  EXPECT_EQ(f.editor.Window().rxText, "0");
   EXPECT_EQ(OpenCommand(f.editor), OpenOutcome::BitmapOpened);
-  EXPECT_FALSE(f.editor.m_window.scanEnabled);
-  EXPECT_TRUE(f.editor.m_window.sizeFieldsEnabled);
+  EXPECT_FALSE(f.editor.Window().scanEnabled);
+  EXPECT_TRUE(f.editor.Window().sizeFieldsEnabled);
   EXPECT_EQ(OpenCommand(f.editor), OpenOutcome::Cancelled);
-  EXPECT_FALSE(f.editor.m_window.scanEnabled);
+  EXPECT_FALSE(f.editor.Window().scanEnabled);
 }
 
 // Opening a script after a bitmap, whichever way, is script mode again: Scan on, Merge IDs working.
@@ -136,7 +136,7 @@ TEST(OpenDocument, AScriptAfterABitmapReturnsToScriptMode) {
     SCOPED_TRACE(fromRecentList);
     EditorFixture f;
     f.data.Write("afxres.h", "");
-    f.editor.m_recentFiles.Add(project.script);
+    f.editor.RecentFiles().Add(project.script);
     f.ui.choices = {bitmap, project.script};
     ASSERT_EQ(OpenCommand(f.editor), OpenOutcome::BitmapOpened);  // New Toolbar then cancelled
     if (fromRecentList) {
@@ -144,9 +144,9 @@ TEST(OpenDocument, AScriptAfterABitmapReturnsToScriptMode) {
     } else {
       ASSERT_EQ(OpenCommand(f.editor), OpenOutcome::ScriptOpened);
     }
-    EXPECT_EQ(f.editor.m_openMode, 0);
-    EXPECT_TRUE(f.editor.m_window.scanEnabled);
-    EXPECT_FALSE(f.editor.m_window.sizeFieldsEnabled);
+    EXPECT_EQ(f.editor.Mode(), OpenMode::Script);
+    EXPECT_TRUE(f.editor.Window().scanEnabled);
+    EXPECT_FALSE(f.editor.Window().sizeFieldsEnabled);
     EXPECT_TRUE(MergeIds(f.editor));
   }
 }

@@ -28,12 +28,12 @@ TEST(Startup, FirstStartCreatesTheFoldersAndAsksForTheOptions) {
   FreshStart f;
   EXPECT_TRUE(InitialiseFromSettings(f.editor));
   EXPECT_TRUE(IsExistingFolder(f.home.File("share/morvane")));
-  EXPECT_EQ(f.editor.m_tempFolder, FolderPath(f.home.File("share/morvane/temp")));
-  EXPECT_EQ(f.editor.m_libraryFolder, FolderPath(f.home.File("share/morvane/imgLib")));
-  EXPECT_TRUE(IsExistingFolder(f.editor.m_tempFolder));
-  EXPECT_TRUE(IsExistingFolder(f.editor.m_libraryFolder));
-  EXPECT_EQ(f.editor.m_replaceOriginal, 1);
-  EXPECT_EQ(f.editor.m_autoResize, 0);
+  EXPECT_EQ(f.editor.Paths().tempFolder, FolderPath(f.home.File("share/morvane/temp")));
+  EXPECT_EQ(f.editor.Library().folder, FolderPath(f.home.File("share/morvane/imgLib")));
+  EXPECT_TRUE(IsExistingFolder(f.editor.Paths().tempFolder));
+  EXPECT_TRUE(IsExistingFolder(f.editor.Library().folder));
+  EXPECT_TRUE(f.editor.Options().replaceOriginal);
+  EXPECT_FALSE(f.editor.Options().autoResize);
   EXPECT_EQ(f.ui.shown,
             (std::vector<ScriptedUi::Shown>{{MessageKind::Information, kFirstRunMessage}}));
 }
@@ -46,10 +46,10 @@ TEST(Startup, ConfirmedSettingsAreTakenAsStoredWithASeparatorAdded) {
   f.store.WriteInt(settings::kConfig, settings::kReplaceOriginal, 0);
   f.store.WriteInt(settings::kConfig, settings::kVersion, 1500);
   EXPECT_FALSE(InitialiseFromSettings(f.editor));
-  EXPECT_EQ(f.editor.m_tempFolder, temp.Folder());
+  EXPECT_EQ(f.editor.Paths().tempFolder, temp.Folder());
   EXPECT_EQ(f.store.GetString(settings::kConfig, settings::kTempFolder, ""), temp.Path().string());
-  EXPECT_EQ(f.editor.m_autoResize, 1);
-  EXPECT_EQ(f.editor.m_replaceOriginal, 0);
+  EXPECT_TRUE(f.editor.Options().autoResize);
+  EXPECT_FALSE(f.editor.Options().replaceOriginal);
   EXPECT_TRUE(f.ui.shown.empty());
 }
 
@@ -79,9 +79,9 @@ TEST(Options, ApplyWritesTheSettingsTheEditorAndTheIdFileList) {
   EXPECT_EQ(f.store.GetString(settings::kConfig, settings::kLibraryFolder, ""), "/work/lib/");
   EXPECT_EQ(f.store.GetInt(settings::kConfig, settings::kRecentListSize, 0), 7);
   EXPECT_EQ(f.store.GetInt(settings::kConfig, settings::kVersion, 0), 1500);
-  EXPECT_EQ(f.editor.m_tempFolder, "/work/tmp" + sep);
-  EXPECT_EQ(f.editor.m_autoResize, 1);
-  EXPECT_EQ(f.editor.m_replaceOriginal, 0);
+  EXPECT_EQ(f.editor.Paths().tempFolder, "/work/tmp" + sep);
+  EXPECT_TRUE(f.editor.Options().autoResize);
+  EXPECT_FALSE(f.editor.Options().replaceOriginal);
   EXPECT_EQ(ReadBytes(IdFileListPath(f.data.Folder())), "  /x/a.h\r\n/x/a.h\r\n");
 
   const OptionsValues again = LoadOptions(f.editor);

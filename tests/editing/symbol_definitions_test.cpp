@@ -35,7 +35,7 @@ const Lines kHeader{"#define IDR_MAINFRAME                   128",
 
 ButtonEntry NewButton(const std::string& command) {
   ButtonEntry entry = ButtonEntry::Button(command);
-  entry.IsNew = 1;
+  entry.IsNew = true;
   return entry;
 }
 
@@ -56,7 +56,7 @@ struct SymbolWriting : testing::Test {
 
   void SetUp() override {
     f.data.Write("afxres.h", "#define ID_FILE_NEW 0xE100\r\n");
-    f.editor.m_symbolFilePath = project.Write("resource.h", EncodeText(kHeader, {}));
+    f.editor.Paths().symbolFilePath = project.Write("resource.h", EncodeText(kHeader, {}));
   }
   Lines Written() const {
     TextFormat format;
@@ -116,9 +116,9 @@ TEST(DefineSymbols, WritesTheCountersBackInTheFormTheyHad) {
 }
 
 TEST_F(SymbolWriting, GivesNewButtonsTheNextCommandValues) {
-  f.editor.m_buttons = {NewButton("ID_TOOL_A"), ButtonEntry::Separator(),
-                        ButtonEntry::Button("ID_OLD"), NewButton("ID_TOOL_B")};
-  ASSERT_TRUE(WriteIdsToResource(f.editor, f.editor.m_symbolFilePath));
+  test::SetEntries(f.editor, {NewButton("ID_TOOL_A"), ButtonEntry::Separator(),
+                              ButtonEntry::Button("ID_OLD"), NewButton("ID_TOOL_B")});
+  ASSERT_TRUE(WriteIdsToResource(f.editor, f.editor.Paths().symbolFilePath));
   Lines expected = kHeader;
   expected.insert(expected.begin() + 2,
                   {"#define ID_TOOL_A        32771", "#define ID_TOOL_B        32772"});
@@ -131,12 +131,13 @@ TEST_F(SymbolWriting, GivesNewButtonsTheNextCommandValues) {
 TEST_F(SymbolWriting, DefinesOnlySymbolsNobodyDefinesYet) {
   f.data.Write("idfiles.txt", "  " + project.Write("extra.h", "#define ID_EXTRA 5\r\n") + "\t\r\n" +
                                   f.data.File("afxres.h") + "\r\n");
-  f.editor.m_isNewToolbar = 1;
-  f.editor.m_bitmapId = "IDR_TOOLS";
-  f.editor.m_buttons = {NewButton("ID_TOOL_PEN"), NewButton("ID_EXTRA"), NewButton("ID_FILE_NEW"),
-                        NewButton("ID_TWICE"),    NewButton("ID_TWICE"), NewButton("40001"),
-                        NewButton("IDR_TOOLS"),   NewButton("")};
-  ASSERT_TRUE(WriteIdsToResource(f.editor, f.editor.m_symbolFilePath));
+  test::SetToolbar(f.editor, 16, 15,
+                   {NewButton("ID_TOOL_PEN"), NewButton("ID_EXTRA"), NewButton("ID_FILE_NEW"),
+                    NewButton("ID_TWICE"), NewButton("ID_TWICE"), NewButton("40001"),
+                    NewButton("IDR_TOOLS"), NewButton("")},
+                   "", "IDR_TOOLS");
+  f.editor.Document().MarkNew();
+  ASSERT_TRUE(WriteIdsToResource(f.editor, f.editor.Paths().symbolFilePath));
   const Lines written = Written();
   EXPECT_EQ(Lines(written.begin() + 2, written.begin() + 5),
             (Lines{"#define IDR_TOOLS        129", "#define ID_TWICE        32771", ""}));
@@ -145,9 +146,9 @@ TEST_F(SymbolWriting, DefinesOnlySymbolsNobodyDefinesYet) {
 }
 
 TEST_F(SymbolWriting, WithoutNewSymbolsTheHeaderStaysAsItWas) {
-  f.editor.m_buttons = {ButtonEntry::Button("ID_NEVER_DEFINED"), NewButton("ID_TOOL_PEN")};
+  test::SetEntries(f.editor, {ButtonEntry::Button("ID_NEVER_DEFINED"), NewButton("ID_TOOL_PEN")});
   for (int run = 1; run <= 2; ++run) {
-    ASSERT_TRUE(WriteIdsToResource(f.editor, f.editor.m_symbolFilePath));
+    ASSERT_TRUE(WriteIdsToResource(f.editor, f.editor.Paths().symbolFilePath));
     project.Write("resource.h", ReadBytes(f.WorkFile("resource.h")));
   }
   EXPECT_EQ(ReadBytes(f.WorkFile("resource.h")), EncodeText(kHeader, {}))
@@ -158,8 +159,8 @@ TEST_F(SymbolWriting, AHeaderWithoutMarkerGetsItsDefinitionsAtTheEnd) {
   const Lines header{"#define IDR_MAINFRAME 128", "#define _APS_NEXT_RESOURCE_VALUE 129",
                      "#define _APS_NEXT_COMMAND_VALUE 32771"};
   project.Write("resource.h", EncodeText(header, {}));
-  f.editor.m_buttons = {NewButton("ID_TOOL_A")};
-  ASSERT_TRUE(WriteIdsToResource(f.editor, f.editor.m_symbolFilePath));
+  test::SetEntries(f.editor, {NewButton("ID_TOOL_A")});
+  ASSERT_TRUE(WriteIdsToResource(f.editor, f.editor.Paths().symbolFilePath));
   EXPECT_EQ(Written(),
             (Lines{"#define IDR_MAINFRAME 128", "#define _APS_NEXT_RESOURCE_VALUE 129",
                    "#define _APS_NEXT_COMMAND_VALUE 32772", "", "#define ID_TOOL_A        32771"}));
@@ -169,8 +170,8 @@ TEST_F(SymbolWriting, NextValuesAboveTheMarkerNeverRepeatAGivenValue) {
   const Lines header{"#define _APS_NEXT_RESOURCE_VALUE 129",
                      "#define _APS_NEXT_COMMAND_VALUE 32771", "", kNextValuesMarker};
   project.Write("resource.h", EncodeText(header, {}));
-  f.editor.m_buttons = {NewButton("ID_TOOL_A")};
-  ASSERT_TRUE(WriteIdsToResource(f.editor, f.editor.m_symbolFilePath));
+  test::SetEntries(f.editor, {NewButton("ID_TOOL_A")});
+  ASSERT_TRUE(WriteIdsToResource(f.editor, f.editor.Paths().symbolFilePath));
   EXPECT_EQ(Written(),
             (Lines{"#define _APS_NEXT_RESOURCE_VALUE 129", "#define _APS_NEXT_COMMAND_VALUE 32772",
                    "#define ID_TOOL_A        32771", "", kNextValuesMarker}));
@@ -179,7 +180,7 @@ TEST_F(SymbolWriting, NextValuesAboveTheMarkerNeverRepeatAGivenValue) {
 TEST_F(SymbolWriting, KeepsTheHeadersEncodingAndLineEnds) {
   const TextFormat utf16{TextEncoding::Utf16LeBom, LineEnd::Lf, true};
   project.Write("resource.h", EncodeText(kHeader, utf16));
-  ASSERT_TRUE(WriteIdsToResource(f.editor, f.editor.m_symbolFilePath));
+  ASSERT_TRUE(WriteIdsToResource(f.editor, f.editor.Paths().symbolFilePath));
   TextFormat written;
   DecodeText(ReadBytes(f.WorkFile("resource.h")), written);
   EXPECT_EQ(written.encoding, utf16.encoding);
@@ -217,10 +218,10 @@ TEST_F(SymbolWriting, ChangeOnlyTheirLinesAndKeepEveryOtherByte) {
        utf16("\r\n// Next default values for new objects\r\n"), utf16(counters),
        utf16("// end\r\n") + "\x41", utf16("#define ID_TOOL_A        32771\r\n"), utf16(advanced)},
   };
-  f.editor.m_buttons = {NewButton("ID_TOOL_A")};
+  test::SetEntries(f.editor, {NewButton("ID_TOOL_A")});
   for (const Case& c : cases) {
     project.Write("resource.h", c.before + c.middle + c.counters + c.after);
-    ASSERT_TRUE(WriteIdsToResource(f.editor, f.editor.m_symbolFilePath)) << c.what;
+    ASSERT_TRUE(WriteIdsToResource(f.editor, f.editor.Paths().symbolFilePath)) << c.what;
     EXPECT_EQ(ReadBytes(f.WorkFile("resource.h")),
               c.before + c.defined + c.middle + c.newCounters + c.after)
         << c.what;
@@ -237,7 +238,7 @@ TEST_F(SymbolWriting, AMissingNextValueLineIsMalformed) {
     project.Write("resource.h", EncodeText(header, {}));
     diagnostics.logged.clear();
     f.ui.shown.clear();
-    EXPECT_FALSE(WriteIdsToResource(f.editor, f.editor.m_symbolFilePath));
+    EXPECT_FALSE(WriteIdsToResource(f.editor, f.editor.Paths().symbolFilePath));
     EXPECT_EQ(diagnostics.logged, (std::vector<std::pair<std::string, int>>{{malformed, 3}}));
     EXPECT_EQ(f.ui.shown, (std::vector<ScriptedUi::Shown>{{MessageKind::Error, malformed}}));
   }
@@ -245,13 +246,13 @@ TEST_F(SymbolWriting, AMissingNextValueLineIsMalformed) {
 
 TEST_F(SymbolWriting, AnUnopenableHeaderOrOutputIsShownAndLogged) {
   EXPECT_FALSE(WriteIdsToResource(f.editor, project.File("other.h")));
-  f.editor.m_tempFolder = project.File("no-folder") + "/";
-  EXPECT_FALSE(WriteIdsToResource(f.editor, f.editor.m_symbolFilePath));
+  f.editor.Paths().tempFolder = project.File("no-folder") + "/";
+  EXPECT_FALSE(WriteIdsToResource(f.editor, f.editor.Paths().symbolFilePath));
   ASSERT_EQ(diagnostics.logged.size(), 2u);
   EXPECT_EQ(diagnostics.logged[0], std::pair("Can't open " + project.File("other.h"), 3));
   // The work folder it could not make, in the temp folder that is not there.
   const auto& [output, level] = diagnostics.logged[1];
-  EXPECT_EQ(output.rfind("Can't open " + f.editor.m_tempFolder, 0), 0u) << output;
+  EXPECT_EQ(output.rfind("Can't open " + f.editor.Paths().tempFolder, 0), 0u) << output;
   EXPECT_TRUE(output.ends_with(PathSeparator() + std::string("resource.h"))) << output;
   EXPECT_EQ(level, 3);
   ASSERT_EQ(f.ui.shown.size(), 2u);
@@ -262,20 +263,20 @@ TEST_F(SymbolWriting, AnUnopenableHeaderOrOutputIsShownAndLogged) {
 TEST_F(SymbolWriting, AnUnreadableSymbolFileAsksWhetherToAbort) {
   const std::string missing = project.File("missing.h");
   f.data.Write("idfiles.txt", missing + "\r\n");
-  f.editor.m_buttons = {NewButton("ID_FILE_NEW")};
+  test::SetEntries(f.editor, {NewButton("ID_FILE_NEW")});
   const std::vector<ScriptedUi::Shown> asked{
       {MessageKind::Error, "Can't find " + missing + ".\nMorvane needs this file to parse IDs."},
       {MessageKind::Question,
        "Can't open " + missing + " file for IDs parsing.\nDo you want to abort?"}};
 
   f.ui.answers = {true};
-  EXPECT_FALSE(WriteIdsToResource(f.editor, f.editor.m_symbolFilePath));
+  EXPECT_FALSE(WriteIdsToResource(f.editor, f.editor.Paths().symbolFilePath));
   EXPECT_EQ(f.ui.shown, asked);
 
   f.ui.shown.clear();
   f.ui.answers = {false};
-  f.editor.m_buttons = {NewButton("ID_EXTRA")};
-  ASSERT_TRUE(WriteIdsToResource(f.editor, f.editor.m_symbolFilePath));
+  test::SetEntries(f.editor, {NewButton("ID_EXTRA")});
+  ASSERT_TRUE(WriteIdsToResource(f.editor, f.editor.Paths().symbolFilePath));
   EXPECT_EQ(f.ui.shown, asked);
   EXPECT_EQ(Written()[2], "#define ID_EXTRA        32771") << "what the file defines is not known";
   EXPECT_EQ(f.ui.questionDefaults, (std::vector<bool>{false, false}))
@@ -283,12 +284,12 @@ TEST_F(SymbolWriting, AnUnreadableSymbolFileAsksWhetherToAbort) {
 }
 
 TEST_F(SymbolWriting, NothingIsWrittenInImageListModeOrWithoutTheHeader) {
-  f.editor.m_openMode = 1;
-  EXPECT_FALSE(WriteIdsToResource(f.editor, f.editor.m_symbolFilePath));
+  f.editor.SetMode(OpenMode::ImageList);
+  EXPECT_FALSE(WriteIdsToResource(f.editor, f.editor.Paths().symbolFilePath));
   EXPECT_TRUE(f.ui.shown.empty());
-  f.editor.m_openMode = 0;
-  f.editor.m_symbolFilePath = project.File("gone.h");
-  EXPECT_FALSE(WriteIdsToResource(f.editor, f.editor.m_symbolFilePath));
+  f.editor.SetMode(OpenMode::Script);
+  f.editor.Paths().symbolFilePath = project.File("gone.h");
+  EXPECT_FALSE(WriteIdsToResource(f.editor, f.editor.Paths().symbolFilePath));
   EXPECT_EQ(f.ui.shown.size(), 1u);
   EXPECT_FALSE(std::filesystem::exists(f.WorkFile("resource.h")));
 }
@@ -303,10 +304,10 @@ TEST_F(SymbolWriting, NewValuesSkipEveryValueADefinitionUses) {
                      "#define _APS_NEXT_COMMAND_VALUE 32774"};
   project.Write("resource.h", EncodeText(header, {}));
   f.data.Write("idfiles.txt", project.Write("extra.h", "#define ID_EXTRA 0x8008\r\n") + "\r\n");
-  f.editor.m_isNewToolbar = 1;
-  f.editor.m_bitmapId = "IDR_TOOLS";
-  f.editor.m_buttons = {NewButton("ID_TOOL_A"), NewButton("ID_TOOL_B")};
-  ASSERT_TRUE(WriteIdsToResource(f.editor, f.editor.m_symbolFilePath));
+  test::SetToolbar(f.editor, 16, 15, {NewButton("ID_TOOL_A"), NewButton("ID_TOOL_B")}, "",
+                   "IDR_TOOLS");
+  f.editor.Document().MarkNew();
+  ASSERT_TRUE(WriteIdsToResource(f.editor, f.editor.Paths().symbolFilePath));
   const Lines written = Written();
   EXPECT_EQ(Lines(written.begin() + 3, written.begin() + 6),
             (Lines{"#define IDR_TOOLS        131", "#define ID_TOOL_A        32777",
@@ -325,13 +326,13 @@ TEST_F(SymbolWriting, ACounterThatIsNoNumberStopsWithTheHeadersRealName) {
        {Case{"-1", "129", "The next command value in Resource.h is not a number: -1"},
         Case{"32771", "12x", "The next resource value in Resource.h is not a number: 12x"}}) {
     fs::remove(project.File("resource.h"));
-    f.editor.m_symbolFilePath = project.Write(
+    f.editor.Paths().symbolFilePath = project.Write(
         "Resource.h", EncodeText({std::string("#define _APS_NEXT_COMMAND_VALUE ") + c.command,
                                   std::string("#define _APS_NEXT_RESOURCE_VALUE ") + c.resource},
                                  {}));
     f.ui.shown.clear();
-    f.editor.m_buttons = {NewButton("ID_TOOL_A")};
-    EXPECT_FALSE(WriteIdsToResource(f.editor, f.editor.m_symbolFilePath)) << c.message;
+    test::SetEntries(f.editor, {NewButton("ID_TOOL_A")});
+    EXPECT_FALSE(WriteIdsToResource(f.editor, f.editor.Paths().symbolFilePath)) << c.message;
     EXPECT_EQ(f.ui.shown, (std::vector<ScriptedUi::Shown>{{MessageKind::Error, c.message}}));
     EXPECT_FALSE(fs::exists(f.WorkFile("Resource.h")));
   }
@@ -339,11 +340,11 @@ TEST_F(SymbolWriting, ACounterThatIsNoNumberStopsWithTheHeadersRealName) {
 
 TEST_F(SymbolWriting, TheFrameworksCommandsAreKnownWithoutItsHeader) {
   fs::remove(f.data.File("afxres.h"));
-  f.editor.m_buttons = {NewButton("ID_FILE_SAVE"),       NewButton("ID_EDIT_PASTE"),
-                        NewButton("ID_VIEW_TOOLBAR"),    NewButton("ID_WINDOW_NEW"),
-                        NewButton("ID_HELP_INDEX"),      NewButton("ID_APP_ABOUT"),
-                        NewButton("ID_FILE_MRU_FILE16"), NewButton("ID_TOOL_A")};
-  ASSERT_TRUE(WriteIdsToResource(f.editor, f.editor.m_symbolFilePath));
+  test::SetEntries(f.editor, {NewButton("ID_FILE_SAVE"), NewButton("ID_EDIT_PASTE"),
+                              NewButton("ID_VIEW_TOOLBAR"), NewButton("ID_WINDOW_NEW"),
+                              NewButton("ID_HELP_INDEX"), NewButton("ID_APP_ABOUT"),
+                              NewButton("ID_FILE_MRU_FILE16"), NewButton("ID_TOOL_A")});
+  ASSERT_TRUE(WriteIdsToResource(f.editor, f.editor.Paths().symbolFilePath));
   EXPECT_TRUE(f.ui.shown.empty()) << "the default entry, missing, is skipped silently";
   const Lines written = Written();
   EXPECT_EQ(Lines(written.begin() + 2, written.begin() + 4),
@@ -353,8 +354,8 @@ TEST_F(SymbolWriting, TheFrameworksCommandsAreKnownWithoutItsHeader) {
 TEST_F(SymbolWriting, AListedAfxresWinsOverTheBuiltInCommands) {
   const std::string afxres = project.Write("AFXRES.H", "#define ID_FILE_NEW 0xE100\r\n");
   f.data.Write("idfiles.txt", afxres + "\r\n");
-  f.editor.m_buttons = {NewButton("ID_FILE_NEW"), NewButton("ID_EDIT_COPY")};
-  ASSERT_TRUE(WriteIdsToResource(f.editor, f.editor.m_symbolFilePath));
+  test::SetEntries(f.editor, {NewButton("ID_FILE_NEW"), NewButton("ID_EDIT_COPY")});
+  ASSERT_TRUE(WriteIdsToResource(f.editor, f.editor.Paths().symbolFilePath));
   EXPECT_EQ(Written()[2], "#define ID_EDIT_COPY        32771");
   EXPECT_EQ(Written()[3], "");
 }
@@ -363,7 +364,7 @@ TEST_F(SymbolWriting, AListedFileThatIsMissingStillAsks) {
   const std::string listed = f.data.File("afxres.h");
   f.data.Write("idfiles.txt", listed + "\r\n");
   fs::remove(listed);
-  ASSERT_TRUE(WriteIdsToResource(f.editor, f.editor.m_symbolFilePath));
+  ASSERT_TRUE(WriteIdsToResource(f.editor, f.editor.Paths().symbolFilePath));
   ASSERT_EQ(f.ui.shown.size(), 2u);
   EXPECT_EQ(f.ui.shown[1].text,
             "Can't open " + listed + " file for IDs parsing.\nDo you want to abort?");

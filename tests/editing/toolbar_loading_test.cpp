@@ -69,24 +69,24 @@ TEST(LoadToolbarBitmap, CutsTheStripIntoOneFilePerButton) {
   EditorFixture f;
   ASSERT_TRUE(LoadScript(f.editor, project.script, "IDR_TOOLS"));
   const std::string strip = project.dir.File("res/tools.bmp");
-  EXPECT_EQ(f.editor.m_bitmapPath, strip);
-  EXPECT_EQ(f.editor.m_window.bitmapFileText, strip);
-  EXPECT_EQ(f.editor.m_trueColorBitmapPath, project.dir.File("res/tools_TC.bmp"));
-  EXPECT_EQ(f.editor.m_grayedBitmapPath, project.dir.File("res/tools_GR.bmp"));
-  EXPECT_EQ(f.editor.m_hotBitmapPath, project.dir.File("res/tools_HT.bmp"));
-  ASSERT_EQ(f.editor.m_buttons.size(), 3u);
-  EXPECT_EQ(f.editor.m_buttons[0].ImageIndex, 0);
-  EXPECT_EQ(f.editor.m_buttons[1].ImageIndex, -1);
-  EXPECT_EQ(f.editor.m_buttons[1].ImageFile, "");
-  EXPECT_EQ(f.editor.m_buttons[2].ImageIndex, 1);
-  EXPECT_EQ(f.editor.m_buttons[2].ImageFile, f.WorkFile("ID_B.bmp"));
+  EXPECT_EQ(f.editor.Paths().bitmapPath, strip);
+  EXPECT_EQ(f.editor.Window().bitmapFileText, strip);
+  EXPECT_EQ(f.editor.Paths().trueColorBitmapPath, project.dir.File("res/tools_TC.bmp"));
+  EXPECT_EQ(f.editor.Paths().grayedBitmapPath, project.dir.File("res/tools_GR.bmp"));
+  EXPECT_EQ(f.editor.Paths().hotBitmapPath, project.dir.File("res/tools_HT.bmp"));
+  ASSERT_EQ(f.editor.Document().Entries().size(), 3u);
+  EXPECT_EQ(f.editor.Document().Entries()[0].ImageIndex, 0);
+  EXPECT_EQ(f.editor.Document().Entries()[1].ImageIndex, -1);
+  EXPECT_EQ(f.editor.Document().Entries()[1].ImageFile, "");
+  EXPECT_EQ(f.editor.Document().Entries()[2].ImageIndex, 1);
+  EXPECT_EQ(f.editor.Document().Entries()[2].ImageFile, f.WorkFile("ID_B.bmp"));
   EXPECT_EQ(FileColour(f.WorkFile("ID_A.bmp"), 1, 1), kRed);
   EXPECT_EQ(FileColour(f.WorkFile("ID_A.bmp"), 0, 0), kCorner)
       << "transparent pixels keep the mask colour";
   EXPECT_EQ(FileColour(f.WorkFile("ID_B.bmp"), 1, 1), kGreen);
-  ASSERT_EQ(f.editor.m_rows.Count(), 3);
-  EXPECT_EQ(f.editor.m_rows.At(1), (ButtonRow{kSeparatorKind, "", "", -1}));
-  EXPECT_EQ(f.editor.m_rows.At(2), (ButtonRow{kButtonKind, "ID_B", f.WorkFile("ID_B.bmp"), 1}));
+  ASSERT_EQ(f.editor.Rows().Count(), 3);
+  EXPECT_EQ(f.editor.Rows().At(1), (ButtonRow{kSeparatorKind, "", "", -1}));
+  EXPECT_EQ(f.editor.Rows().At(2), (ButtonRow{kButtonKind, "ID_B", f.WorkFile("ID_B.bmp"), 1}));
 }
 
 // A script named without a folder is in the current one, and so is the strip it names.
@@ -118,7 +118,7 @@ TEST(LoadToolbarBitmap, PrefersTheTrueColourVariantAndFallsBackWhenItIsUnreadabl
   EditorFixture f;
   ASSERT_TRUE(LoadScript(f.editor, project.script, "IDR_TOOLS"));
   EXPECT_EQ(FileColour(f.WorkFile("ID_B.bmp"), 1, 1), trueColours.PixelColour(5, 1));
-  EXPECT_EQ(f.editor.m_stripFormat, (StripFormat{4, false})) << "the strip's own";
+  EXPECT_EQ(f.editor.Document().Strip().format, (StripFormat{4, false})) << "the strip's own";
   EXPECT_TRUE(f.ui.shown.empty());
 
   project.dir.Write("res/tools_TC.bmp", "not a picture");
@@ -133,7 +133,7 @@ TEST(LoadToolbarBitmap, SurplusButtonsGetTheFirstCellAndSharedCommandsKeepTheirO
   project.Strip("tools.bmp", {kRed, kGreen});
   EditorFixture f;
   ASSERT_TRUE(LoadScript(f.editor, project.script, "IDR_TOOLS"));
-  const auto& buttons = f.editor.m_buttons;
+  const auto& buttons = f.editor.Document().Entries();
   ASSERT_EQ(buttons.size(), 3u);
   EXPECT_NE(buttons[0].ImageFile, buttons[1].ImageFile);
   EXPECT_EQ(FileColour(buttons[0].ImageFile, 1, 1), kRed);
@@ -154,7 +154,7 @@ TEST(LoadToolbarBitmap, ACommandLikeADuplicatesFileNameGetsAFileOfItsOwn) {
   project.Strip("tools.bmp", {kRed, kGreen, kBlue});
   EditorFixture f;
   ASSERT_TRUE(LoadScript(f.editor, project.script, "IDR_TOOLS"));
-  const auto& buttons = f.editor.m_buttons;
+  const auto& buttons = f.editor.Document().Entries();
   ASSERT_EQ(buttons.size(), 3u);
   EXPECT_NE(buttons[1].ImageFile, buttons[2].ImageFile);
   EXPECT_EQ(FileColour(buttons[1].ImageFile, 1, 1), kGreen);
@@ -183,7 +183,7 @@ TEST(LoadToolbarBitmap, AButtonSizeNoToolbarCanHaveIsRefusedBeforeAnythingIsMade
                                    " pixels are not possible: a button is 1 to 256 pixels wide and "
                                    "high.\nAborting."}}))
         << c.size;
-    EXPECT_FALSE(f.editor.m_images) << c.size;
+    EXPECT_FALSE(f.editor.Images()) << c.size;
     EXPECT_TRUE(std::filesystem::is_empty(f.temp.Path())) << c.size;
   }
 }
@@ -193,10 +193,10 @@ TEST(LoadToolbarBitmap, TheMaskColourFollowsTheCheckBoxes) {
   project.Strip("tools.bmp", {kRed});
   for (bool useCorner : {true, false}) {
     EditorFixture f;
-    f.editor.m_window.useCorner = useCorner;
-    f.editor.m_window.importBackground = kRed;
+    f.editor.Window().useCorner = useCorner;
+    f.editor.Window().importBackground = kRed;
     ASSERT_TRUE(LoadScript(f.editor, project.script, "IDR_TOOLS"));
-    const auto& images = *f.editor.m_images;
+    const auto& images = *f.editor.Images();
     EXPECT_EQ(images.IsTransparent(0, 0, 0), useCorner);
     EXPECT_EQ(images.IsTransparent(0, 1, 1), !useCorner);
   }
@@ -229,22 +229,22 @@ TEST(ScanToolbar, AStripWithAlphaKeepsItsTransparencyThroughTheButtonFiles) {
   Project project;
   imagekit::SaveBmp32(AlphaStrip(), project.dir.File("res/tools.bmp"));
   EditorFixture f;
-  f.editor.m_scriptPath = project.script;
-  f.editor.m_window.toolbarIdText = "IDR_TOOLS";
-  f.editor.m_window.outputBackground = Rgb{255, 255, 255};
+  f.editor.Paths().scriptPath = project.script;
+  f.editor.Window().toolbarIdText = "IDR_TOOLS";
+  f.editor.Window().outputBackground = Rgb{255, 255, 255};
   ASSERT_TRUE(ScanToolbar(f.editor));
-  EXPECT_EQ(f.editor.m_stripFormat, (StripFormat{32, true}));
-  const imagekit::ImageList& images = *f.editor.m_images;
+  EXPECT_EQ(f.editor.Document().Strip().format, (StripFormat{32, true}));
+  const imagekit::ImageList& images = *f.editor.Images();
   EXPECT_TRUE(images.IsTransparent(0, 0, 0));
   EXPECT_FALSE(images.IsTransparent(0, 2, 1)) << "an opaque pixel of the import background stays";
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 4; ++x) EXPECT_TRUE(images.IsTransparent(1, x, y)) << x << "," << y;
   }
-  const auto file = imagekit::LoadPicture(f.editor.m_buttons[0].ImageFile);
+  const auto file = imagekit::LoadPicture(f.editor.Document().Entries()[0].ImageFile);
   ASSERT_TRUE(file);
   EXPECT_EQ(file->PixelAlpha(3, 2), 128) << "the button's file keeps the alpha";
 
-  const imagekit::Picture& shown = f.editor.m_preview.strip;
+  const imagekit::Picture& shown = f.editor.Preview().strip;
   ASSERT_EQ(shown.Width(), 12) << "two buttons and the cell beyond them";
   EXPECT_EQ(shown.PixelColour(0, 0), (Rgb{255, 255, 255})) << "transparent is the background";
   EXPECT_EQ(shown.PixelColour(2, 1), kDefaultBackground);
@@ -263,11 +263,11 @@ TEST(LoadToolbarBitmap, CutsATallerStripToItsTopRowsAndKeepsTheCellsBeyondTheBut
   SavePicture(strip, project.dir.File("res/tools.bmp"));
   EditorFixture f;
   ASSERT_TRUE(LoadScript(f.editor, project.script, "IDR_TOOLS"));
-  EXPECT_EQ(f.editor.m_stripFormat, (StripFormat{24, false}));
-  ASSERT_EQ(f.editor.m_images->Count(), 3);
-  EXPECT_EQ(f.editor.m_images->Draw(0, kCorner).PixelColour(0, 0), kRed);
+  EXPECT_EQ(f.editor.Document().Strip().format, (StripFormat{24, false}));
+  ASSERT_EQ(f.editor.Images()->Count(), 3);
+  EXPECT_EQ(f.editor.Images()->Draw(0, kCorner).PixelColour(0, 0), kRed);
   EXPECT_EQ(FileColour(f.WorkFile("ID_A.bmp"), 0, 0), kRed);
-  const imagekit::Picture& extra = f.editor.m_extraCells;
+  const imagekit::Picture& extra = f.editor.Document().Strip().extraCells;
   ASSERT_EQ(extra.Width(), 4);
   ASSERT_EQ(extra.Height(), 3);
   EXPECT_EQ(extra.PixelColour(1, 0), kBlue);
@@ -283,7 +283,7 @@ TEST(LoadToolbarBitmap, AStripNarrowerThanOneButtonIsReported) {
   EXPECT_EQ(
       f.ui.shown,
       (std::vector<ScriptedUi::Shown>{{MessageKind::Warning, NarrowStripMessage(path, 3, 4)}}));
-  EXPECT_EQ(f.editor.m_images->Count(), 0);
+  EXPECT_EQ(f.editor.Images()->Count(), 0);
   EXPECT_EQ(NarrowStripMessage(path, 3, 4),
             "The bitmap " + path +
                 " is 3 pixels wide, narrower than one button (4 pixels): no button gets a picture "
@@ -299,8 +299,8 @@ TEST(LoadToolbarBitmap, FailuresAndTheirMessages) {
   EXPECT_EQ(f.ui.shown,
             (std::vector<ScriptedUi::Shown>{
                 {MessageKind::Error, "cannot load default toolbar bitmap.\nAborting."}}));
-  EXPECT_EQ(f.editor.m_buttons.size(), 3u) << "the parsed entries stay";
-  EXPECT_EQ(f.editor.m_rows.Count(), 0);
+  EXPECT_EQ(f.editor.Document().Entries().size(), 3u) << "the parsed entries stay";
+  EXPECT_EQ(f.editor.Rows().Count(), 0);
 }
 
 TEST(ScanToolbar, FillsTheRowsAndThePreview) {
@@ -309,21 +309,22 @@ TEST(ScanToolbar, FillsTheRowsAndThePreview) {
   strip.SetPixelColour(4, 0, kGreen);  // a button that fills its whole cell
   SavePicture(strip, project.dir.File("res/tools.bmp"));
   EditorFixture f;
-  f.editor.m_scriptPath = project.script;
-  f.editor.m_window.toolbarIdText = "IDR_TOOLS";
+  f.editor.Paths().scriptPath = project.script;
+  f.editor.Window().toolbarIdText = "IDR_TOOLS";
   ASSERT_TRUE(ScanToolbar(f.editor));
-  EXPECT_EQ(f.editor.m_currentToolbar, "IDR_TOOLS");
-  EXPECT_EQ(f.editor.m_rows.Count(), 3);
-  EXPECT_EQ(f.editor.m_rows.At(2).id, "ID_B");
-  EXPECT_EQ(f.editor.m_preview.buttons,
+  EXPECT_EQ(f.editor.Document().ToolbarId(), "IDR_TOOLS");
+  EXPECT_FALSE(f.editor.Document().IsNew()) << "Generate replaces its block";
+  EXPECT_EQ(f.editor.Rows().Count(), 3);
+  EXPECT_EQ(f.editor.Rows().At(2).id, "ID_B");
+  EXPECT_EQ(f.editor.Preview().buttons,
             (std::vector<PreviewButton>{{false, 0}, {true, -1}, {false, 1}}));
-  EXPECT_TRUE(f.editor.m_preview.visible);
-  EXPECT_EQ(f.editor.m_preview.strip.Width(), 8);
-  EXPECT_EQ(f.editor.m_preview.strip.PixelColour(5, 1), kGreen);
-  EXPECT_EQ(f.editor.m_preview.strip.PixelColour(4, 0), kGreen)
+  EXPECT_TRUE(f.editor.Preview().visible);
+  EXPECT_EQ(f.editor.Preview().strip.Width(), 8);
+  EXPECT_EQ(f.editor.Preview().strip.PixelColour(5, 1), kGreen);
+  EXPECT_EQ(f.editor.Preview().strip.PixelColour(4, 0), kGreen)
       << "a button's own file keeps the strip's transparent colour, not its corner pixel";
-  EXPECT_EQ(f.editor.m_preview.strip.PixelColour(0, 0), f.editor.m_window.outputBackground);
-  EXPECT_EQ(f.editor.m_window.rxText, "4");
+  EXPECT_EQ(f.editor.Preview().strip.PixelColour(0, 0), f.editor.Window().outputBackground);
+  EXPECT_EQ(f.editor.Window().rxText, "4");
 }
 
 // Save proposes the depth the strip has, so that a plain Save does not make a 24-bit strip 16
@@ -337,19 +338,19 @@ TEST(ScanToolbar, SaveProposesTheStripsOwnDepth) {
     if (bits < 24) strip = ReduceKeepingBackground(strip, bits, kCorner);
     SavePicture(strip, project.dir.File("res/tools.bmp"));
     EditorFixture f;
-    f.editor.m_window.depthSelection = -1;
-    f.editor.m_scriptPath = project.script;
-    f.editor.m_window.toolbarIdText = "IDR_TOOLS";
+    f.editor.Window().depthSelection = -1;
+    f.editor.Paths().scriptPath = project.script;
+    f.editor.Window().toolbarIdText = "IDR_TOOLS";
     ASSERT_TRUE(ScanToolbar(f.editor)) << bits;
-    EXPECT_EQ(f.editor.m_window.depthSelection, static_cast<int>(choice)) << bits;
+    EXPECT_EQ(f.editor.Window().depthSelection, static_cast<int>(choice)) << bits;
   }
 }
 
 // The project's toolbar, with a red and a green button, scanned by the fixture's editor.
 bool ScanRedAndGreen(Project& project, EditorFixture& f) {
   project.Strip("tools.bmp", {kRed, kGreen});
-  f.editor.m_scriptPath = project.script;
-  f.editor.m_window.toolbarIdText = "IDR_TOOLS";
+  f.editor.Paths().scriptPath = project.script;
+  f.editor.Window().toolbarIdText = "IDR_TOOLS";
   return ScanToolbar(f.editor);
 }
 
@@ -357,14 +358,14 @@ TEST(ScanToolbar, AButtonFileChangedAfterTheScanIsReadAgainByTheNextRefresh) {
   Project project;
   EditorFixture f;
   ASSERT_TRUE(ScanRedAndGreen(project, f));
-  const std::string file = f.editor.m_buttons[2].ImageFile;
+  const std::string file = f.editor.Document().Entries()[2].ImageFile;
   const auto written = std::filesystem::last_write_time(file);
   // Same size, so only the time tells the files apart.
   SavePicture(MakeStrip(4, 3, {kBlue}, kCorner), file);
   std::filesystem::last_write_time(file, written + std::chrono::seconds(1));
   ASSERT_TRUE(RefreshViews(f.editor));
-  EXPECT_EQ(f.editor.m_preview.strip.PixelColour(5, 1), kBlue);
-  EXPECT_EQ(f.editor.m_preview.strip.PixelColour(1, 1), kRed) << "the unchanged file";
+  EXPECT_EQ(f.editor.Preview().strip.PixelColour(5, 1), kBlue);
+  EXPECT_EQ(f.editor.Preview().strip.PixelColour(1, 1), kRed) << "the unchanged file";
 }
 
 TEST(ScanToolbar, AFailedScanLeavesNoToolbarAndNoViewOfTheOldOne) {
@@ -373,12 +374,12 @@ TEST(ScanToolbar, AFailedScanLeavesNoToolbarAndNoViewOfTheOldOne) {
   ASSERT_TRUE(ScanRedAndGreen(project, f));
   std::filesystem::remove(project.dir.File("res/tools.bmp"));
   EXPECT_FALSE(ScanToolbar(f.editor));
-  EXPECT_TRUE(f.editor.m_buttons.empty()) << "parsed, but without pictures";
-  EXPECT_EQ(f.editor.m_rows.Count(), 0);
-  EXPECT_EQ(f.editor.m_preview.visible, false);
-  EXPECT_TRUE(f.editor.m_preview.buttons.empty());
-  EXPECT_EQ(f.editor.m_preview.strip.Width(), 0);
-  EXPECT_EQ(f.editor.m_currentToolbar, "") << "Generate has no block to replace";
+  EXPECT_TRUE(f.editor.Document().Entries().empty()) << "parsed, but without pictures";
+  EXPECT_EQ(f.editor.Rows().Count(), 0);
+  EXPECT_EQ(f.editor.Preview().visible, false);
+  EXPECT_TRUE(f.editor.Preview().buttons.empty());
+  EXPECT_EQ(f.editor.Preview().strip.Width(), 0);
+  EXPECT_EQ(f.editor.Document().ToolbarId(), "") << "Generate has no block to replace";
 }
 
 TEST(ResetToolbarState, NewAndOpenClearThePreviewWithTheList) {
@@ -388,32 +389,32 @@ TEST(ResetToolbarState, NewAndOpenClearThePreviewWithTheList) {
   const Action open = [&](Editor& editor) { return OpenDocument(editor, project.script); };
   for (const Action& action : {open, Action(BeginNewToolbar)}) {
     EditorFixture f;
-    f.editor.m_scriptPath = project.script;
-    f.editor.m_window.toolbarIdText = "IDR_TOOLS";
+    f.editor.Paths().scriptPath = project.script;
+    f.editor.Window().toolbarIdText = "IDR_TOOLS";
     ASSERT_TRUE(ScanToolbar(f.editor));
-    ASSERT_TRUE(f.editor.m_preview.visible);
+    ASSERT_TRUE(f.editor.Preview().visible);
     ASSERT_TRUE(action(f.editor));
-    EXPECT_FALSE(f.editor.m_preview.visible);
-    EXPECT_TRUE(f.editor.m_preview.buttons.empty());
-    EXPECT_EQ(f.editor.m_preview.strip.Width(), 0);
-    EXPECT_EQ(f.editor.m_rows.Count(), 0);
-    EXPECT_EQ(f.editor.m_currentToolbar, "");
+    EXPECT_FALSE(f.editor.Preview().visible);
+    EXPECT_TRUE(f.editor.Preview().buttons.empty());
+    EXPECT_EQ(f.editor.Preview().strip.Width(), 0);
+    EXPECT_EQ(f.editor.Rows().Count(), 0);
+    EXPECT_EQ(f.editor.Document().ToolbarId(), "");
     f.ui.shown.clear();
     MoveEntry(f.editor, 0, 2);  // what a drag on the old preview would ask
-    EXPECT_TRUE(f.editor.m_buttons.empty());
+    EXPECT_TRUE(f.editor.Document().Entries().empty());
     EXPECT_TRUE(f.ui.shown.empty()) << "nothing to move, nothing to refresh";
   }
 }
 
 TEST(ScanToolbar, FailsWithAWarningAndAsksFirstForANewToolbar) {
   EditorFixture f;
-  f.editor.m_window.toolbarIdText = " ";
+  f.editor.Window().toolbarIdText = " ";
   EXPECT_FALSE(ScanToolbar(f.editor));
   EXPECT_EQ(f.ui.shown,
             (std::vector<ScriptedUi::Shown>{{MessageKind::Warning, "Cannot scan resource file"}}));
 
   f.ui.shown.clear();
-  f.editor.m_isNewToolbar = 1;
+  f.editor.Document().MarkNew();
   EXPECT_FALSE(ScanToolbar(f.editor));
   EXPECT_EQ(
       f.ui.shown,

@@ -60,7 +60,7 @@ struct ToolbarStrings : test::ProjectFixture, testing::Test {
   }
   void Scan() {
     ASSERT_TRUE(OpenDocument(editor, script));
-    editor.m_window.toolbarIdText = "IDR_MAINFRAME";
+    editor.Window().toolbarIdText = "IDR_MAINFRAME";
     ASSERT_TRUE(ScanToolbar(editor));
   }
   void Set(int row, ButtonColumn column, const std::string& text) {
@@ -87,7 +87,7 @@ TEST_F(ToolbarStrings, EditsTravelWithTheirCommandAndGenerateWritesOnlyWhatChang
   AddNewButton(editor);
   Set(4, ButtonColumn::Id, "ID_FILE_NEW");
   Set(2, ButtonColumn::Id, "ID_FILE_OPEN_RECENT");
-  editor.m_rows.Select(3);
+  editor.Rows().Select(3);
   MoveEntryToTop(editor);
   const ButtonStrings restarted{"Start afresh", "New"};
   const ButtonStrings circle{"Draw a circle", "Circle"};

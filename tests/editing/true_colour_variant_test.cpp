@@ -8,6 +8,7 @@
 #include "editing/project_merge.h"
 #include "imagekit/bmp_writer.h"
 #include "imagekit/picture_loading.h"
+#include "model/toolbar_edits.h"
 #include "project_fixture.h"
 
 namespace morvane {
@@ -46,11 +47,11 @@ struct TrueColourVariant : test::ProjectFixture, testing::Test {
   // Scan as the person presses it, what it said kept.
   void ScanAgain() {
     ui.shown.clear();
-    editor.m_window.toolbarIdText = "IDR_MAINFRAME";
+    editor.Window().toolbarIdText = "IDR_MAINFRAME";
     ASSERT_TRUE(ScanToolbar(editor));
   }
   Rgb ButtonColour(int entry, int x = 1, int y = 1) const {
-    return Load(editor.m_buttons[entry].ImageFile).PixelColour(x, y);
+    return Load(editor.Document().Entries()[entry].ImageFile).PixelColour(x, y);
   }
 };
 
@@ -58,8 +59,8 @@ TEST_F(TrueColourVariant, AnEditGeneratedWithTheVariantOffIsWhatTheNextScanShows
   Scan();
   ASSERT_TRUE(GenerateToolbar(editor));
   ASSERT_TRUE(fs::exists(trueColour));
-  editor.m_buttons[0].ImageFile = NewButton("ID_BLUE", kBlue).ImageFile;
-  editor.m_window.trueColour = false;
+  ToolbarEdits(editor.Document()).SetPicture(0, NewButton("ID_BLUE", kBlue).ImageFile);
+  editor.Window().trueColour = false;
   ui.shown.clear();
   ASSERT_TRUE(GenerateToolbar(editor));
   EXPECT_EQ(ui.shown,
@@ -73,7 +74,7 @@ TEST_F(TrueColourVariant, AnEditGeneratedWithTheVariantOffIsWhatTheNextScanShows
   EXPECT_EQ(ui.shown, std::vector<Shown>{});
   EXPECT_EQ(ButtonColour(0), kBlue);
   EXPECT_EQ(ButtonColour(2), kGreen);
-  editor.m_window.trueColour = true;
+  editor.Window().trueColour = true;
   ASSERT_TRUE(GenerateToolbar(editor));
   EXPECT_EQ(Load(strip).PixelColour(1, 1), kBlue) << "a plain Generate keeps the edit";
 }
@@ -83,8 +84,8 @@ TEST_F(TrueColourVariant, AStripEditedElsewhereKeepsItsEditAndTheOthersTheirTrue
   const Picture many[] = {ManyColours(1), ManyColours(2)};
   for (const char* command : {"ID_MANY_A", "ID_MANY_B"}) {
     ButtonEntry button = NewButton(command, kBlue);
-    test::SavePicture(many[editor.m_buttons.size() - 3], button.ImageFile);
-    editor.m_buttons.push_back(button);
+    test::SavePicture(many[editor.Document().Entries().size() - 3], button.ImageFile);
+    test::AppendEntry(editor, button);
   }
   ASSERT_TRUE(GenerateToolbar(editor));
   // Another program paints the first button in the second one's colour.
@@ -127,8 +128,8 @@ TEST_F(TrueColourVariant, ABitmapOfAnotherResourceIsNeitherReadNorWritten) {
   EXPECT_EQ(ui.shown, std::vector<Shown>{});
   EXPECT_EQ(ButtonColour(0), kRed);
 
-  editor.m_window.trueColour = false;
-  editor.m_buttons.push_back(NewButton("ID_TOOL_PEN", kBlue));
+  editor.Window().trueColour = false;
+  test::AppendEntry(editor, NewButton("ID_TOOL_PEN", kBlue));
   ASSERT_TRUE(GenerateToolbar(editor));
   EXPECT_EQ(ui.shown, (std::vector<Shown>{{MessageKind::Information, kMergedMessage}}));
   EXPECT_EQ(test::ReadBytes(trueColour), other);

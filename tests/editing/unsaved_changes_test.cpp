@@ -32,7 +32,7 @@ TEST(ModifiedMark, FollowsTheEntriesAndOnlyAGenerateThatReplacedTheScriptClearsI
   ProjectFixture f;
   f.Scan();
   EXPECT_EQ(WindowTitle(f.editor), kScannedTitle);
-  f.editor.m_rows.Select(0);
+  f.editor.Rows().Select(0);
   RecordEdit(f.editor, MoveEntryDown);
   EXPECT_EQ(WindowTitle(f.editor), std::string(kScannedTitle) + " *");
   RecordEdit(f.editor, MoveEntryUp);
@@ -40,14 +40,14 @@ TEST(ModifiedMark, FollowsTheEntriesAndOnlyAGenerateThatReplacedTheScriptClearsI
   EXPECT_EQ(WindowTitle(f.editor), kScannedTitle);
 
   RecordEdit(f.editor, AddNewButton);
-  f.editor.m_replaceOriginal = 0;
+  f.editor.Options().replaceOriginal = false;
   ASSERT_TRUE(GenerateToolbar(f.editor));
   EXPECT_TRUE(IsToolbarModified(f.editor)) << "the project's script was left as it was";
 
-  f.editor.m_replaceOriginal = 1;
+  f.editor.Options().replaceOriginal = true;
   ASSERT_TRUE(GenerateToolbar(f.editor));
   EXPECT_FALSE(IsToolbarModified(f.editor));
-  ASSERT_TRUE(f.editor.m_history.CanUndo()) << "Generate keeps the history";
+  ASSERT_TRUE(f.editor.History().CanUndo()) << "Generate keeps the history";
   ASSERT_TRUE(UndoEdit(f.editor));
   EXPECT_TRUE(IsToolbarModified(f.editor)) << "the generated toolbar had the new button";
   ASSERT_TRUE(RedoEdit(f.editor));
@@ -92,9 +92,9 @@ TEST(ResolveUnsavedToolbarTest, AsksOnlyWhenModifiedAndGoesOnAsTheAnswerSays) {
     f.Scan();
     if (c.modified) RecordEdit(f.editor, AddNewButton);
     if (c.answer) f.ui.threeWayAnswers = {*c.answer};
-    f.editor.m_replaceOriginal = c.replaceOriginal;
+    f.editor.Options().replaceOriginal = c.replaceOriginal;
     if (c.scriptGone) std::filesystem::remove(f.script);
-    const std::vector<ButtonEntry> before = f.editor.m_buttons;
+    const std::vector<ButtonEntry> before = f.editor.Document().Entries();
 
     EXPECT_EQ(ResolveUnsavedToolbar(f.editor), c.goesOn) << c.name;
     ASSERT_EQ(f.ui.shown.empty(), !c.modified) << c.name;
@@ -102,7 +102,8 @@ TEST(ResolveUnsavedToolbarTest, AsksOnlyWhenModifiedAndGoesOnAsTheAnswerSays) {
       EXPECT_EQ(f.ui.shown[0], (Shown{MessageKind::Question, kQuestion})) << c.name;
     }
     EXPECT_EQ(MarksNewButton(ReadBytes(f.script)), c.generated) << c.name;
-    EXPECT_EQ(f.editor.m_buttons, before) << c.name << ": the toolbar stays until the caller acts";
+    EXPECT_EQ(f.editor.Document().Entries(), before)
+        << c.name << ": the toolbar stays until the caller acts";
   }
 }
 
@@ -112,7 +113,7 @@ TEST(ResolveUnsavedToolbarTest, ScanOverAModifiedToolbarAsksOnceAndKeepsItWhenCa
   RecordEdit(f.editor, AddNewButton);
   EXPECT_FALSE(ScanToolbar(f.editor));
   EXPECT_EQ(f.ui.shown, (std::vector<Shown>{{MessageKind::Question, kQuestion}}));
-  EXPECT_EQ(f.editor.m_buttons.size(), 4u);
+  EXPECT_EQ(f.editor.Document().Entries().size(), 4u);
 
   // A modified new toolbar: the three-way question stands for the new-toolbar one.
   f.ui.shown.clear();
@@ -120,11 +121,11 @@ TEST(ResolveUnsavedToolbarTest, ScanOverAModifiedToolbarAsksOnceAndKeepsItWhenCa
   ASSERT_TRUE(StartNewToolbar(f.editor, ReadNewToolbarFields("IDR_TOOLS", "4", "3", 0)));
   RecordEdit(f.editor, AddNewButton);
   f.ui.threeWayAnswers = {ThreeWayAnswer::Second};
-  f.editor.m_window.toolbarIdText = "IDR_MAINFRAME";
+  f.editor.Window().toolbarIdText = "IDR_MAINFRAME";
   EXPECT_TRUE(ScanToolbar(f.editor));
   ASSERT_EQ(f.ui.shown.size(), 1u);
   EXPECT_EQ(f.ui.shown[0].text.find("The toolbar IDR_TOOLS has changes"), 0u);
-  EXPECT_EQ(f.editor.m_buttons.size(), 3u);
+  EXPECT_EQ(f.editor.Document().Entries().size(), 3u);
   EXPECT_FALSE(IsToolbarModified(f.editor));
 }
 

@@ -24,10 +24,7 @@ using test::TempDir;
 
 struct Refreshed : EditorFixture {
   TempDir pictures;
-  Refreshed() {
-    editor.m_buttonWidth = 4;
-    editor.m_buttonHeight = 3;
-  }
+  Refreshed() { test::SetToolbar(editor, 4, 3, editor.Document().Entries()); }
   std::string Picture(const std::string& name, const std::vector<Rgb>& cells) {
     return SavePicture(MakeStrip(4, 3, cells, kCorner), pictures.File(name));
   }
@@ -40,44 +37,43 @@ struct Refreshed : EditorFixture {
 
 TEST(RefreshViews, RebuildsRowsPicturesPreviewAndStripFromTheEntries) {
   Refreshed f;
-  f.editor.m_buttons = {f.Button("ID_A", f.Picture("a.bmp", {kRed})), ButtonEntry::Separator(),
-                        f.Button("ID_GONE", f.pictures.File("gone.bmp")),
-                        f.Button("ID_WIDE", f.Picture("wide.bmp", {kGreen, kRed}))};
-  f.editor.m_rows.Append(ButtonRow{"stale", "", "", -1});
+  test::SetEntries(f.editor,
+                   {f.Button("ID_A", f.Picture("a.bmp", {kRed})), ButtonEntry::Separator(),
+                    f.Button("ID_GONE", f.pictures.File("gone.bmp")),
+                    f.Button("ID_WIDE", f.Picture("wide.bmp", {kGreen, kRed}))});
+  f.editor.Rows().Append(ButtonRow{"stale", "", "", -1});
   ASSERT_TRUE(RefreshViews(f.editor));
 
-  const auto& rows = f.editor.m_rows;
+  const auto& rows = f.editor.Rows();
   ASSERT_EQ(rows.Count(), 4);
   EXPECT_EQ(rows.At(0), (ButtonRow{kButtonKind, "ID_A", f.pictures.File("a.bmp"), 0}));
   EXPECT_EQ(rows.At(1), (ButtonRow{kSeparatorKind, "", "", -1}));
   EXPECT_EQ(rows.At(2), (ButtonRow{kButtonKind, "ID_GONE", "", -1}));
   EXPECT_EQ(rows.At(3), (ButtonRow{kButtonKind, "ID_WIDE", f.pictures.File("wide.bmp"), 1}));
-  EXPECT_EQ(f.editor.m_images->Count(), 3) << "a wide file enters as several pictures";
-  EXPECT_EQ(f.editor.m_buttons[2].ImageIndex, -1);
-  EXPECT_EQ(f.editor.m_buttons[3].ImageIndex, 1);
-  EXPECT_EQ(f.editor.m_preview.buttons,
+  EXPECT_EQ(f.editor.Images()->Count(), 3) << "a wide file enters as several pictures";
+  EXPECT_EQ(f.editor.Document().Entries()[2].ImageIndex, -1);
+  EXPECT_EQ(f.editor.Document().Entries()[3].ImageIndex, 1);
+  EXPECT_EQ(f.editor.Preview().buttons,
             (std::vector<PreviewButton>{{false, 0}, {true, -1}, {false, -1}, {false, 1}}));
-  const imagekit::Picture& strip = f.editor.m_preview.strip;
+  const imagekit::Picture& strip = f.editor.Preview().strip;
   ASSERT_EQ(strip.Width(), 12) << "one cell per button";
   EXPECT_EQ(strip.PixelColour(1, 1), kRed);
-  EXPECT_EQ(strip.PixelColour(0, 0), f.editor.m_window.outputBackground);
-  EXPECT_EQ(strip.PixelColour(5, 1), f.editor.m_window.outputBackground);
+  EXPECT_EQ(strip.PixelColour(0, 0), f.editor.Window().outputBackground);
+  EXPECT_EQ(strip.PixelColour(5, 1), f.editor.Window().outputBackground);
   EXPECT_EQ(strip.PixelColour(9, 1), kGreen);
 }
 
 TEST(RefreshViews, WithoutAButtonSizeReportsAndLeavesAnEmptyList) {
   EditorFixture f;
-  f.editor.m_buttons = {ButtonEntry::Button("ID_A")};
+  test::SetEntries(f.editor, {ButtonEntry::Button("ID_A")});
   EXPECT_FALSE(RefreshViews(f.editor));
   EXPECT_EQ(f.ui.shown,
             (std::vector<ScriptedUi::Shown>{
                 {MessageKind::Error, "Cannot create preview toolbar control\nAborting."}}));
-  EXPECT_EQ(f.editor.m_rows.Count(), 0);
+  EXPECT_EQ(f.editor.Rows().Count(), 0);
 }
 
 TEST(ImportImageFile, NamesTheNewButtonAfterTheFile) {
-  Refreshed f;
-  ASSERT_TRUE(RefreshViews(f.editor));
   struct Case {
     const char* file;
     const char* symbol;
@@ -88,14 +84,14 @@ TEST(ImportImageFile, NamesTheNewButtonAfterTheFile) {
         Case{"caf\xC3\xA9 (2).bmp", "ID_BUTTON_CAF____2_"},
         Case{"an icon named at such length that the symbol would not fit.bmp",
              "ID_BUTTON_AN_ICON_NAMED_AT_SUCH_LENGTH_THAT_THE_SYMBOL_WOULD_NOT"}}) {
+    Refreshed f;
+    ASSERT_TRUE(RefreshViews(f.editor));
     const std::string path = f.Picture(c.file, {kRed});
-    ButtonEntry entry;
-    const int picture = ImportImageFile(f.editor, path, &entry, 0);
-    ASSERT_GE(picture, 0) << c.file;
-    EXPECT_EQ(entry, (ButtonEntry{c.symbol, kButtonKind, path, picture, 1}));
-    EXPECT_EQ(f.editor.m_rows.At(0), (ButtonRow{kButtonKind, c.symbol, path, picture}));
+    ASSERT_TRUE(ImportPictureButton(f.editor, path, 0, 0)) << c.file;
+    EXPECT_EQ(f.editor.Document().Entries(),
+              (std::vector<ButtonEntry>{{c.symbol, EntryKind::Button, path, 0, true}}));
+    EXPECT_EQ(f.editor.Rows().At(0), (ButtonRow{kButtonKind, c.symbol, path, 0}));
   }
-  EXPECT_TRUE(f.editor.m_buttons.empty()) << "the caller decides what enters the entries";
 }
 
 // A 2 x 2 picture on the 4 x 3 button is centred: one column each side, the row left over below
@@ -103,20 +99,20 @@ TEST(ImportImageFile, NamesTheNewButtonAfterTheFile) {
 TEST(ImportImageFile, APictureSmallerThanTheButtonIsCentredOnIt) {
   Refreshed f;
   const std::string small = SavePicture(MakeStrip(2, 2, {kRed}, kCorner), f.pictures.File("s.bmp"));
-  f.editor.m_buttons = {f.Button("ID_A", small)};
+  test::SetEntries(f.editor, {f.Button("ID_A", small)});
   ASSERT_TRUE(RefreshViews(f.editor));
   EXPECT_TRUE(f.ui.shown.empty());
-  EXPECT_EQ(f.editor.m_buttons[0].ImageIndex, 0);
-  const imagekit::Picture& strip = f.editor.m_preview.strip;
-  const Rgb back = f.editor.m_window.outputBackground;
+  EXPECT_EQ(f.editor.Document().Entries()[0].ImageIndex, 0);
+  const imagekit::Picture& strip = f.editor.Preview().strip;
+  const Rgb back = f.editor.Window().outputBackground;
   for (const auto& [x, y] : {std::pair{2, 2}, {2, 1}, {1, 2}}) {
     EXPECT_EQ(strip.PixelColour(x, y), kRed) << x << "," << y;
   }
   for (const auto& [x, y] : {std::pair{1, 1}, {0, 1}, {3, 2}, {2, 0}}) {
     EXPECT_EQ(strip.PixelColour(x, y), back) << x << "," << y;
   }
-  ButtonEntry entry;
-  EXPECT_EQ(ImportImageFile(f.editor, small, &entry, -1), 1);
+  ASSERT_TRUE(ImportPictureButton(f.editor, small, 1, -1));
+  EXPECT_EQ(f.editor.Document().Entries()[1].ImageIndex, 1);
   EXPECT_EQ(
       f.ui.shown,
       (std::vector<ScriptedUi::Shown>{
@@ -127,11 +123,11 @@ TEST(ImportImageFile, APictureSmallerThanTheButtonIsCentredOnIt) {
 TEST(ImportImageFile, ImportsNothingWithoutAnImageListOrAReadablePicture) {
   Refreshed f;
   const std::string path = f.Picture("a.bmp", {kRed});
-  EXPECT_EQ(ImportImageFile(f.editor, path, nullptr, -1), -1);
+  EXPECT_EQ(ImportImageFile(f.editor, path, -1), -1);
   ASSERT_TRUE(RefreshViews(f.editor));
-  EXPECT_EQ(ImportImageFile(f.editor, f.pictures.Write("x.bmp", "text"), nullptr, -1), -1);
-  EXPECT_EQ(ImportImageFile(f.editor, "", nullptr, -1), -1);
-  EXPECT_EQ(f.editor.m_rows.Count(), 0);
+  EXPECT_EQ(ImportImageFile(f.editor, f.pictures.Write("x.bmp", "text"), -1), -1);
+  EXPECT_EQ(ImportImageFile(f.editor, "", -1), -1);
+  EXPECT_EQ(f.editor.Rows().Count(), 0);
 }
 
 TEST(CellEdits, TypeAndIdCellsChangeTheirEntries) {
@@ -139,26 +135,29 @@ TEST(CellEdits, TypeAndIdCellsChangeTheirEntries) {
   ButtonEntry pictured = ButtonEntry::Button("ID_A");
   pictured.ImageFile = "/x/a.bmp";
   pictured.ImageIndex = 0;
-  f.editor.m_buttons = {pictured, ButtonEntry::Separator()};
-  f.editor.m_rows.Append(ButtonRow{kButtonKind, "ID_A", "/x/a.bmp", 0});
-  f.editor.m_rows.Append(ButtonRow{kSeparatorKind, "", "", -1});
+  test::SetEntries(f.editor, {pictured, ButtonEntry::Separator()});
+  f.editor.Rows().Append(ButtonRow{kButtonKind, "ID_A", "/x/a.bmp", 0});
+  f.editor.Rows().Append(ButtonRow{kSeparatorKind, "", "", -1});
 
   EXPECT_TRUE(CellChanged(f.editor, 1, 1, " my cmd "));
-  EXPECT_EQ(f.editor.m_buttons[1], ButtonEntry::Separator()) << "a separator keeps no symbol";
+  EXPECT_EQ(f.editor.Document().Entries()[1], ButtonEntry::Separator())
+      << "a separator keeps no symbol";
   EXPECT_TRUE(CellChanged(f.editor, 0, 1, " my cmd "));
-  EXPECT_EQ(f.editor.m_buttons[0].Command, "my_cmd");
-  EXPECT_EQ(f.editor.m_buttons[0].IsNew, 1);
-  EXPECT_EQ(f.editor.m_rows.At(0).id, " my cmd ") << "the cell shows the typed text";
+  EXPECT_EQ(f.editor.Document().Entries()[0].Command, "my_cmd");
+  EXPECT_TRUE(f.editor.Document().Entries()[0].IsNew);
+  EXPECT_EQ(f.editor.Rows().At(0).id, " my cmd ") << "the cell shows the typed text";
 
   EXPECT_TRUE(CellChanged(f.editor, 0, 0, kSeparatorKind));
-  EXPECT_EQ(f.editor.m_buttons[0], (ButtonEntry{"", kSeparatorKind, "", -1, 1}));
-  EXPECT_EQ(f.editor.m_rows.At(0), (ButtonRow{kSeparatorKind, "", "", -1}));
+  EXPECT_EQ(f.editor.Document().Entries()[0],
+            (ButtonEntry{"", EntryKind::Separator, "", -1, true}));
+  EXPECT_EQ(f.editor.Rows().At(0), (ButtonRow{kSeparatorKind, "", "", -1}));
   EXPECT_TRUE(CellChanged(f.editor, 0, 0, kButtonKind));
-  EXPECT_EQ(f.editor.m_buttons[0], (ButtonEntry{"IDR_BUTTON_2", kButtonKind, "", -1, 1}))
+  EXPECT_EQ(f.editor.Document().Entries()[0],
+            (ButtonEntry{"IDR_BUTTON_2", EntryKind::Button, "", -1, true}))
       << "a separator made a button gets a symbol as a new button does";
-  EXPECT_EQ(f.editor.m_rows.At(0).id, "IDR_BUTTON_2");
+  EXPECT_EQ(f.editor.Rows().At(0).id, "IDR_BUTTON_2");
   EXPECT_TRUE(CellChanged(f.editor, 1, 0, kButtonKind));
-  EXPECT_EQ(f.editor.m_buttons[1].Command, "IDR_BUTTON_2_2");
+  EXPECT_EQ(f.editor.Document().Entries()[1].Command, "IDR_BUTTON_2_2");
 
   EXPECT_FALSE(CellChanged(f.editor, 0, 2, "/y.bmp"));
   EXPECT_FALSE(CellChanged(f.editor, 5, 1, "ID_X"));
@@ -166,15 +165,15 @@ TEST(CellEdits, TypeAndIdCellsChangeTheirEntries) {
 
 TEST(CellEdits, AnIdThatIsNoSymbolIsRefusedAndTheCellGetsTheSymbolBack) {
   EditorFixture f;
-  f.editor.m_buttons = {ButtonEntry::Button("ID_A")};
-  f.editor.m_rows.Append(ButtonRow{kButtonKind, "ID_A", "", -1});
+  test::SetEntries(f.editor, {ButtonEntry::Button("ID_A")});
+  f.editor.Rows().Append(ButtonRow{kButtonKind, "ID_A", "", -1});
   for (const std::string& text : {std::string(""), std::string("   "), std::string("9LIVES"),
                                   std::string("ID-A"), std::string("file:///home/me/open.png\r\n"),
                                   std::string(65, 'A'), std::string("_APS_NEXT_COMMAND_VALUE")}) {
-    f.editor.m_rows.At(0).id = text;  // what the list view shows after the edit
+    f.editor.Rows().At(0).id = text;  // what the list view shows after the edit
     EXPECT_FALSE(CellChanged(f.editor, 0, 1, text)) << text;
-    EXPECT_EQ(f.editor.m_buttons[0], ButtonEntry::Button("ID_A")) << text;
-    EXPECT_EQ(f.editor.m_rows.At(0).id, "ID_A") << text;
+    EXPECT_EQ(f.editor.Document().Entries()[0], ButtonEntry::Button("ID_A")) << text;
+    EXPECT_EQ(f.editor.Rows().At(0).id, "ID_A") << text;
   }
   EXPECT_TRUE(CellChanged(f.editor, 0, 1, std::string(64, 'A')));
 }

@@ -22,7 +22,7 @@ using test::SavePicture;
 
 std::vector<std::string> Names(const Editor& editor) {
   std::vector<std::string> names;
-  for (const LibraryItem& item : editor.m_libraryRows.Items()) names.push_back(item.name);
+  for (const LibraryItem& item : editor.Library().rows.Items()) names.push_back(item.name);
   return names;
 }
 
@@ -61,8 +61,7 @@ TEST(LibraryThumbnailSize, FollowsTheButtonsWithinLimits) {
 
 TEST(RefreshLibraryList, ListsReadablePicturesAtTheButtonSize) {
   test::EditorFixture f;
-  f.editor.m_buttonWidth = 24;
-  f.editor.m_buttonHeight = 20;
+  test::SetToolbar(f.editor, 24, 20, f.editor.Document().Entries());
   const imagekit::Picture strip = MakeStrip(32, 16, {kRed}, kCorner);
   for (const char* name : {"a.bmp", "b.BMP", "c.jpeg", "d.png", "e.Gif"})
     SavePicture(strip, f.library.File(name));
@@ -76,13 +75,13 @@ TEST(RefreshLibraryList, ListsReadablePicturesAtTheButtonSize) {
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"a.bmp", "b.BMP", "c.jpeg", "d.png", "e.Gif"}))
       << "the BMP files named .jpeg, .png and .Gif are found by their content";
-  EXPECT_EQ(f.editor.m_libraryImages.Count(), 5);
-  EXPECT_EQ(f.editor.m_libraryImages.CellWidth(), 24);
-  EXPECT_EQ(f.editor.m_libraryImages.CellHeight(), 20);
-  const int thumbnail = f.editor.m_libraryRows.Items()[0].thumbnail;
-  EXPECT_TRUE(f.editor.m_libraryImages.IsTransparent(thumbnail, 0, 0))
+  EXPECT_EQ(f.editor.Library().images.Count(), 5);
+  EXPECT_EQ(f.editor.Library().images.CellWidth(), 24);
+  EXPECT_EQ(f.editor.Library().images.CellHeight(), 20);
+  const int thumbnail = f.editor.Library().rows.Items()[0].thumbnail;
+  EXPECT_TRUE(f.editor.Library().images.IsTransparent(thumbnail, 0, 0))
       << "the key colour is transparent";
-  EXPECT_FALSE(f.editor.m_libraryImages.IsTransparent(thumbnail, 12, 10));
+  EXPECT_FALSE(f.editor.Library().images.IsTransparent(thumbnail, 12, 10));
 }
 
 // Sampling before the conversion to 24 bits must give what converting first gave: the picture's
@@ -109,26 +108,25 @@ TEST(LoadThumbnail, StretchesByNearestPixelOntoWhite) {
 
 TEST(RefreshLibraryList, AMissingFolderGivesAnEmptyList) {
   test::EditorFixture f;
-  f.editor.m_libraryRows.Append(LibraryItem{"old.bmp", 0});
+  f.editor.Library().rows.Append(LibraryItem{"old.bmp", 0});
   RefreshLibraryList(f.editor, f.library.File("absent/"));
-  EXPECT_TRUE(f.editor.m_libraryRows.Items().empty());
+  EXPECT_TRUE(f.editor.Library().rows.Items().empty());
 }
 
 TEST(SaveImageInLibrary, WritesTheSelectedButtonsPictureAndAsksBeforeReplacing) {
   test::EditorFixture f;
-  f.editor.m_buttonWidth = 4;
-  f.editor.m_buttonHeight = 3;
+  test::SetToolbar(f.editor, 4, 3, f.editor.Document().Entries());
   ButtonEntry button = ButtonEntry::Button("ID_SAVE");
   button.ImageFile = SavePicture(MakeStrip(4, 3, {kRed}, kCorner), f.temp.File("ID_SAVE.bmp"));
-  f.editor.m_buttons = {button, ButtonEntry::Separator()};
+  test::SetEntries(f.editor, {button, ButtonEntry::Separator()});
   RefreshViews(f.editor);
 
   EXPECT_FALSE(SaveImageInLibrary(f.editor)) << "no selection";
-  f.editor.m_rows.Select(1);
+  f.editor.Rows().Select(1);
   EXPECT_FALSE(SaveImageInLibrary(f.editor)) << "a separator";
-  f.editor.m_rows.Select(0);
+  f.editor.Rows().Select(0);
   ASSERT_TRUE(SaveImageInLibrary(f.editor));
-  RefreshLibraryList(f.editor, f.editor.m_libraryFolder);
+  RefreshLibraryList(f.editor, f.editor.Library().folder);
   EXPECT_EQ(Names(f.editor), (std::vector<std::string>{"ID_SAVE.bmp"}));
   EXPECT_TRUE(f.ui.shown.empty());
 

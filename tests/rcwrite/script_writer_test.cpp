@@ -399,7 +399,7 @@ struct ScriptFiles : testing::Test {
   ToolbarResource toolbar{"IDR_TOOLS", project.File("res/idr_tools.bmp"), "IDR_TOOLS", 16, 15,
                           kButtons};
   bool Insert(const std::string& path) {
-    return InsertNewToolbarBlock(path, toolbar, kCurrentDialect, temp.Folder(), ui);
+    return InsertNewToolbarBlock(path, toolbar, ScriptDialect::Current, temp.Folder(), ui);
   }
   bool Replace(const std::string& path, const std::vector<ButtonEntry>& buttons) {
     return ReplaceToolbarBlock(path, "IDR_TOOLS", buttons, temp.Folder(), ui);

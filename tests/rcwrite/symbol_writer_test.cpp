@@ -53,7 +53,7 @@ TEST_P(HandedOutValues, AreSixteenBitIdsInTheirRange) {
   std::vector<ButtonEntry> buttons;
   for (std::size_t i = 0; i < c.commands; ++i) {
     buttons.push_back(ButtonEntry::Button("ID_NEW_" + std::to_string(i)));
-    buttons.back().IsNew = 1;
+    buttons.back().IsNew = true;
   }
   ScriptedUi ui;
   const test::TempDir temp;
@@ -161,7 +161,7 @@ TEST(HeaderSymbols, NothingToDefineLeavesTheHeaderByteForByte) {
     std::string newBitmapId;
   };
   ButtonEntry known = ButtonEntry::Button("ID_KNOWN");
-  known.IsNew = 1;
+  known.IsNew = true;
   const std::vector<ButtonEntry> read{ButtonEntry::Button("ID_NEVER_DEFINED"),
                                       ButtonEntry::Separator()};
   const Case cases[] = {
@@ -208,7 +208,7 @@ TEST(HeaderSymbols, AHeaderWithoutUsableCountersIsToldByItsName) {
        "The next command value in Resource.h is not a number: 32x"},
   };
   ButtonEntry button = ButtonEntry::Button("ID_NEW");
-  button.IsNew = 1;
+  button.IsNew = true;
   for (const Case& c : cases) {
     test::TempDir dir;
     const std::string header = dir.Write("Resource.h", c.header);
@@ -249,7 +249,7 @@ TEST(HandedOutValues, AFullRangeIsRefused) {
   IdTable table;
   AddDefinedNames(known, table);
   std::vector<ButtonEntry> buttons{ButtonEntry::Button("ID_NEW")};
-  buttons[0].IsNew = 1;
+  buttons[0].IsNew = true;
   ScriptedUi ui;
   const test::TempDir temp;
   EXPECT_FALSE(WriteHeaderSymbols(header, temp.Folder(), buttons, "", table, ui));

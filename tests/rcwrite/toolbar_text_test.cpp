@@ -7,40 +7,38 @@ namespace {
 
 TEST(ToolbarText, WritesTheLinesOfEachDialect) {
   struct Case {
-    int dialect;
+    ScriptDialect dialect;
     std::string header;
     std::string bitmap;
   };
   const Case cases[] = {
-      {kCurrentDialect, "IDR_TOOLS\tTOOLBAR\t16,15", "IDR_TOOLS\tBITMAP\t\"res\\\\idr_tools.bmp\""},
-      {kVc6Dialect, "IDR_TOOLS\tTOOLBAR DISCARDABLE\t16,15",
+      {ScriptDialect::Current, "IDR_TOOLS\tTOOLBAR\t16,15",
+       "IDR_TOOLS\tBITMAP\t\"res\\\\idr_tools.bmp\""},
+      {ScriptDialect::Vc6, "IDR_TOOLS\tTOOLBAR DISCARDABLE\t16,15",
        "IDR_TOOLS\tBITMAP  MOVEABLE PURE\t\"res\\\\idr_tools.bmp\""},
-      {7, "IDR_TOOLS\tTOOLBAR\t16,15", "IDR_TOOLS\tBITMAP\t\"res\\\\idr_tools.bmp\""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ToolbarHeaderLine("IDR_TOOLS", 16, 15, c.dialect), c.header) << c.dialect;
-    EXPECT_EQ(BitmapLine("IDR_TOOLS", "idr_tools.bmp", c.dialect), c.bitmap) << c.dialect;
+    EXPECT_EQ(ToolbarHeaderLine("IDR_TOOLS", 16, 15, c.dialect), c.header) << c.header;
+    EXPECT_EQ(BitmapLine("IDR_TOOLS", "idr_tools.bmp", c.dialect), c.bitmap) << c.header;
   }
 }
 
-TEST(ToolbarText, GivesAButtonLineOnlyForKindButton) {
-  const std::vector<ButtonEntry> entries{ButtonEntry::Button("ID_A"),
-                                         ButtonEntry::Separator(),
-                                         {"ID_ODD", "button", "", -1, 0},
+TEST(ToolbarText, GivesTheLineOfEachKind) {
+  const std::vector<ButtonEntry> entries{ButtonEntry::Button("ID_A"), ButtonEntry::Separator(),
                                          ButtonEntry::Button("ID_B")};
   EXPECT_EQ(ToolbarBlockLines(entries),
-            (std::vector<std::string>{"BEGIN", "\tBUTTON\tID_A", "\tSEPARATOR", "\tSEPARATOR",
-                                      "\tBUTTON\tID_B", "END"}));
+            (std::vector<std::string>{"BEGIN", "\tBUTTON\tID_A", "\tSEPARATOR", "\tBUTTON\tID_B",
+                                      "END"}));
   EXPECT_EQ(ToolbarBlockLines({}), (std::vector<std::string>{"BEGIN", "END"}));
 }
 
 TEST(FormatToolbarText, IsTheHeaderAndBlockWithLineFeeds) {
-  EXPECT_EQ(FormatToolbarText({}, kCurrentDialect), "\tTOOLBAR\t0,0\nBEGIN\nEND\n")
+  EXPECT_EQ(FormatToolbarText({}, ScriptDialect::Current), "\tTOOLBAR\t0,0\nBEGIN\nEND\n")
       << "nothing loaded";
   const ToolbarResource toolbar{
       "", "", "IDR_TOOLS",
       16, 15, {ButtonEntry::Button("ID_A"), ButtonEntry::Separator(), ButtonEntry::Button("ID_B")}};
-  EXPECT_EQ(FormatToolbarText(toolbar, kVc6Dialect),
+  EXPECT_EQ(FormatToolbarText(toolbar, ScriptDialect::Vc6),
             "IDR_TOOLS\tTOOLBAR "
             "DISCARDABLE\t16,15\nBEGIN\n\tBUTTON\tID_A\n\tSEPARATOR\n\tBUTTON\tID_B\nEND\n");
 }

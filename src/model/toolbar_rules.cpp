@@ -1,6 +1,9 @@
-#include "editing/toolbar_rules.h"
+#include "model/toolbar_rules.h"
+
+#include <algorithm>
 
 #include "base/identifier.h"
+#include "base/strings.h"
 
 namespace morvane {
 
@@ -8,9 +11,15 @@ bool IsAllowedSymbol(std::string_view text) {
   return IsCIdentifier(text) && !text.starts_with("_APS_");
 }
 
+std::string CommandSymbol(const std::string& text) {
+  std::string symbol = TrimWhiteSpace(text);
+  std::replace(symbol.begin(), symbol.end(), ' ', '_');
+  return symbol;
+}
+
 std::optional<std::string> MissingSymbolProblem(const std::vector<ButtonEntry>& entries) {
   for (std::size_t row = 0; row < entries.size(); ++row) {
-    if (entries[row].Kind == kButtonKind && entries[row].Command.empty()) {
+    if (entries[row].IsButton() && entries[row].Command.empty()) {
       return "The button in row " + std::to_string(row + 1) +
              " has no symbol: every button needs one.\nNothing was written.";
     }

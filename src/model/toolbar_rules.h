@@ -17,6 +17,9 @@ inline constexpr char kSymbolRuleMessage[] =
 // resource editor keeps its next-value counters under, whose lines a definition would break.
 bool IsAllowedSymbol(std::string_view text);
 
+// The symbol an Id cell's text stands for: trimmed, blanks as underscores.
+std::string CommandSymbol(const std::string& text);
+
 // A button is 1 to 256 pixels each way: larger ones are no toolbar any program draws, and their
 // strips would take more memory than a picture may.
 inline constexpr int kMaxButtonSide = 256;

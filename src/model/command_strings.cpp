@@ -1,4 +1,4 @@
-#include "editing/command_strings.h"
+#include "model/command_strings.h"
 
 #include <set>
 

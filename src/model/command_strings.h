@@ -16,6 +16,9 @@ struct ButtonStrings {
   bool operator==(const ButtonStrings&) const = default;
 };
 
+// The two strings' cells of a row.
+enum class StringPart { Prompt, Tooltip };
+
 // The framework's form "Prompt\nTooltip": the text before the first line feed, and the rest.
 ButtonStrings SplitButtonString(const std::string& text);
 // The prompt alone when there is no tooltip.
