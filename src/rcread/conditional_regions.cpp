@@ -4,15 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "base/identifier.h"
 #include "rcread/c_integer.h"
 
 namespace morvane {
 
 namespace {
-
-bool IsWordCharacter(char c) {
-  return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
-}
 
 Truth Not(Truth truth) {
   if (truth == Truth::Unknown) return truth;
@@ -40,7 +37,7 @@ Truth Defined(std::string_view symbol, Reader reader) {
 // The symbol an #ifdef names: its first word.
 std::string_view LeadingWord(std::string_view text) {
   std::size_t end = 0;
-  while (end < text.size() && IsWordCharacter(text[end])) ++end;
+  while (end < text.size() && IsIdentifierCharacter(text[end])) ++end;
   return text.substr(0, end);
 }
 
@@ -58,8 +55,8 @@ class Expression {
   void Advance() {
     while (m_at < m_text.size() && std::isspace(static_cast<unsigned char>(m_text[m_at]))) ++m_at;
     std::size_t end = m_at;
-    if (end < m_text.size() && IsWordCharacter(m_text[end])) {
-      while (end < m_text.size() && IsWordCharacter(m_text[end])) ++end;
+    if (end < m_text.size() && IsIdentifierCharacter(m_text[end])) {
+      while (end < m_text.size() && IsIdentifierCharacter(m_text[end])) ++end;
     } else if (m_text.substr(m_at, 2) == "&&" || m_text.substr(m_at, 2) == "||") {
       end += 2;
     } else if (end < m_text.size()) {
@@ -99,7 +96,7 @@ class Expression {
       return Take(")") ? truth : Fail();
     }
     if (Take("defined")) return DefinedOperand();
-    if (m_token.empty() || !IsWordCharacter(m_token.front())) return Fail();
+    if (m_token.empty() || !IsIdentifierCharacter(m_token.front())) return Fail();
     const std::string word(m_token);
     Advance();
     if (std::isdigit(static_cast<unsigned char>(word.front())) == 0) return Truth::Unknown;
@@ -110,7 +107,7 @@ class Expression {
 
   Truth DefinedOperand() {
     const bool parenthesised = Take("(");
-    if (m_token.empty() || !IsWordCharacter(m_token.front())) return Fail();
+    if (m_token.empty() || !IsIdentifierCharacter(m_token.front())) return Fail();
     const Truth truth = Defined(m_token, m_reader);
     Advance();
     if (parenthesised && !Take(")")) return Fail();

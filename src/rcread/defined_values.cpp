@@ -5,6 +5,7 @@
 #include <cctype>
 #include <map>
 
+#include "base/identifier.h"
 #include "base/strings.h"
 #include "rcread/c_integer.h"
 
@@ -18,10 +19,6 @@ constexpr std::array<std::string_view, 22> kIntegerTypes{
     "int",    "unsigned", "signed", "short",  "long",   "char",    "INT",  "UINT",
     "WORD",   "DWORD",    "SHORT",  "USHORT", "LONG",   "ULONG",   "BYTE", "INT16",
     "UINT16", "INT32",    "UINT32", "WPARAM", "LPARAM", "UINT_PTR"};
-
-bool IsIdentifierCharacter(char c) {
-  return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
-}
 
 std::size_t IdentifierEnd(std::string_view text, std::size_t at) {
   while (at < text.size() && IsIdentifierCharacter(text[at])) ++at;

@@ -1,17 +1,13 @@
 #include "rcread/script_lexer.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "base/identifier.h"
 #include "base/strings.h"
 
 namespace morvane {
 
 namespace {
-
-bool IsWordCharacter(char c) {
-  return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
-}
 
 bool EndsWithBackslash(std::string_view line) {
   return !line.empty() && line.back() == '\\';
@@ -76,7 +72,7 @@ std::string_view KeywordOf(std::string_view text, std::size_t& end) {
   std::size_t at = text.find('#') + 1;
   while (at < text.size() && IsBlank(text[at])) ++at;
   end = at;
-  while (end < text.size() && IsWordCharacter(text[end])) ++end;
+  while (end < text.size() && IsIdentifierCharacter(text[end])) ++end;
   return text.substr(at, end - at);
 }
 
@@ -210,9 +206,9 @@ std::vector<ScriptToken> ScriptTokens(std::string_view code) {
     if (code[at] == '"' || wide) {
       kind = ScriptToken::Kind::String;
       at = StringLiteralEnd(code, wide ? at + 1 : at);
-    } else if (IsWordCharacter(code[at])) {
+    } else if (IsIdentifierCharacter(code[at])) {
       kind = ScriptToken::Kind::Word;
-      while (at < code.size() && IsWordCharacter(code[at])) ++at;
+      while (at < code.size() && IsIdentifierCharacter(code[at])) ++at;
     } else {
       ++at;
     }
