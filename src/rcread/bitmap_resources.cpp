@@ -7,6 +7,7 @@
 #include "base/strings.h"
 #include "base/text_lines.h"
 #include "rcread/script_lexer.h"
+#include "rcread/toolbar_blocks.h"
 
 namespace morvane {
 
@@ -21,18 +22,6 @@ std::string_view WordAt(std::string_view code, std::size_t& at) {
   return word;
 }
 
-std::string FileOf(std::string_view rest) {
-  if (rest.size() >= 2 && rest.back() == '"') {
-    const std::size_t open = rest.rfind('"', rest.size() - 2);
-    if (open != std::string_view::npos) {
-      return std::string(rest.substr(open + 1, rest.size() - open - 2));
-    }
-  }
-  std::size_t last = rest.size();
-  while (last > 0 && !IsBlank(rest[last - 1])) --last;
-  return std::string(rest.substr(last));
-}
-
 std::optional<BitmapResource> BitmapOf(std::string_view code) {
   code = TrimBlanks(code);
   std::size_t at = 0;
@@ -42,7 +31,7 @@ std::optional<BitmapResource> BitmapOf(std::string_view code) {
       !EqualsIgnoringCase(std::string(keyword), "BITMAP")) {
     return std::nullopt;
   }
-  return BitmapResource{std::string(id), FileOf(code.substr(at))};
+  return BitmapResource{std::string(id), BitmapFileOf(code.substr(at))};
 }
 
 }  // namespace

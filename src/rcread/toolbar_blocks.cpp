@@ -125,17 +125,6 @@ std::string StripQuotes(const std::string& text) {
   return text.substr(first, text.find_last_not_of('"') - first + 1);
 }
 
-// A quoted path is taken whole, blanks included; otherwise the text after the last blank.
-std::string BitmapPath(std::string_view code, std::size_t keywordEnd) {
-  const std::string rest(TrimBlanks(code.substr(keywordEnd)));
-  if (rest.size() >= 2 && rest.back() == '"') {
-    const auto open = rest.rfind('"', rest.size() - 2);
-    if (open != std::string::npos) return rest.substr(open + 1, rest.size() - open - 2);
-  }
-  const auto blank = rest.find_last_of(" \t");
-  return StripQuotes(blank == std::string::npos ? rest : rest.substr(blank + 1));
-}
-
 struct BitmapLine {
   int section;
   std::size_t line;
@@ -183,6 +172,16 @@ void AssignBitmaps(std::vector<ToolbarBlock>& blocks, const std::string& toolbar
 
 }  // namespace
 
+std::string BitmapFileOf(std::string_view rest) {
+  const std::string text(TrimBlanks(rest));
+  if (text.size() >= 2 && text.back() == '"') {
+    const auto open = text.rfind('"', text.size() - 2);
+    if (open != std::string::npos) return text.substr(open + 1, text.size() - open - 2);
+  }
+  const auto blank = text.find_last_of(" \t");
+  return StripQuotes(blank == std::string::npos ? text : text.substr(blank + 1));
+}
+
 std::optional<std::string> ToolbarHeaderName(std::string_view line) {
   const std::string_view name = IndentedFirstWord(line);
   const std::optional<std::size_t> second = SecondWordOf(line, name);
@@ -201,7 +200,7 @@ ToolbarBlocks FindToolbarBlocks(const LexedScript& script, const std::string& to
     const std::optional<std::size_t> second = SecondWordOf(line, toolbarId);
     if (!second) continue;
     if (KeywordAt(line, *second, kBitmapWord)) {
-      bitmaps.push_back({section, i, BitmapPath(line, *second + kBitmapWord.size())});
+      bitmaps.push_back({section, i, BitmapFileOf(line.substr(*second + kBitmapWord.size()))});
     } else if (KeywordAt(line, *second, kToolbarWord)) {
       ToolbarBlock block;
       block.header = i;

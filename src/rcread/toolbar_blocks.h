@@ -51,6 +51,10 @@ struct ToolbarBlocks {
   std::vector<std::size_t> unclosed;     // the headers of the blocks left open
 };
 
+// The file a BITMAP statement names in the text after its keyword: a quoted path whole, blanks
+// included; otherwise the last word, without quotes.
+std::string BitmapFileOf(std::string_view rest);
+
 // The name under which a script line declares a TOOLBAR resource: its first word, blanks before it
 // aside, when the keyword TOOLBAR, in any case, follows as the second word.
 std::optional<std::string> ToolbarHeaderName(std::string_view line);
