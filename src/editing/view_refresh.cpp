@@ -10,7 +10,6 @@
 #include "editing/image_resize.h"
 #include "editing/symbol_namer.h"
 #include "imagekit/picture_copy.h"
-#include "imagekit/picture_loading.h"
 
 namespace morvane {
 
@@ -29,7 +28,7 @@ std::optional<imagekit::Picture> LoadButtonPicture(const Editor& editor, const s
   if (cut != editor.m_cutPictures.end() && StampOf(path) == cut->second.stamp) {
     return cut->second.picture;
   }
-  return imagekit::LoadPicture(path);
+  return LoadButtonPictureFile(editor, path).picture;
 }
 
 void AddEntryRow(Editor& editor, ButtonEntry& entry) {

@@ -250,6 +250,20 @@ TEST_F(ResizeCommand, NothingWithoutASelectedPictureRow) {
   }
 }
 
+TEST_F(ResizeCommand, AnSvgIsLeftAsItIsDrawnAtTheButtonsSize) {
+  const std::string svg = sources.Write(
+      "open.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\"/>");
+  editor.m_rows.At(0).image = svg;
+  editor.m_buttons[0].ImageFile = svg;
+  editor.m_rows.Select(0);
+  ResizeSelectedImage(editor);
+  EXPECT_EQ(editor.m_rows.At(0).image, svg);
+  EXPECT_EQ(editor.m_buttons[0].ImageFile, svg);
+  EXPECT_TRUE(std::filesystem::is_empty(f.temp.Path())) << "no copy written";
+  EXPECT_EQ(OfferResize(editor, svg), svg);
+  EXPECT_TRUE(f.ui.shown.empty()) << "nothing asked: it fits any button";
+}
+
 TEST_F(ResizeCommand, UnreadablePictureLeavesRowAndEntry) {
   const std::string missing = sources.File("gone.bmp");
   editor.m_rows.At(0).image = missing;

@@ -7,6 +7,7 @@
 #include "editing/library_commands.h"
 #include "editing/view_refresh.h"
 #include "editor_fixture.h"
+#include "imagekit/picture_loading.h"
 #include "imagekit/png_writer.h"
 #include "picture_fixture.h"
 
@@ -136,6 +137,26 @@ TEST(SaveImageInLibrary, WritesTheSelectedButtonsPictureAndAsksBeforeReplacing) 
   EXPECT_FALSE(SaveImageInLibrary(f.editor));
   ASSERT_EQ(f.ui.shown.size(), 1u);
   EXPECT_EQ(f.ui.shown[0].kind, MessageKind::Question);
+}
+
+TEST(SaveImageInLibrary, AnSvgButtonIsSavedAsItsButtonShowsIt) {
+  test::EditorFixture f;
+  f.editor.m_buttonWidth = 4;
+  f.editor.m_buttonHeight = 3;
+  ButtonEntry button = ButtonEntry::Button("ID_SVG");
+  button.ImageFile = f.temp.Write("big.svg",
+                                  "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" "
+                                  "height=\"300\"><rect width=\"400\" height=\"300\" "
+                                  "fill=\"#ff0000\"/></svg>");
+  f.editor.m_buttons = {button};
+  RefreshViews(f.editor);
+  f.editor.m_rows.Select(0);
+  ASSERT_TRUE(SaveImageInLibrary(f.editor));
+  const auto saved = imagekit::LoadPicture(f.library.File("ID_SVG.bmp"));
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->Width(), 4);
+  EXPECT_EQ(saved->Height(), 3);
+  EXPECT_EQ(saved->PixelColour(3, 2), kRed);
 }
 
 }  // namespace
