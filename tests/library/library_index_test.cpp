@@ -27,7 +27,12 @@ std::vector<std::string> Names(const Editor& editor) {
   return names;
 }
 
-TEST(LibraryPictureFormat, TheFiveExtensionsInAnyCase) {
+// A 2 x 1 drawing, red, that leaves nothing of its own size undrawn.
+constexpr const char* kWideSvg =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2\" height=\"1\">"
+    "<rect width=\"2\" height=\"1\" fill=\"#ff0000\"/></svg>";
+
+TEST(LibraryPictureFormat, TheLibraryExtensionsInAnyCase) {
   struct Case {
     const char* name;
     std::optional<PictureFormat> format;
@@ -38,7 +43,8 @@ TEST(LibraryPictureFormat, TheFiveExtensionsInAnyCase) {
       {"c.jpeg", PictureFormat::Jpeg}, {"C.JPEG", PictureFormat::Jpeg},
       {"d.Png", PictureFormat::Png},   {"noext", std::nullopt},
       {"e.bmp.txt", std::nullopt},     {"f.tiff", std::nullopt},
-      {"png", std::nullopt},
+      {"png", std::nullopt},           {"g.svg", PictureFormat::Svg},
+      {"H.SVG", PictureFormat::Svg},   {"i.svgz", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(LibraryPictureFormat(c.name), c.format) << c.name;
 }
@@ -67,6 +73,7 @@ TEST(RefreshLibraryList, ListsReadablePicturesAtTheButtonSize) {
   const imagekit::Picture strip = MakeStrip(32, 16, {kRed}, kCorner);
   for (const char* name : {"a.bmp", "b.BMP", "c.jpeg", "d.png", "e.Gif"})
     SavePicture(strip, f.library.File(name));
+  f.library.Write("f.svg", kWideSvg);
   f.library.Write("y.png", "this is text");
   f.library.Write("z.txt", "neither");
   std::filesystem::create_directories(f.library.Path() / "sub.bmp");
@@ -75,9 +82,10 @@ TEST(RefreshLibraryList, ListsReadablePicturesAtTheButtonSize) {
   RefreshLibraryList(f.editor, f.library.Folder());
   std::vector<std::string> names = Names(f.editor);
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"a.bmp", "b.BMP", "c.jpeg", "d.png", "e.Gif"}))
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"a.bmp", "b.BMP", "c.jpeg", "d.png", "e.Gif", "f.svg"}))
       << "the BMP files named .jpeg, .png and .Gif are found by their content";
-  EXPECT_EQ(f.editor.m_libraryImages.Count(), 5);
+  EXPECT_EQ(f.editor.m_libraryImages.Count(), 6);
   EXPECT_EQ(f.editor.m_libraryImages.CellWidth(), 24);
   EXPECT_EQ(f.editor.m_libraryImages.CellHeight(), 20);
   const int thumbnail = f.editor.m_libraryRows.Items()[0].thumbnail;
@@ -106,6 +114,21 @@ TEST(LoadThumbnail, StretchesByNearestPixelOntoWhite) {
   EXPECT_EQ(thumbnail->PixelColour(8, 0), test::kBlue) << "stretched to half the width";
   EXPECT_EQ(thumbnail->PixelColour(8, 8), (Rgb{255, 255, 255})) << "transparent: on white";
   EXPECT_FALSE(LoadThumbnail(library.Folder(), "missing.png", {16, 16}));
+}
+
+// Not its own 2 x 1 pixels stretched: drawn at the thumbnail's size, aspect kept, centred.
+TEST(LoadThumbnail, DrawsAnSvgAtTheThumbnailSize) {
+  test::TempDir library;
+  library.Write("wide.svg", kWideSvg);
+  const auto thumbnail = LoadThumbnail(library.Folder(), "wide.svg", {16, 16});
+  ASSERT_TRUE(thumbnail);
+  ASSERT_EQ(thumbnail->Width(), 16);
+  ASSERT_EQ(thumbnail->Height(), 16);
+  for (int y = 0; y < 16; ++y) {
+    const Rgb want = y >= 4 && y < 12 ? kRed : Rgb{255, 255, 255};
+    EXPECT_EQ(thumbnail->PixelColour(0, y), want) << y;
+    EXPECT_EQ(thumbnail->PixelColour(15, y), want) << y;
+  }
 }
 
 TEST(RefreshLibraryList, AMissingFolderGivesAnEmptyList) {
