@@ -94,6 +94,8 @@ Picture FromSurface(cairo_surface_t* surface, int width, int height) {
   return picture;
 }
 
+// librsvg 2.54 ends the process on text whose font size is near two million pixels (a panic in
+// its text layout that cannot be caught here); see fuzz/svg_fuzzer.cpp.
 std::optional<Picture> Render(RsvgHandle* handle, int width, int height,
                               const RsvgRectangle& viewport) {
   if (!IsAcceptableSize(width, height)) return std::nullopt;
