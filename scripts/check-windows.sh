@@ -8,7 +8,7 @@ cd "$root"
 compiler=${MORVANE_MINGW_CXX:-x86_64-w64-mingw32-g++-posix}
 modules=(base imagekit rcread bitmaps rcwrite library update editing cli)
 # Headers of the libraries we link; a file that reaches one is left to the real Windows build.
-third_party='^(png|zlib|zconf|jpeglib|jerror|jconfig|gif_lib|tiffio|tiff|openjpeg|curl/|libwmf/)'
+third_party='^(png|zlib|zconf|jpeglib|jerror|jconfig|gif_lib|tiffio|tiff|openjpeg|curl/|libwmf/|librsvg/)'
 
 generated=$(mktemp -d)
 trap 'rm -rf "$generated"' EXIT

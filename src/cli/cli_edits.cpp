@@ -25,8 +25,10 @@ void Take(const EditResult& result, const std::string& option) {
 
 // A readable picture that the button takes without a question.
 void CheckPicture(const Editor& editor, const std::string& path) {
-  const std::optional<imagekit::Picture> picture =
-      IsExistingFile(path) ? imagekit::LoadPicture(path) : std::nullopt;
+  const imagekit::PictureLoad load =
+      IsExistingFile(path) ? LoadButtonPictureFile(editor, path) : imagekit::PictureLoad{};
+  if (!load.unreadFormat.empty()) throw UsageError(path + ": " + load.unreadFormat);
+  const std::optional<imagekit::Picture>& picture = load.picture;
   if (!picture) throw UsageError(path + " is not a readable picture file");
   if (!editor.Options().autoResize && FitOf(editor, *picture) == PictureFit::Larger) {
     throw EditRefused(FitText(editor, path, *picture) +

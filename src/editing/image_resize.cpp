@@ -41,7 +41,16 @@ std::string CopyName(const std::string& source, const std::string& workFolder) {
 
 }  // namespace
 
+imagekit::PixelSize ButtonSize(const Editor& editor) {
+  return imagekit::PixelSize{editor.Document().ButtonWidth(), editor.Document().ButtonHeight()};
+}
+
+imagekit::PictureLoad LoadButtonPictureFile(const Editor& editor, const std::string& path) {
+  return imagekit::TryLoadPicture(path, std::nullopt, ButtonSize(editor));
+}
+
 std::optional<std::string> ResizeImageFile(Editor& editor, const std::string& path) {
+  if (imagekit::DetectFileFormat(path) == imagekit::PictureFormat::Svg) return path;
   const std::optional<imagekit::Picture> picture = imagekit::LoadPicture(path);
   if (!picture) return std::nullopt;
   const ToolbarDocument& document = editor.Document();
@@ -82,9 +91,12 @@ std::string FitText(const Editor& editor, const std::string& path,
 }
 
 std::string OfferResize(Editor& editor, const std::string& path) {
-  if (editor.Options().autoResize) return path;
-  const std::optional<imagekit::Picture> picture = imagekit::LoadPicture(path);
-  if (!picture) return path;
+  const imagekit::PictureLoad load = LoadButtonPictureFile(editor, path);
+  if (!load.unreadFormat.empty()) {
+    editor.Ui().Message(MessageKind::Error, FileNameOf(path) + ": " + load.unreadFormat + ".");
+  }
+  const std::optional<imagekit::Picture>& picture = load.picture;
+  if (editor.Options().autoResize || !picture) return path;
   switch (FitOf(editor, *picture)) {
     case PictureFit::Fits:
       return path;

@@ -2,6 +2,7 @@
 
 #include "base/paths.h"
 #include "bitmaps/strip_saving.h"
+#include "editing/image_resize.h"
 #include "imagekit/bmp_writer.h"
 #include "imagekit/picture_loading.h"
 #include "library/library_index.h"
@@ -27,7 +28,8 @@ bool SaveImageInLibrary(Editor& editor) {
   if (row < 0 || row >= static_cast<int>(editor.Document().Entries().size())) return false;
   const ButtonEntry& entry = editor.Document().Entries()[row];
   if (entry.IsSeparator() || entry.ImageFile.empty()) return false;
-  const auto picture = imagekit::LoadPicture24(entry.ImageFile, editor.Window().importBackground);
+  const auto picture = imagekit::LoadPicture24(entry.ImageFile, editor.Window().importBackground,
+                                               std::nullopt, ButtonSize(editor));
   if (!picture) return false;
   const std::string name = SafeFileName(entry.Command) + ".bmp";
   const std::string path = JoinPath(editor.Library().folder, name);

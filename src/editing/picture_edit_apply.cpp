@@ -2,6 +2,7 @@
 
 #include "base/paths.h"
 #include "bitmaps/mask_colour.h"
+#include "editing/image_resize.h"
 #include "editing/view_refresh.h"
 #include "imagekit/bmp_writer.h"
 #include "imagekit/image_list.h"
@@ -29,7 +30,8 @@ bool IsEditableEntry(const Editor& editor, int entryIndex) {
 // Read as the refresh reads the file, so the editor opens what the button shows.
 std::optional<MaskedFile> ReadButtonFile(const Editor& editor, const ButtonEntry& entry) {
   if (entry.ImageFile.empty()) return std::nullopt;
-  auto picture = imagekit::LoadPicture24(entry.ImageFile, editor.Window().importBackground);
+  auto picture = imagekit::LoadPicture24(entry.ImageFile, editor.Window().importBackground,
+                                         std::nullopt, ButtonSize(editor));
   if (!picture) return std::nullopt;
   if (editor.Options().autoResize) {
     *picture = imagekit::ResampleNearest(*picture, editor.Document().ButtonWidth(),

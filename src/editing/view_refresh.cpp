@@ -7,7 +7,6 @@
 #include "editing/document_edits.h"
 #include "editing/image_resize.h"
 #include "imagekit/picture_copy.h"
-#include "imagekit/picture_loading.h"
 
 namespace morvane {
 
@@ -18,7 +17,7 @@ std::optional<imagekit::Picture> LoadButtonPicture(const Editor& editor, const s
   const auto& cut = editor.CutFiles().pictures;
   const auto found = cut.find(path);
   if (found != cut.end() && StampOf(path) == found->second.stamp) return found->second.picture;
-  return imagekit::LoadPicture(path);
+  return LoadButtonPictureFile(editor, path).picture;
 }
 
 void AddEntryRow(Editor& editor, int index) {

@@ -25,6 +25,7 @@ const std::vector<PictureFileType>& PictureFileTypes() {
       {PictureFormat::Wbmp, "Wireless bitmap", {"*.wbmp"}},
       {PictureFormat::Wmf, "Windows metafile", {"*.wmf"}},
       {PictureFormat::Jpeg2000, "JPEG 2000", {"*.jp2", "*.j2k", "*.jpc", "*.j2c"}},
+      {PictureFormat::Svg, "SVG", {"*.svg"}},
   };
   return types;
 }

@@ -13,6 +13,8 @@
 #include "imagekit/jpeg_decoder.h"
 #include "imagekit/pcx_decoder.h"
 #include "imagekit/png_decoder.h"
+#include "imagekit/svg_renderer.h"
+#include "imagekit/svg_sniffing.h"
 #include "imagekit/tga_decoder.h"
 #include "imagekit/tiff_decoder.h"
 #include "imagekit/wbmp_decoder.h"
@@ -49,11 +51,15 @@ const std::array<Signature, 14>& Signatures() {
   return signatures;
 }
 
+ByteSpan AsBytes(const std::string& bytes) {
+  return ByteSpan(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+}
+
 bool Matches(ByteSpan data, const std::vector<std::uint8_t>& bytes) {
   return data.size() >= bytes.size() && std::equal(bytes.begin(), bytes.end(), data.begin());
 }
 
-std::optional<Picture> Decode(PictureFormat format, ByteSpan data) {
+std::optional<Picture> Decode(PictureFormat format, ByteSpan data, std::optional<PixelSize> cell) {
   switch (format) {
     case PictureFormat::Bmp:
       return DecodeBmp(data);
@@ -77,6 +83,8 @@ std::optional<Picture> Decode(PictureFormat format, ByteSpan data) {
       return DecodeWmf(data);
     case PictureFormat::Jpeg2000:
       return DecodeJpeg2000(data);
+    case PictureFormat::Svg:
+      return cell ? RenderSvg(data, cell->width, cell->height) : DecodeSvg(data);
   }
   return std::nullopt;
 }
@@ -89,6 +97,9 @@ std::vector<PictureFormat> PlausibleFormats(ByteSpan data) {
     if (Matches(data, signature.bytes)) {
       formats.push_back(signature.format);
     }
+  }
+  if (LooksLikeSvg(data)) {
+    formats.push_back(PictureFormat::Svg);
   }
   if (data.size() > 2 && data[0] == 0x0A && data[1] <= 5 && data[2] <= 1) {
     formats.push_back(PictureFormat::Pcx);
@@ -103,10 +114,11 @@ std::vector<PictureFormat> PlausibleFormats(ByteSpan data) {
 }
 
 // DecodePicture, but for running out of memory, which it throws.
-std::optional<Picture> DecodeUnlessOutOfMemory(ByteSpan data, std::optional<PictureFormat> hint) {
+std::optional<Picture> DecodeUnlessOutOfMemory(ByteSpan data, std::optional<PictureFormat> hint,
+                                               std::optional<PixelSize> cell) {
   try {
     if (hint) {
-      if (std::optional<Picture> picture = Decode(*hint, data)) {
+      if (std::optional<Picture> picture = Decode(*hint, data, cell)) {
         return picture;
       }
     }
@@ -114,7 +126,7 @@ std::optional<Picture> DecodeUnlessOutOfMemory(ByteSpan data, std::optional<Pict
       if (format == hint) {
         continue;
       }
-      if (std::optional<Picture> picture = Decode(format, data)) {
+      if (std::optional<Picture> picture = Decode(format, data, cell)) {
         return picture;
       }
     }
@@ -133,37 +145,53 @@ std::optional<PictureFormat> DetectFormat(ByteSpan data) {
   return formats.empty() ? std::nullopt : std::optional(formats.front());
 }
 
-std::optional<Picture> DecodePicture(ByteSpan data, std::optional<PictureFormat> hint) {
+std::optional<Picture> DecodePicture(ByteSpan data, std::optional<PictureFormat> hint,
+                                     std::optional<PixelSize> cell) {
   try {
-    return DecodeUnlessOutOfMemory(data, hint);
+    return DecodeUnlessOutOfMemory(data, hint, cell);
   } catch (const std::bad_alloc&) {
     return std::nullopt;
   }
 }
 
-PictureLoad TryLoadPicture(const std::filesystem::path& path, std::optional<PictureFormat> hint) {
+PictureLoad TryLoadPicture(const std::filesystem::path& path, std::optional<PictureFormat> hint,
+                           std::optional<PixelSize> cell) {
   try {
     std::string bytes;
     if (!ReadRegularFile(path, bytes, kMaxFileSize)) return {};
-    return {DecodeUnlessOutOfMemory(
-        ByteSpan(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), hint)};
+    const ByteSpan data = AsBytes(bytes);
+    PictureLoad load{DecodeUnlessOutOfMemory(data, hint, cell), false, {}};
+    if (!load.picture && LooksLikeSvg(data)) load.unreadFormat = SvgUnavailableText();
+    return load;
   } catch (const std::bad_alloc&) {
-    return {std::nullopt, true};
+    return {std::nullopt, true, {}};
   } catch (const std::exception&) {
     return {};  // a read error, not a regular file, too large
   }
 }
 
 std::optional<Picture> LoadPicture(const std::filesystem::path& path,
-                                   std::optional<PictureFormat> hint) {
-  return TryLoadPicture(path, hint).picture;
+                                   std::optional<PictureFormat> hint,
+                                   std::optional<PixelSize> cell) {
+  return TryLoadPicture(path, hint, cell).picture;
 }
 
 std::optional<Picture> LoadPicture24(const std::filesystem::path& path, Rgb background,
-                                     std::optional<PictureFormat> hint) {
-  std::optional<Picture> picture = LoadPicture(path, hint);
+                                     std::optional<PictureFormat> hint,
+                                     std::optional<PixelSize> cell) {
+  std::optional<Picture> picture = LoadPicture(path, hint, cell);
   if (!picture) return std::nullopt;
   return ConvertTo24(std::move(*picture), background);
+}
+
+std::optional<PictureFormat> DetectFileFormat(const std::filesystem::path& path) {
+  try {
+    std::string bytes;
+    if (!ReadRegularFile(path, bytes, kMaxFileSize)) return std::nullopt;
+    return DetectFormat(AsBytes(bytes));
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
 }
 
 }  // namespace morvane::imagekit

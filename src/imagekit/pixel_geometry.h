@@ -26,6 +26,14 @@ struct PixelRect {
   friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
+// A picture's or a cell's width and height in pixels.
+struct PixelSize {
+  int width = 0;
+  int height = 0;
+
+  friend bool operator==(const PixelSize&, const PixelSize&) = default;
+};
+
 // The rectangle with both points as corner pixels, whichever way round they are given.
 inline PixelRect RectBetween(PixelPoint a, PixelPoint b) {
   const int left = std::min(a.x, b.x);

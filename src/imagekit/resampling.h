@@ -14,4 +14,11 @@ Picture ResampleNearest(const Picture& picture, int width, int height);
 // shrinking), alpha resampled alike. An empty picture when the source or target is empty.
 Picture ResampleBicubic(const Picture& picture, int width, int height);
 
+// A raster picture brought to another size as a toolbar needs it, 24 bits, alpha resampled
+// alike: an axis of the same size or a whole multiple of it repeats pixels (small pixel art made
+// larger stays unblurred); any other axis is resampled with a Lanczos filter of three lobes,
+// widened when shrinking, sharp; colours are weighed by their opacity. An empty picture when the
+// source or the target size is empty.
+Picture ResampleSharp(const Picture& picture, int width, int height);
+
 }  // namespace morvane::imagekit

@@ -67,16 +67,28 @@ Picture Icon(const Picture& picture, Rgb key, const BrowserOptions& options) {
   return imagekit::ResampleBicubic(picture, options.iconWidth, options.iconHeight);
 }
 
+// The report view's icon: an SVG drawn again at its size, any other picture sampled down (as is
+// one named .svg that holds another format).
+Picture SmallIcon(const std::string& folder, const std::string& name, const Picture& picture) {
+  std::optional<Picture> small;
+  if (LibraryPictureFormat(name) == imagekit::PictureFormat::Svg) {
+    small = LoadLibraryPicture(folder, name, imagekit::PixelSize{kSmallIconSize, kSmallIconSize});
+  }
+  return imagekit::ResampleNearest(small ? *small : picture, kSmallIconSize, kSmallIconSize);
+}
+
+// An SVG is loaded at the icon size, which is then its size: it has every size.
 std::optional<BrowserItem> PictureItem(const std::string& folder, const std::string& name,
                                        const BrowserOptions& options) {
-  const auto loaded = LoadLibraryPicture(folder, name);
+  const auto loaded =
+      LoadLibraryPicture(folder, name, imagekit::PixelSize{options.iconWidth, options.iconHeight});
   if (!loaded) return std::nullopt;
   const Picture& picture = *loaded;
   const Rgb key = KeyColour(picture);
   return BrowserItem{name,
                      BrowserItemKind::Picture,
                      Icon(picture, key, options),
-                     imagekit::ResampleNearest(picture, kSmallIconSize, kSmallIconSize),
+                     SmallIcon(folder, name, picture),
                      key,
                      picture.Width(),
                      picture.Height()};

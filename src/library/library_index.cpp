@@ -27,11 +27,9 @@ ThumbnailSize LibraryThumbnailSize(int buttonWidth, int buttonHeight) {
 
 std::optional<imagekit::PictureFormat> LibraryPictureFormat(const std::string& fileName) {
   using imagekit::PictureFormat;
-  static const std::map<std::string, PictureFormat> kFormats{{".gif", PictureFormat::Gif},
-                                                             {".bmp", PictureFormat::Bmp},
-                                                             {".jpg", PictureFormat::Jpeg},
-                                                             {".jpeg", PictureFormat::Jpeg},
-                                                             {".png", PictureFormat::Png}};
+  static const std::map<std::string, PictureFormat> kFormats{
+      {".gif", PictureFormat::Gif},   {".bmp", PictureFormat::Bmp}, {".jpg", PictureFormat::Jpeg},
+      {".jpeg", PictureFormat::Jpeg}, {".png", PictureFormat::Png}, {".svg", PictureFormat::Svg}};
   const auto dot = fileName.rfind('.');
   if (dot == std::string::npos) return std::nullopt;
   const auto it = kFormats.find(LowerCase(fileName.substr(dot)));
@@ -44,10 +42,11 @@ imagekit::Rgb KeyColour(const imagekit::Picture& picture) {
 }
 
 std::optional<imagekit::Picture> LoadLibraryPicture(const std::string& folder,
-                                                    const std::string& fileName) {
+                                                    const std::string& fileName,
+                                                    std::optional<imagekit::PixelSize> cell) {
   const auto format = LibraryPictureFormat(fileName);
   if (!format) return std::nullopt;
-  return imagekit::LoadPicture24(JoinPath(folder, fileName), kLibraryBackground, format);
+  return imagekit::LoadPicture24(JoinPath(folder, fileName), kLibraryBackground, format, cell);
 }
 
 // Sampling picks pixels and the conversion to 24 bits works on each pixel alone, so sampling
@@ -56,7 +55,8 @@ std::optional<imagekit::Picture> LoadThumbnail(const std::string& folder,
                                                const std::string& fileName, ThumbnailSize size) {
   const auto format = LibraryPictureFormat(fileName);
   if (!format) return std::nullopt;
-  const auto picture = imagekit::LoadPicture(JoinPath(folder, fileName), format);
+  const auto picture = imagekit::LoadPicture(JoinPath(folder, fileName), format,
+                                             imagekit::PixelSize{size.width, size.height});
   if (!picture) return std::nullopt;
   return imagekit::ConvertTo24(imagekit::ResampleNearest(*picture, size.width, size.height),
                                kLibraryBackground);

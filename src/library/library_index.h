@@ -5,6 +5,7 @@
 
 #include "imagekit/picture.h"
 #include "imagekit/picture_format.h"
+#include "imagekit/pixel_geometry.h"
 
 namespace morvane {
 
@@ -24,20 +25,21 @@ inline constexpr int kMaxThumbnailSide = 64;
 // kept within kMinThumbnailSide and kMaxThumbnailSide (no toolbar: 16 x 16).
 ThumbnailSize LibraryThumbnailSize(int buttonWidth, int buttonHeight);
 
-// The format a library file's name announces: ".gif", ".bmp", ".jpg", ".jpeg" and ".png", in
-// any case; nothing for any other name.
+// The format a library file's name announces: ".gif", ".bmp", ".jpg", ".jpeg", ".png" and
+// ".svg", in any case; nothing for any other name.
 std::optional<imagekit::PictureFormat> LibraryPictureFormat(const std::string& fileName);
 
 // The colour that is transparent in a library thumbnail: the origin (bottom-left) pixel.
 imagekit::Rgb KeyColour(const imagekit::Picture& picture);
 
-// A library file as a 24-bit picture (transparent areas on white), or nothing when it is no
-// library picture or cannot be read.
-std::optional<imagekit::Picture> LoadLibraryPicture(const std::string& folder,
-                                                    const std::string& fileName);
+// A library file as a 24-bit picture (transparent areas on white), an SVG drawn at the cell's
+// size (see DecodePicture), or nothing when it is no library picture or cannot be read.
+std::optional<imagekit::Picture> LoadLibraryPicture(
+    const std::string& folder, const std::string& fileName,
+    std::optional<imagekit::PixelSize> cell = std::nullopt);
 
-// A library file as a thumbnail of the size (24 bits, nearest-pixel, stretched), or nothing
-// when it is no library picture or cannot be read.
+// A library file as a thumbnail of the size (24 bits, nearest-pixel, stretched; an SVG drawn at
+// that size, aspect kept, centred), or nothing when it is no library picture or cannot be read.
 std::optional<imagekit::Picture> LoadThumbnail(const std::string& folder,
                                                const std::string& fileName, ThumbnailSize size);
 

@@ -159,6 +159,28 @@ TEST(CliGenerate, EditsAreTheDocumentsNotTheWindowsGestures) {
                 "\nBUTTON ID_EDIT_GREEN\nSEPARATOR\nBUTTON ID_EDIT_BLUE\nBUTTON ID_BUTTON_PIC\n");
 }
 
+// An SVG is drawn at the button's size: one larger than the button needs no --auto-resize, and
+// the strip holds the whole drawing, not its top left part.
+TEST(CliGenerate, AnSvgIsDrawnAtTheButtonSize) {
+  CliProject project;
+  // 64 x 60, its left half red, its right half blue.
+  const std::string svg =
+      project.dir.Write("halves.svg",
+                        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"60\">"
+                        "<rect width=\"32\" height=\"60\" fill=\"#ff0000\"/>"
+                        "<rect x=\"32\" width=\"32\" height=\"60\" fill=\"#0000ff\"/></svg>");
+  const auto run = RunTool({"generate", project.script, "IDR_MAINFRAME", "--add", svg, "--image",
+                            "0", svg, "--temp", project.temp.Folder()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto strip = imagekit::LoadPicture24(project.dir.File("res/toolbar.bmp"), {});
+  ASSERT_TRUE(strip);
+  ASSERT_EQ(strip->Width(), 4 * 16);
+  for (const int cell : {0, 3}) {
+    EXPECT_EQ(strip->PixelColour(cell * 16 + 3, 7), test::kRed) << cell;
+    EXPECT_EQ(strip->PixelColour(cell * 16 + 12, 7), test::kBlue) << cell;
+  }
+}
+
 TEST(CliGenerate, ANewToolbarIsInsertedBesideTheLoadedOne) {
   CliProject project;
   const std::string picture = test::SavePicture(

@@ -249,6 +249,22 @@ TEST_F(ResizeCommand, NothingWithoutASelectedPictureRow) {
   }
 }
 
+TEST_F(ResizeCommand, AnSvgIsLeftAsItIsDrawnAtTheButtonsSize) {
+  const std::string svg = sources.Write(
+      "open.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\"/>");
+  std::vector<ButtonEntry> entries = editor.Document().Entries();
+  entries[0].ImageFile = svg;
+  test::SetEntries(editor, entries);
+  editor.Rows().At(0).image = svg;
+  editor.Rows().Select(0);
+  ResizeSelectedImage(editor);
+  EXPECT_EQ(editor.Rows().At(0).image, svg);
+  EXPECT_EQ(editor.Document().Entries()[0].ImageFile, svg);
+  EXPECT_TRUE(std::filesystem::is_empty(f.temp.Path())) << "no copy written";
+  EXPECT_EQ(OfferResize(editor, svg), svg);
+  EXPECT_TRUE(f.ui.shown.empty()) << "nothing asked: it fits any button";
+}
+
 TEST_F(ResizeCommand, UnreadablePictureLeavesRowAndEntry) {
   const std::string missing = sources.File("gone.bmp");
   editor.Rows().At(0).image = missing;

@@ -86,6 +86,20 @@ TEST(PictureToEditTest, OpensTheButtonSizeCellOfAnyFile) {
   EXPECT_EQ(f.Opened(1), (Art{"rgb", "rgb"})) << "resized to the button size first";
 }
 
+TEST(PictureToEditTest, OpensAnSvgDrawnAtTheButtonSize) {
+  ButtonPictures f;
+  // A 60 x 40 drawing of 2-unit squares, a pixel each on the 3 x 2 button; its bottom-left
+  // square is left undrawn, so the corner rule finds the transparent colour there.
+  f.AddButton("ID_SVG", f.temp.Write("thirds.svg",
+                                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"60\" "
+                                     "height=\"40\" viewBox=\"0 0 6 4\">"
+                                     "<rect width=\"2\" height=\"2\" fill=\"#ff0000\"/>"
+                                     "<rect x=\"2\" width=\"2\" height=\"4\" fill=\"#00ff00\"/>"
+                                     "<rect x=\"4\" width=\"2\" height=\"2\" fill=\"#0000ff\"/>"
+                                     "</svg>"));
+  EXPECT_EQ(f.Opened(0), (Art{"rgb", ".g."}));
+}
+
 TEST(PictureToEditTest, ButtonsWithoutAReadablePictureStartTransparent) {
   ButtonPictures f;
   f.AddButton("ID_NONE", "");

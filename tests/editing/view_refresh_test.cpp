@@ -120,6 +120,39 @@ TEST(ImportImageFile, APictureSmallerThanTheButtonIsCentredOnIt) {
            "s.bmp (2 x 2) is smaller than the button (4 x 3): it is placed in the middle."}}));
 }
 
+// Halves of a 40 x 30 drawing: the left red, the right blue in its top third. On the 4 x 3 button
+// each of its 2-unit squares is a pixel.
+constexpr const char* kHalvesSvg =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"30\" viewBox=\"0 0 8 6\">"
+    "<rect width=\"4\" height=\"6\" fill=\"#ff0000\"/>"
+    "<rect x=\"4\" width=\"4\" height=\"2\" fill=\"#0000ff\"/></svg>";
+
+// An SVG has no pixels of its own to centre or cut: it is drawn at the button's size, so one
+// larger than the button is neither asked about nor resized, and what it leaves undrawn is
+// transparent.
+TEST(ImportImageFile, AnSvgIsDrawnAtTheButtonsSize) {
+  for (const bool autoResize : {false, true}) {
+    SCOPED_TRACE(autoResize);
+    Refreshed f;
+    f.editor.Options().autoResize = autoResize;
+    const std::string svg = f.pictures.Write("halves.svg", kHalvesSvg);
+    ASSERT_TRUE(RefreshViews(f.editor));
+    ASSERT_TRUE(ImportPictureButton(f.editor, svg, 0, -1));
+    EXPECT_TRUE(f.ui.shown.empty());
+    EXPECT_EQ(f.editor.Document().Entries()[0].ImageFile, svg) << "no resized copy";
+    ASSERT_TRUE(RefreshViews(f.editor));
+    const imagekit::Picture& strip = f.editor.Preview().strip;
+    ASSERT_EQ(strip.Width(), 4);
+    const Rgb back = f.editor.Window().outputBackground;
+    for (int y = 0; y < 3; ++y) {
+      for (int x = 0; x < 4; ++x) {
+        const Rgb want = x < 2 ? kRed : y == 2 ? kBlue : back;
+        EXPECT_EQ(strip.PixelColour(x, y), want) << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST(ImportImageFile, ImportsNothingWithoutAnImageListOrAReadablePicture) {
   Refreshed f;
   const std::string path = f.Picture("a.bmp", {kRed});

@@ -11,7 +11,7 @@ namespace {
 
 TEST(PictureFileTypes, OfferEveryFormatTheLoaderReadsOnce) {
   const auto& types = PictureFileTypes();
-  const int last = static_cast<int>(PictureFormat::Jpeg2000);
+  const int last = static_cast<int>(PictureFormat::Svg);
   ASSERT_EQ(types.size(), static_cast<std::size_t>(last + 1));
   for (int format = 0; format <= last; ++format) {
     EXPECT_EQ(static_cast<int>(types[format].format), format);
@@ -48,7 +48,7 @@ TEST(PictureFileFilter, AllPicturesFirstThenEachFormatThenAllFiles) {
       EXPECT_NE(all.find(";" + pattern + ";"), std::string::npos) << pattern;
     }
   }
-  for (const char* usual : {"*.png", "*.jpeg", "*.jpg", "*.tif", "*.ico", "*.jp2"}) {
+  for (const char* usual : {"*.png", "*.jpeg", "*.jpg", "*.tif", "*.ico", "*.jp2", "*.svg"}) {
     EXPECT_NE(all.find(std::string(";") + usual + ";"), std::string::npos) << usual;
   }
 }

@@ -42,6 +42,7 @@ TEST(DetectFormatTest, RecognisesSignatures) {
       {{0xD7, 0xCD, 0xC6, 0x9A}, PictureFormat::Wmf},
       {{0x0A, 5, 1, 8}, PictureFormat::Pcx},
       {{0, 0, 8, 1, 0xFF}, PictureFormat::Wbmp},
+      {{' ', '<', 's', 'v', 'g', '/', '>'}, PictureFormat::Svg},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(DetectFormat(c.start), c.format) << static_cast<int>(c.format);
@@ -66,6 +67,34 @@ TEST(DecodePictureTest, AWrongHintFallsBackToTheContent) {
   EXPECT_TRUE(DecodePicture(SmallTga(), PictureFormat::Tga));
 }
 
+// A cell's size is what an SVG is drawn at; a raster picture stays at its own.
+TEST(DecodePictureTest, RendersAnSvgAtTheCellsSize) {
+  const std::string text =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"6\" height=\"3\"><rect width=\"6\" "
+      "height=\"3\" fill=\"#204080\"/></svg>";
+  const std::vector<std::uint8_t> svg(text.begin(), text.end());
+  const struct {
+    std::vector<std::uint8_t> file;
+    std::optional<PixelSize> cell;
+    PixelSize size;
+  } cases[] = {
+      {svg, std::nullopt, {6, 3}},
+      {svg, PixelSize{16, 15}, {16, 15}},
+      {svg, PixelSize{2, 2}, {2, 2}},
+      {SmallPng(), PixelSize{16, 15}, {2, 1}},
+  };
+  for (const auto& c : cases) {
+    const std::optional<Picture> picture = DecodePicture(c.file, std::nullopt, c.cell);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ((PixelSize{picture->Width(), picture->Height()}), c.size)
+        << (c.cell ? c.cell->width : 0);
+  }
+  const std::optional<Picture> cell = DecodePicture(svg, PictureFormat::Svg, PixelSize{16, 16});
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(cell->PixelColour(8, 8), (Rgb{0x20, 0x40, 0x80}));
+  EXPECT_EQ(cell->PixelAlpha(8, 3), 0) << "below the drawing, fitted 16 x 8 and centred";
+}
+
 TEST(DecodePictureTest, FailsOnWhatNoDecoderReads) {
   EXPECT_FALSE(DecodePicture({}));
   EXPECT_FALSE(DecodePicture(std::vector<std::uint8_t>(100, 0x42), PictureFormat::Bmp));
@@ -82,6 +111,15 @@ TEST(LoadPictureTest, ReadsFilesAndFailsOnMissingOnes) {
   EXPECT_TRUE(LoadPicture(folder / "picture.gif", PictureFormat::Gif));
   EXPECT_FALSE(LoadPicture(folder / "absent.png"));
   EXPECT_FALSE(LoadPicture(folder));
+  const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 1 1\"/>";
+  std::ofstream(folder / "picture.svg", std::ios::binary) << svg;
+  const PictureLoad load = TryLoadPicture(folder / "picture.svg", std::nullopt, PixelSize{24, 22});
+  ASSERT_TRUE(load.picture);
+  EXPECT_EQ(load.picture->Width(), 24);
+  EXPECT_EQ(load.picture->Height(), 22);
+  EXPECT_EQ(DetectFileFormat(folder / "picture.svg"), PictureFormat::Svg);
+  EXPECT_EQ(DetectFileFormat(folder / "picture.gif"), PictureFormat::Png);
+  EXPECT_FALSE(DetectFileFormat(folder / "absent.png"));
   std::filesystem::remove_all(folder);
 }
 

@@ -89,5 +89,83 @@ TEST(ResampleBicubicTest, ConvertsIndexedPicturesTo24Bits) {
   EXPECT_EQ(result.PixelColour(1, 1), (Rgb{255, 255, 255}));
 }
 
+// Pixel art made twice or three times as large: every pixel a block, nothing blended.
+TEST(ResampleSharpTest, IntegerUpscalesRepeatPixels) {
+  Picture picture(2, 2, 4);
+  picture.SetColourTable({Rgb{10, 20, 30}, Rgb{200, 100, 50}, Rgb{0, 255, 0}, Rgb{9, 9, 9}});
+  for (int i = 0; i < 4; ++i) picture.SetPixelIndex(i % 2, i / 2, i);
+  picture.SetPixelAlpha(1, 1, 0);
+  picture.SetPixelAlpha(0, 1, 77);
+  const Picture result = ResampleSharp(picture, 6, 4);
+  ASSERT_EQ(result.Width(), 6);
+  ASSERT_EQ(result.Height(), 4);
+  EXPECT_EQ(result.BitsPerPixel(), 24);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 6; ++x) {
+      EXPECT_EQ(result.PixelAlpha(x, y), picture.PixelAlpha(x / 3, y / 2)) << x << "," << y;
+      if (result.PixelAlpha(x, y) == 0) continue;
+      EXPECT_EQ(result.PixelColour(x, y), picture.PixelColour(x / 3, y / 2)) << x << "," << y;
+    }
+  }
+}
+
+// An axis of the same size or a whole multiple is not blurred, whatever the other does.
+TEST(ResampleSharpTest, EachAxisOfAWholeFactorStaysCrisp) {
+  const Picture source = Coordinates(3, 5);
+  const struct { int width, height; } cases[] = {{3, 4}, {6, 3}, {3, 5}};
+  for (const auto& c : cases) {
+    const Picture result = ResampleSharp(source, c.width, c.height);
+    ASSERT_EQ(result.Width(), c.width);
+    ASSERT_EQ(result.Height(), c.height);
+    const int factor = c.width / 3;
+    for (int y = 0; y < c.height; ++y) {
+      for (int x = 0; x < c.width; ++x) {
+        EXPECT_EQ(result.PixelColour(x, y).r, x / factor) << c.width << "x" << c.height;
+        if (c.height == 5) {
+          EXPECT_EQ(result.PixelColour(x, y).g, y);
+        }
+      }
+    }
+  }
+}
+
+// Shrinking keeps an edge an edge: the pixels beside it stay near black and white where a
+// blurring filter would grey them, and flat areas keep their colour.
+TEST(ResampleSharpTest, ShrinkingKeepsEdgesAndFlatAreas) {
+  Picture step(12, 2, 24);
+  for (int x = 0; x < 12; ++x) {
+    for (int y = 0; y < 2; ++y) step.SetPixelColour(x, y, x < 6 ? Rgb{} : Rgb{255, 255, 255});
+  }
+  const Picture result = ResampleSharp(step, 4, 1);
+  EXPECT_EQ(result.PixelColour(0, 0), (Rgb{0, 0, 0}));
+  EXPECT_LE(result.PixelColour(1, 0).r, 16);
+  EXPECT_GE(result.PixelColour(2, 0).r, 239);
+  EXPECT_EQ(result.PixelColour(3, 0), (Rgb{255, 255, 255}));
+  EXPECT_FALSE(result.HasAlpha());
+}
+
+// Colours are weighed by their opacity: a transparent neighbour's colour does not darken them.
+TEST(ResampleSharpTest, TransparentPixelsLendNoColour) {
+  Picture picture(4, 4, 24);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 4; ++x) {
+      picture.SetPixelColour(x, y, x < 2 ? Rgb{220, 40, 40} : Rgb{});
+      picture.SetPixelAlpha(x, y, x < 2 ? 255 : 0);
+    }
+  }
+  const Picture result = ResampleSharp(picture, 3, 3);
+  const Rgb middle = result.PixelColour(1, 1);
+  EXPECT_GT(result.PixelAlpha(1, 1), 64);
+  EXPECT_LT(result.PixelAlpha(1, 1), 192);
+  EXPECT_NEAR(middle.r, 220, 2);
+  EXPECT_NEAR(middle.g, 40, 2);
+  EXPECT_EQ(result.PixelAlpha(2, 1), 0);
+}
+
+TEST(ResampleSharpTest, EmptySizesGiveAnEmptyPicture) {
+  EXPECT_TRUE(ResampleSharp(Coordinates(3, 3), 3, 0).IsEmpty());
+  EXPECT_TRUE(ResampleSharp(Picture(), 3, 3).IsEmpty());
+}
+
 }  // namespace
 }  // namespace morvane::imagekit

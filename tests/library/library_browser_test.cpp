@@ -135,6 +135,34 @@ TEST(FillLibraryBrowser, FilterBySizeKeepsOnlyPicturesOfTheIconSizeAndAllFolders
   EXPECT_EQ(Fill(library.Folder(), {16, 16, false, false}).size(), 6u);
 }
 
+// An SVG has no pixels of its own to scale or show unscaled: both icons are drawn at their sizes,
+// aspect kept and centred, on white, and it is of every icon size.
+TEST(FillLibraryBrowser, DrawsAnSvgAtEachIconSize) {
+  TempDir library;
+  library.Write("wide.svg",
+                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2\" height=\"1\">"
+                "<rect width=\"2\" height=\"1\" fill=\"#c81e1e\"/></svg>");
+  const Rgb white{255, 255, 255};
+  for (const BrowserOptions& options :
+       {BrowserOptions{32, 32, false, true}, BrowserOptions{48, 48, true, true}}) {
+    const int side = options.iconWidth;
+    const auto items = Fill(library.Folder(), options);
+    ASSERT_EQ(Names(items), (std::vector<std::string>{"..", "wide.svg"})) << side;
+    const BrowserItem& item = items[1];
+    EXPECT_EQ(item.pictureWidth, side);
+    EXPECT_EQ(item.pictureHeight, side);
+    EXPECT_EQ(item.maskColour, white);
+    for (const auto& [icon, size] : {std::pair{&item.icon, side}, {&item.smallIcon, 16}}) {
+      ASSERT_EQ(icon->Width(), size);
+      ASSERT_EQ(icon->Height(), size);
+      for (int y = 0; y < size; ++y) {
+        const Rgb want = y >= size / 4 && y < size * 3 / 4 ? kBody : white;
+        EXPECT_EQ(icon->PixelColour(size - 1, y), want) << size << ": row " << y;
+      }
+    }
+  }
+}
+
 TEST(FillLibraryBrowser, FoldersComeFirstWithParentButNotItself) {
   TempDir library;
   SavePicture(MakePicture(16, 16), library.File("a.bmp"));

@@ -7,6 +7,7 @@
 #include "editing/library_commands.h"
 #include "editing/view_refresh.h"
 #include "editor_fixture.h"
+#include "imagekit/picture_loading.h"
 #include "imagekit/png_writer.h"
 #include "picture_fixture.h"
 
@@ -26,7 +27,12 @@ std::vector<std::string> Names(const Editor& editor) {
   return names;
 }
 
-TEST(LibraryPictureFormat, TheFiveExtensionsInAnyCase) {
+// A 2 x 1 drawing, red, that leaves nothing of its own size undrawn.
+constexpr const char* kWideSvg =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2\" height=\"1\">"
+    "<rect width=\"2\" height=\"1\" fill=\"#ff0000\"/></svg>";
+
+TEST(LibraryPictureFormat, TheLibraryExtensionsInAnyCase) {
   struct Case {
     const char* name;
     std::optional<PictureFormat> format;
@@ -37,7 +43,8 @@ TEST(LibraryPictureFormat, TheFiveExtensionsInAnyCase) {
       {"c.jpeg", PictureFormat::Jpeg}, {"C.JPEG", PictureFormat::Jpeg},
       {"d.Png", PictureFormat::Png},   {"noext", std::nullopt},
       {"e.bmp.txt", std::nullopt},     {"f.tiff", std::nullopt},
-      {"png", std::nullopt},
+      {"png", std::nullopt},           {"g.svg", PictureFormat::Svg},
+      {"H.SVG", PictureFormat::Svg},   {"i.svgz", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(LibraryPictureFormat(c.name), c.format) << c.name;
 }
@@ -65,6 +72,7 @@ TEST(RefreshLibraryList, ListsReadablePicturesAtTheButtonSize) {
   const imagekit::Picture strip = MakeStrip(32, 16, {kRed}, kCorner);
   for (const char* name : {"a.bmp", "b.BMP", "c.jpeg", "d.png", "e.Gif"})
     SavePicture(strip, f.library.File(name));
+  f.library.Write("f.svg", kWideSvg);
   f.library.Write("y.png", "this is text");
   f.library.Write("z.txt", "neither");
   std::filesystem::create_directories(f.library.Path() / "sub.bmp");
@@ -73,9 +81,10 @@ TEST(RefreshLibraryList, ListsReadablePicturesAtTheButtonSize) {
   RefreshLibraryList(f.editor, f.library.Folder());
   std::vector<std::string> names = Names(f.editor);
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"a.bmp", "b.BMP", "c.jpeg", "d.png", "e.Gif"}))
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"a.bmp", "b.BMP", "c.jpeg", "d.png", "e.Gif", "f.svg"}))
       << "the BMP files named .jpeg, .png and .Gif are found by their content";
-  EXPECT_EQ(f.editor.Library().images.Count(), 5);
+  EXPECT_EQ(f.editor.Library().images.Count(), 6);
   EXPECT_EQ(f.editor.Library().images.CellWidth(), 24);
   EXPECT_EQ(f.editor.Library().images.CellHeight(), 20);
   const int thumbnail = f.editor.Library().rows.Items()[0].thumbnail;
@@ -106,6 +115,21 @@ TEST(LoadThumbnail, StretchesByNearestPixelOntoWhite) {
   EXPECT_FALSE(LoadThumbnail(library.Folder(), "missing.png", {16, 16}));
 }
 
+// Not its own 2 x 1 pixels stretched: drawn at the thumbnail's size, aspect kept, centred.
+TEST(LoadThumbnail, DrawsAnSvgAtTheThumbnailSize) {
+  test::TempDir library;
+  library.Write("wide.svg", kWideSvg);
+  const auto thumbnail = LoadThumbnail(library.Folder(), "wide.svg", {16, 16});
+  ASSERT_TRUE(thumbnail);
+  ASSERT_EQ(thumbnail->Width(), 16);
+  ASSERT_EQ(thumbnail->Height(), 16);
+  for (int y = 0; y < 16; ++y) {
+    const Rgb want = y >= 4 && y < 12 ? kRed : Rgb{255, 255, 255};
+    EXPECT_EQ(thumbnail->PixelColour(0, y), want) << y;
+    EXPECT_EQ(thumbnail->PixelColour(15, y), want) << y;
+  }
+}
+
 TEST(RefreshLibraryList, AMissingFolderGivesAnEmptyList) {
   test::EditorFixture f;
   f.editor.Library().rows.Append(LibraryItem{"old.bmp", 0});
@@ -134,6 +158,24 @@ TEST(SaveImageInLibrary, WritesTheSelectedButtonsPictureAndAsksBeforeReplacing) 
   EXPECT_FALSE(SaveImageInLibrary(f.editor));
   ASSERT_EQ(f.ui.shown.size(), 1u);
   EXPECT_EQ(f.ui.shown[0].kind, MessageKind::Question);
+}
+
+TEST(SaveImageInLibrary, AnSvgButtonIsSavedAsItsButtonShowsIt) {
+  test::EditorFixture f;
+  ButtonEntry button = ButtonEntry::Button("ID_SVG");
+  button.ImageFile = f.temp.Write("big.svg",
+                                  "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" "
+                                  "height=\"300\"><rect width=\"400\" height=\"300\" "
+                                  "fill=\"#ff0000\"/></svg>");
+  test::SetToolbar(f.editor, 4, 3, {button});
+  ASSERT_TRUE(RefreshViews(f.editor));
+  f.editor.Rows().Select(0);
+  ASSERT_TRUE(SaveImageInLibrary(f.editor));
+  const auto saved = imagekit::LoadPicture(f.library.File("ID_SVG.bmp"));
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->Width(), 4);
+  EXPECT_EQ(saved->Height(), 3);
+  EXPECT_EQ(saved->PixelColour(3, 2), kRed);
 }
 
 }  // namespace
