@@ -3,14 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "base/data_folder.h"
-#include "base/paths.h"
 #include "base/unicode.h"
 #include "cli/cli_commands.h"
-#include "cli/console_ui.h"
 #include "lint/project_check.h"
-#include "rcread/framework_symbols.h"
-#include "rcread/known_symbols.h"
 
 namespace morvane::cli {
 
@@ -50,22 +45,17 @@ std::string JsonString(const std::string& text) {
 }
 
 std::string JsonObject(const lint::Finding& finding) {
-  return "{\"file\": " + JsonString(finding.file) + ", \"line\": " + std::to_string(finding.line) +
+  return "{\"file\": " + JsonString(finding.place.file) +
+         ", \"line\": " + std::to_string(finding.place.line) +
+         ", \"column\": " + std::to_string(finding.place.column) +
          ", \"severity\": " + JsonString(lint::SeverityName(finding.severity)) +
          ", \"code\": " + JsonString(finding.code) + ", \"text\": " + JsonString(finding.text) +
          ", \"fix\": " + JsonString(finding.fix) + "}";
 }
 
-// The symbol files --id-file names; without it, those of the list the window uses that exist
-// (its default names an afxres.h the program never puts there).
-std::vector<std::string> SymbolFiles(const Arguments& args, std::ostream& err) {
-  if (!args.idFiles.empty()) return args.idFiles;
-  ConsoleUi ui(err, false);
-  std::vector<std::string> listed;
-  GetIdFileList(DataFolder(), listed, ui);
-  std::vector<std::string> files;
-  std::copy_if(listed.begin(), listed.end(), std::back_inserter(files), IsExistingFile);
-  return files;
+bool HasError(const std::vector<lint::Finding>& findings) {
+  return std::any_of(findings.begin(), findings.end(),
+                     [](const lint::Finding& f) { return f.severity == lint::Severity::Error; });
 }
 
 }  // namespace
@@ -73,8 +63,9 @@ std::vector<std::string> SymbolFiles(const Arguments& args, std::ostream& err) {
 std::string FindingsText(const std::vector<lint::Finding>& findings) {
   std::string text;
   for (const lint::Finding& f : findings) {
-    text += f.file + ":" + std::to_string(f.line) + ": " + lint::SeverityName(f.severity) + ": " +
-            f.text + " (fix: " + f.fix + ") [" + f.code + "]\n";
+    text += f.place.file + ":" + std::to_string(f.place.line) + ":" +
+            std::to_string(f.place.column) + ": " + lint::SeverityName(f.severity) + ": " + f.text +
+            " (fix: " + f.fix + ") [" + f.code + "]\n";
   }
   return text;
 }
@@ -88,17 +79,33 @@ std::string FindingsJson(const std::vector<lint::Finding>& findings) {
   return json + "]\n";
 }
 
+int RunCheck(const CheckArguments& check, std::ostream& out, std::ostream& err) {
+  std::vector<lint::Finding> findings;
+  bool unread = false;
+  for (const std::string& script : check.inputs) {
+    lint::ScriptCheck result = lint::CheckProject(script, check.options);
+    findings.insert(findings.end(), result.findings.begin(), result.findings.end());
+    for (const lint::InputProblem& problem : result.problems) {
+      err << "morvane-cli: " << problem.file << ": " << problem.text << '\n';
+      unread = true;
+    }
+    for (const std::string& id : result.undeclaredToolbars) {
+      err << "morvane-cli: " << script << ": the script declares no TOOLBAR " << id << '\n';
+      unread = true;
+    }
+  }
+  out << (check.format == "json" ? FindingsJson(findings) : FindingsText(findings));
+  if (unread) return kUsage;
+  return HasError(findings) ? kFailed : kDone;
+}
+
 int CheckCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
-  lint::CheckOptions options;
-  options.toolbarIds = args.toolbarIds;
-  options.idFiles = SymbolFiles(args, err);
-  AddFrameworkSymbols(options.standardSymbols);
-  const std::vector<lint::Finding> findings = lint::CheckProject(args.positional[0], options);
-  out << (args.format == "json" ? FindingsJson(findings) : FindingsText(findings));
-  const bool errors = std::any_of(findings.begin(), findings.end(), [](const lint::Finding& f) {
-    return f.severity == lint::Severity::Error;
-  });
-  return errors ? kFailed : kDone;
+  CheckArguments check;
+  check.inputs = args.positional;
+  check.options.toolbarIds = args.toolbarIds;
+  check.options.idFiles = args.idFiles;
+  check.format = args.format;
+  return RunCheck(check, out, err);
 }
 
 }  // namespace morvane::cli

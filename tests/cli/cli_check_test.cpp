@@ -68,6 +68,9 @@ TEST_F(CheckRun, ExitsWithOneOnErrorsAndTwoOnUsageErrors) {
             {{"resource.h", Replaced(kLintHeader, kBlueDefine, "")}, {"afx.h", kBlueDefine}},
             {"--id-file", "afx.h"},
             0},
+           {"a script that is not there", {{"app.rc", std::nullopt}}, {}, 2},
+           {"an --id-file that is not there", {}, {"--id-file", "absent.h"}, 2},
+           {"a --toolbar the script does not declare", {}, {"--toolbar", "IDR_NONE"}, 2},
            {"no format given to --format", {}, {"--format"}, 2},
            {"an unknown format", {}, {"--format", "xml"}, 2},
            {"a second script", {}, {"other.rc"}, 2},
@@ -88,11 +91,11 @@ TEST_F(CheckRun, PrintsOneFindingALineAsCompilersDo) {
   const auto run = RunTool({"check", project.script});
   EXPECT_EQ(run.out,
             project.script +
-                ":2: error: the strip \"res\\\\toolbar.bmp\" of IDR_MAINFRAME holds 1 cell of 16 "
+                ":2:1: error: the strip \"res\\\\toolbar.bmp\" of IDR_MAINFRAME holds 1 cell of 16 "
                 "pixels for 2 buttons (fix: add the missing pictures to the strip, or remove "
                 "buttons) [strip-cells]\n" +
                 project.script +
-                ":7: error: the button symbol ID_EDIT_BLUE of IDR_MAINFRAME is defined by no "
+                ":7:12: error: the button symbol ID_EDIT_BLUE of IDR_MAINFRAME is defined by no "
                 "header (fix: define ID_EDIT_BLUE in resource.h, or name the header that does) "
                 "[symbol-undefined]\n");
   EXPECT_EQ(run.err, "");
@@ -105,21 +108,42 @@ TEST_F(CheckRun, GivesTheFindingsAsJson) {
   const std::string file = Replaced(project.script, "\\", "\\\\");
   EXPECT_EQ(run.out,
             "[\n  {\"file\": \"" + file +
-                "\", \"line\": 2, \"severity\": \"warning\", \"code\": \"strip-extra-cells\", "
+                "\", \"line\": 2, \"column\": 1, \"severity\": \"warning\", \"code\": "
+                "\"strip-extra-cells\", "
                 "\"text\": \"the strip \\\"res\\\\\\\\toolbar.bmp\\\" of IDR_MAINFRAME holds 3 "
                 "cells of 16 pixels for 2 buttons; no button draws the last 1 cell\", \"fix\": "
                 "\"remove the unused cells, or add buttons for them\"}\n]\n");
   EXPECT_EQ(RunTool({"check", LintProject().script, "--format", "json"}).out, "[]\n");
 }
 
-TEST_F(CheckRun, ReadsTheDataFoldersSymbolFilesWithoutIdFile) {
+// The same project gives the same findings on every machine: the symbol files the window's
+// settings list count for nothing.
+TEST_F(CheckRun, ReadsNothingOfTheDataFolder) {
   LintProject project({{"resource.h", Replaced(kLintHeader, kBlueDefine, "")}});
   const std::string defines = data.Write("afx.h", kBlueDefine);
   fs::create_directories(data.Path() / "morvane");
-  // A listed file that is not there, as the default afxres.h often is not, is passed over.
-  data.Write("morvane/idfiles.txt", data.File("absent.h") + "\n" + defines + "\n");
-  EXPECT_EQ(RunTool({"check", project.script}).status, 0);
-  EXPECT_EQ(RunTool({"check", project.script, "--id-file", data.File("absent.h")}).status, 1);
+  data.Write("morvane/idfiles.txt", defines + "\n");
+  const auto run = RunTool({"check", project.script});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.out.find("[symbol-undefined]"), std::string::npos) << run.out;
+  EXPECT_EQ(RunTool({"check", project.script, "--id-file", defines}).status, 0);
+}
+
+TEST_F(CheckRun, TellsOfInputsThatCannotBeReadOnTheErrorStream) {
+  LintProject project;
+  const std::string absent = project.dir.File("absent.h");
+  for (const auto& [options, told] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+           {{"--id-file", absent}, absent + ": the symbol file is missing or cannot be read"},
+           {{"--toolbar", "IDR_NONE"},
+            project.script + ": the script declares no TOOLBAR IDR_NONE"},
+       }) {
+    std::vector<std::string> words{"check", project.script};
+    words.insert(words.end(), options.begin(), options.end());
+    const auto run = RunTool(words);
+    EXPECT_EQ(run.status, 2) << told;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "morvane-cli: " + told + "\n");
+  }
 }
 
 std::map<std::string, std::string> Contents(const fs::path& folder) {
