@@ -16,18 +16,17 @@ struct CheckArguments {
   std::vector<std::string> inputs;
   lint::CheckOptions options;
   std::string format = "text";  // text, json or sarif
+  std::string writeBaseline;    // records the findings there
 };
 
-// One finding a line, as compilers write them: "FILE:LINE:COLUMN: error: TEXT (fix: FIX) [CODE]".
-std::string FindingsText(const std::vector<lint::Finding>& findings);
-// The findings as a JSON array of objects with file, line, column, severity, code, text and fix.
-std::string FindingsJson(const std::vector<lint::Finding>& findings);
+// The findings as the format prints them: text (FindingsText), json or sarif.
+std::string FindingsReport(const std::string& format, const std::vector<lint::Finding>& findings);
 
-// Prints the findings of the scripts; inputs that cannot be read are told on err. Exit status 2
-// when there is such an input, else 1 when a finding is an error, else 0.
-int RunCheck(const CheckArguments& check, std::ostream& out, std::ostream& err);
-
-// check: RunCheck with the command line's arguments.
+// Prints the findings of the scripts, inputs that cannot be read told on err. Exit status
+// 2 when there is such an input (or the baseline cannot be written), else 0 when the baseline was
+// written or no finding is an error, else 1.
+int CheckScripts(const CheckArguments& check, std::ostream& out, std::ostream& err);
+// CheckScripts with the command line's arguments.
 int CheckCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 
 }  // namespace morvane::cli

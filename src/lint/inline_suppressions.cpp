@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/strings.h"
+#include "lint/code_switches.h"
 
 namespace morvane::lint {
 
@@ -28,11 +29,7 @@ void AddCodes(std::string_view text, std::vector<std::string>& codes) {
   text.remove_prefix(kDisable.size());
   const std::string_view list =
       text.substr(0, std::find_if_not(text.begin(), text.end(), IsCodeCharacter) - text.begin());
-  for (std::size_t at = 0; at <= list.size();) {
-    const std::size_t comma = std::min(list.find(',', at), list.size());
-    if (comma > at) codes.emplace_back(list.substr(at, comma - at));
-    at = comma + 1;
-  }
+  for (std::string& code : CodesOf(list)) codes.push_back(std::move(code));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "cli/cli_check.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -6,6 +8,7 @@
 #include <optional>
 
 #include "cli_project.h"
+#include "json_value.h"
 #include "lint_project.h"
 
 namespace morvane {
@@ -144,6 +147,116 @@ TEST_F(CheckRun, TellsOfInputsThatCannotBeReadOnTheErrorStream) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "morvane-cli: " + told + "\n");
   }
+}
+
+// The current folder for one test.
+class ScopedFolder {
+ public:
+  explicit ScopedFolder(const fs::path& folder) : m_old(fs::current_path()) {
+    fs::current_path(folder);
+  }
+  ~ScopedFolder() { fs::current_path(m_old); }
+
+ private:
+  fs::path m_old;
+};
+
+bool IsLevel(const test::JsonValue& level) {
+  return level.IsString() && (level.String() == "error" || level.String() == "warning" ||
+                              level.String() == "note" || level.String() == "none");
+}
+
+// What code-scanning services need of a SARIF 2.1.0 log, and what each result says.
+std::vector<std::string> SarifResults(const test::JsonValue& log) {
+  EXPECT_EQ(log["version"].String(), "2.1.0");
+  const test::JsonValue& driver = log["runs"][0]["tool"]["driver"];
+  EXPECT_EQ(driver["name"].String(), "morvane-cli");
+  EXPECT_FALSE(driver["version"].String().empty());
+  std::vector<std::string> rules;
+  for (const test::JsonValue& rule : driver["rules"].Items()) {
+    rules.push_back(rule["id"].String());
+    EXPECT_FALSE(rule["shortDescription"]["text"].String().empty()) << rules.back();
+    EXPECT_TRUE(IsLevel(rule["defaultConfiguration"]["level"])) << rules.back();
+  }
+  std::vector<std::string> results;
+  for (const test::JsonValue& result : log["runs"][0]["results"].Items()) {
+    const std::string& rule = result["ruleId"].String();
+    const auto index = static_cast<std::size_t>(result["ruleIndex"].Number());
+    EXPECT_TRUE(index < rules.size() && rules[index] == rule) << rule;
+    EXPECT_TRUE(IsLevel(result["level"])) << rule;
+    EXPECT_FALSE(result["message"]["text"].String().empty()) << rule;
+    EXPECT_EQ(result["locations"].Items().size(), 1u) << rule;
+    const test::JsonValue& location = result["locations"][0]["physicalLocation"];
+    const double line = location["region"]["startLine"].Number();
+    EXPECT_GE(line, 1) << rule;
+    results.push_back(location["artifactLocation"]["uri"].String() + ":" +
+                      std::to_string(static_cast<int>(line)) + " " + result["level"].String() +
+                      " " + rule);
+  }
+  return results;
+}
+
+TEST_F(CheckRun, GivesSarifForCodeScanning) {
+  const TempDir dir;
+  // A folder name that is no UTF-8, as older Windows projects have.
+  test::WriteLintProject(dir, "caf\xE9 1",
+                         {{"res/toolbar.bmp", StripBytes(16, 15)},
+                          {"resource.h", Replaced(kLintHeader, kBlueDefine, "")}});
+  const ScopedFolder here(dir.Path());
+  cli::CheckArguments check;
+  check.inputs = {dir.File("caf\xE9 1/app.rc")};
+  check.format = "sarif";
+  check.options.warningsAsErrors = true;
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(cli::CheckScripts(check, out, err), 1);
+  const std::optional<test::JsonValue> log = test::ReadJson(out.str());
+  ASSERT_TRUE(log) << out.str();
+  EXPECT_EQ(SarifResults(*log),
+            (std::vector<std::string>{"caf%E9%201/app.rc:2 error strip-cells",
+                                      "caf%E9%201/app.rc:7 error symbol-undefined"}));
+  check.inputs = {dir.File("caf\xE9 1")};
+  std::ostringstream below;
+  EXPECT_EQ(cli::CheckScripts(check, below, err), 1);
+  EXPECT_EQ(below.str(), out.str()) << "the scripts below a folder";
+  check.options.switches = {{"strip-cells", false}, {"symbol-undefined", false}};
+  std::ostringstream clean;
+  EXPECT_EQ(cli::CheckScripts(check, clean, err), 0);
+  const std::optional<test::JsonValue> empty = test::ReadJson(clean.str());
+  ASSERT_TRUE(empty) << clean.str();
+  EXPECT_EQ(SarifResults(*empty), std::vector<std::string>{});
+}
+
+TEST_F(CheckRun, WritesABaselineThatLaterRunsLeaveOut) {
+  LintProject project({{"res/toolbar.bmp", StripBytes(16, 15)}});
+  cli::CheckArguments check;
+  check.inputs = {project.script};
+  check.writeBaseline = project.dir.File("toolbar-baseline");
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(cli::CheckScripts(check, out, err), 0);
+  EXPECT_NE(out.str().find("[strip-cells]"), std::string::npos) << out.str();
+  check.writeBaseline.clear();
+  check.options.baseline = project.dir.File("toolbar-baseline");
+  const auto status = [&] {
+    std::ostringstream quiet;
+    return cli::CheckScripts(check, quiet, err);
+  };
+  EXPECT_EQ(status(), 0);
+  project.dir.Write("resource.h", Replaced(kLintHeader, kBlueDefine, ""));
+  EXPECT_EQ(status(), 1);
+  EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(CheckRun, ABaselineThatCannotBeWrittenIsAProblem) {
+  LintProject project;
+  cli::CheckArguments check;
+  check.inputs = {project.script};
+  check.writeBaseline = project.dir.File("absent/baseline");
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(cli::CheckScripts(check, out, err), 2);
+  EXPECT_NE(err.str().find(check.writeBaseline), std::string::npos) << err.str();
 }
 
 std::map<std::string, std::string> Contents(const fs::path& folder) {
