@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Compiles, for Windows, every source file of the core and the command line tool that reaches no
-# third-party header (picture codecs, libcurl), so that a Windows-only branch that does not
-# compile fails here. Syntax only: nothing is linked.
+# third-party header but CLI11's (picture codecs, libcurl), so that a Windows-only branch that does
+# not compile fails here. Syntax only: nothing is linked.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -14,6 +14,10 @@ generated=$(mktemp -d)
 trap 'rm -rf "$generated"' EXIT
 # The build settings' values do not matter for a syntax check.
 sed 's/@[A-Z_]*@//g' cmake/build_settings.h.in >"$generated/build_settings.h"
+# CLI11 is headers alone, the same for Windows: the check reads the Debian package's, apart from
+# the other system headers.
+mkdir "$generated/cli11"
+ln -s "$(pkg-config --variable=includedir CLI11)/CLI" "$generated/cli11/CLI"
 
 # The angle-bracket headers a file reaches through itself and the project headers it includes.
 reached_headers() {
@@ -54,5 +58,5 @@ done
 echo "Windows syntax check with $compiler: ${#sources[@]} files (${#skipped[@]} reach third-party headers)"
 printf '%s\n' "${sources[@]}" |
   xargs -P "$(nproc)" -I{} "$compiler" -std=c++20 -fsyntax-only -Wall -Wextra -Wpedantic -Werror \
-    -I src -I "$generated" {}
+    -I src -I "$generated" -isystem "$generated/cli11" {}
 echo "Windows syntax check passed."

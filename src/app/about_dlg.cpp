@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/control_names.h"
 #include "app/link_label.h"
+#include "app/named_widget.h"
 #include "build_settings.h"
 
 namespace morvane {
@@ -26,17 +26,14 @@ CAboutDlg::CAboutDlg(QWidget* parent, const QString& homePage, const QString& fo
   setWindowTitle("About Morvane");
   auto* product = new QLabel(ProductText(), this);
   product->setAlignment(Qt::AlignCenter);
-  auto* home = new LinkLabel(homePage, this);
-  Numbered(home, 1031);
+  auto* home = Named(new LinkLabel(homePage, this), "homePageLink");
   home->SetAddress(homePage);
   home->setAccessibleName("Home page");
-  auto* forum = new LinkLabel({}, this);
-  Numbered(forum, 1046);
+  auto* forum = Named(new LinkLabel({}, this), "supportForumLink");
   forum->SetAddress(forumPage);
   forum->SetText("Support Forum");
   forum->setAccessibleName("Support Forum");
-  auto* ok = new QPushButton("OK", this);
-  Numbered(ok, 1);
+  auto* ok = Named(new QPushButton("OK", this), "okButton");
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   auto* layout = new QVBoxLayout(this);

@@ -8,9 +8,9 @@
 #include <QTimer>
 #include <utility>
 
-#include "app/control_names.h"
 #include "app/dialog_units.h"
 #include "app/link_label.h"
+#include "app/named_widget.h"
 
 namespace morvane {
 
@@ -41,9 +41,9 @@ CDlgChkUpdates::CDlgChkUpdates(std::string updateUrl, QWidget* parent)
     : QDialog(parent),
       m_updateUrl(std::move(updateUrl)),
       m_timer(new QTimer(this)),
-      m_status(Numbered(new QLabel(this), 1044)),
-      m_link(Numbered(new LinkLabel({}, this), 1031)),
-      m_exit(Numbered(new QPushButton("Exit", this), 1)),
+      m_status(Named(new QLabel(this), "statusLabel")),
+      m_link(Named(new LinkLabel({}, this), "updateLink")),
+      m_exit(Named(new QPushButton("Exit", this), "exitButton")),
       m_fetch(*this, [this](const UpdateCheckResult& result) { OnFetched(result); }) {
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   m_exit->setDefault(true);

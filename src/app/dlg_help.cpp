@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/control_names.h"
 #include "app/dialog_units.h"
+#include "app/named_widget.h"
 
 namespace morvane {
 
@@ -18,8 +18,7 @@ constexpr int kTabStop = 40;
 
 CDlgHelp::CDlgHelp(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Help");
-  auto* text = new QPlainTextEdit(this);
-  Numbered(text, 1034);
+  auto* text = Named(new QPlainTextEdit(this), "shortcutsText");
   text->setReadOnly(true);
   text->setAccessibleName("Keyboard shortcuts");
   text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -28,8 +27,7 @@ CDlgHelp::CDlgHelp(QWidget* parent) : QDialog(parent) {
   // The text box shows line breaks as the platform writes them.
   text->setPlainText(QString(kHelpText).replace("\r\n", "\n"));
   text->setMinimumSize(DialogUnits(*this, 219, 97));
-  auto* close = new QPushButton("Close", this);
-  Numbered(close, 1);
+  auto* close = Named(new QPushButton("Close", this), "closeButton");
   close->setDefault(true);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
   auto* layout = new QVBoxLayout(this);

@@ -5,23 +5,23 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/control_names.h"
 #include "app/dialog_units.h"
 #include "app/filtering_edit.h"
+#include "app/named_widget.h"
 
 namespace morvane {
 
 namespace {
 
-FilteringEdit* SizeEdit(NewToolbarField field, int number, QWidget* parent) {
-  auto* edit = Numbered(new FilteringEdit(field, parent), number);
+FilteringEdit* SizeEdit(NewToolbarField field, const char* name, QWidget* parent) {
+  auto* edit = Named(new FilteringEdit(field, parent), name);
   edit->setFixedWidth(DialogUnits(*parent, 21, 0).width());
   edit->setText(kInitialSizeText);
   return edit;
 }
 
-QPushButton* Button(const QString& text, int number, QWidget* parent) {
-  auto* button = Numbered(new QPushButton(text, parent), number);
+QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
+  auto* button = Named(new QPushButton(text, parent), name);
   button->setMinimumSize(DialogUnits(*parent, 50, 14));
   return button;
 }
@@ -36,22 +36,22 @@ CDlgNewToolbar::CDlgNewToolbar(QWidget* parent) : QDialog(parent) {
 
 // Made in the tab order: the three fields, the dialect, OK, Cancel.
 void CDlgNewToolbar::BuildControls() {
-  auto* idLabel = Numbered(new QLabel("Toolbar ID", this), 1055);
-  m_editId = Numbered(new FilteringEdit(NewToolbarField::Identifier, this), 1034);
+  auto* idLabel = Named(new QLabel("Toolbar ID", this), "toolbarIdLabel");
+  m_editId = Named(new FilteringEdit(NewToolbarField::Identifier, this), "toolbarIdEdit");
   m_editId->setMinimumWidth(DialogUnits(*this, 130, 0).width());
-  m_editRx = SizeEdit(NewToolbarField::Width, 1035, this);
-  m_editRy = SizeEdit(NewToolbarField::Height, 1036, this);
+  m_editRx = SizeEdit(NewToolbarField::Width, "buttonWidthEdit", this);
+  m_editRy = SizeEdit(NewToolbarField::Height, "buttonHeightEdit", this);
   idLabel->setBuddy(m_editId);
   m_editId->setAccessibleName("Toolbar ID");
   m_editRx->setAccessibleName("Button width (rx)");
   m_editRy->setAccessibleName("Button height (ry)");
-  m_comboDialect = Numbered(new QComboBox(this), 1037);
+  m_comboDialect = Named(new QComboBox(this), "dialectCombo");
   m_comboDialect->setAccessibleName("Script dialect");
   for (const char* name : kDialectNames) m_comboDialect->addItem(name);
   m_comboDialect->setMinimumWidth(DialogUnits(*this, 64, 0).width());
-  auto* ok = Button("OK", 1, this);
+  auto* ok = Button("OK", "okButton", this);
   ok->setDefault(true);
-  auto* cancel = Button("Cancel", 2, this);
+  auto* cancel = Button("Cancel", "cancelButton", this);
   connect(ok, &QPushButton::clicked, this, &CDlgNewToolbar::OnOK);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "app/control_names.h"
 #include "app/dialog_units.h"
+#include "app/named_widget.h"
 #include "app/up_down_control.h"
 
 namespace morvane {
@@ -18,8 +18,8 @@ namespace {
 
 constexpr char kHeaderFilter[] = "Header File (*.h)|*.h|All Files (*.*)|*.*||";
 
-QPushButton* Button(const QString& text, int number, QWidget* parent) {
-  auto* button = Numbered(new QPushButton(text, parent), number);
+QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
+  auto* button = Named(new QPushButton(text, parent), name);
   button->setAutoDefault(false);
   return button;
 }
@@ -33,31 +33,33 @@ CDlgOptions::CDlgOptions(Editor& editor, QWidget* parent) : QDialog(parent), m_e
 }
 
 void CDlgOptions::BuildControls() {
-  m_editTempFolder = Numbered(new QLineEdit(this), 1025);
-  m_editLibraryFolder = Numbered(new QLineEdit(this), 1028);
-  m_checkReplaceOriginal = Numbered(new QCheckBox(" Replace original project files", this), 1024);
-  m_checkAutoResize = Numbered(new QCheckBox(" Auto-resize image when importing", this), 1027);
-  auto* recentSize = Numbered(new QLabel("0", this), 1041);
-  m_spinRecentSize = Numbered(new UpDownControl(this), 1040);
+  m_editTempFolder = Named(new QLineEdit(this), "tempFolderEdit");
+  m_editLibraryFolder = Named(new QLineEdit(this), "libraryFolderEdit");
+  m_checkReplaceOriginal =
+      Named(new QCheckBox(" Replace original project files", this), "replaceOriginalCheck");
+  m_checkAutoResize =
+      Named(new QCheckBox(" Auto-resize image when importing", this), "autoResizeCheck");
+  auto* recentSize = Named(new QLabel("0", this), "recentSizeLabel");
+  m_spinRecentSize = Named(new UpDownControl(this), "recentSizeUpDown");
   m_spinRecentSize->setFixedSize(DialogUnits(*this, 9, 14));
   m_spinRecentSize->SetBuddy(recentSize);
   m_spinRecentSize->SetAccessibleNames("MRU list size");
   m_editTempFolder->setAccessibleName("Temp folder");
   m_editLibraryFolder->setAccessibleName("Image library");
-  m_listIdFiles = Numbered(new QTreeWidget(this), 1032);
+  m_listIdFiles = Named(new QTreeWidget(this), "idFilesList");
   m_listIdFiles->setHeaderLabels({"file"});
   m_listIdFiles->setRootIsDecorated(false);
   m_listIdFiles->setMinimumSize(DialogUnits(*this, 172, 50));
   m_listIdFiles->setAccessibleName("additional files to parse for IDs");
-  m_buttonCancel = Button("Cancel", 1023, this);
-  auto* apply = Button("Apply", 1022, this);
+  m_buttonCancel = Button("Cancel", "cancelButton", this);
+  auto* apply = Button("Apply", "applyButton", this);
   apply->setDefault(true);
-  auto* chooseTemp = Button("...", 1026, this);
-  auto* chooseLibrary = Button("...", 1029, this);
+  auto* chooseTemp = Button("...", "chooseTempFolderButton", this);
+  auto* chooseLibrary = Button("...", "chooseLibraryFolderButton", this);
   chooseTemp->setAccessibleName("Select temp folder");
   chooseLibrary->setAccessibleName("Select image library folder");
-  auto* add = Button("ADD", 1030, this);
-  auto* remove = Button("DEL", 1031, this);
+  auto* add = Button("ADD", "addIdFileButton", this);
+  auto* remove = Button("DEL", "deleteIdFileButton", this);
 
   connect(chooseTemp, &QPushButton::clicked, this,
           [this] { ChooseFolder(m_editTempFolder, "Select temp folder"); });

@@ -25,10 +25,10 @@ class QToolBar;
 namespace morvane {
 
 class ButtonsListView;
-class CDlgLibPreview;
-class CMyToolBarCtrl;
 class ColourButton;
 class LibraryListView;
+class LibraryWindow;
+class PreviewToolbar;
 class ReportListView;
 class SidewaysScroller;
 class UpDownControl;
@@ -75,9 +75,10 @@ class CMorvaneDlg : public QDialog {
   QWidget* BuildBitmapOutputArea();
   QWidget* BuildToolbarOutputArea();
   void AddLibraryArea(QGridLayout& body);
-  QPushButton* CommandButton(const QString& text, int number);
-  // A "..." button that chooses a file; the name says which.
-  QPushButton* Browse(int number, const QString& name);
+  // A button that dispatches number, named name after what it shows.
+  QPushButton* CommandButton(const QString& text, int number, const char* name);
+  // A "..." button that chooses a file; the spoken name says which.
+  QPushButton* Browse(int number, const char* name, const QString& spokenName);
 
   void BuildMenus();
   QAction* CommandAction(const MenuEntry& entry, QObject* parent);
@@ -165,8 +166,8 @@ class CMorvaneDlg : public QDialog {
   LibraryListView* m_listLibrary = nullptr;
   QLineEdit* m_libraryFilter = nullptr;
   QLabel* m_libraryStatus = nullptr;
-  CMyToolBarCtrl* m_previewToolbar = nullptr;
-  CDlgLibPreview* m_libraryDialog = nullptr;
+  PreviewToolbar* m_previewToolbar = nullptr;
+  LibraryWindow* m_libraryDialog = nullptr;
   ColourButton* m_colorOutputBack = nullptr;
   ColourButton* m_colorImportBack = nullptr;
   QToolBar* m_mainToolbar = nullptr;

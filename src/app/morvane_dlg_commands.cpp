@@ -8,10 +8,10 @@
 #include "app/command_ids.h"
 #include "app/dlg_chk_updates.h"
 #include "app/dlg_help.h"
-#include "app/dlg_lib_preview.h"
 #include "app/dlg_new_toolbar.h"
 #include "app/dlg_options.h"
 #include "app/library_list_view.h"
+#include "app/library_window.h"
 #include "app/morvane_dlg.h"
 #include "editing/new_toolbar.h"
 #include "editing/script_opening.h"
@@ -27,7 +27,7 @@ std::map<int, CMorvaneDlg::Handler> CMorvaneDlg::CommandTable() {
       {kCommandHelp, [this] { OnHelp(); }},
       {kCommandAbout, [this] { OnAbout(); }},
       {kCommandCheckForUpdates, [this] { OnCheckForUpdates(); }},
-      {kControlTest, [this] { OnShowLibraryWindow(); }},
+      {kControlLibraryWindow, [this] { OnShowLibraryWindow(); }},
       {kCommandDeleteKey, [this] { OnDeleteKey(); }},
       {kControlUseCorner, [this] { OnUseCorner(); }},
       {kControlUseColor, [this] { OnUseColor(); }},

@@ -19,11 +19,11 @@
 #include "app/buttons_list_view.h"
 #include "app/colour_button.h"
 #include "app/command_ids.h"
-#include "app/control_names.h"
 #include "app/dialog_units.h"
 #include "app/library_list_view.h"
 #include "app/morvane_dlg.h"
-#include "app/my_toolbar_ctrl.h"
+#include "app/named_widget.h"
+#include "app/preview_toolbar.h"
 #include "app/sideways_scroller.h"
 #include "app/up_down_control.h"
 
@@ -50,14 +50,14 @@ QPushButton* Narrow(QPushButton* button, int width, int height) {
 
 }  // namespace
 
-QPushButton* CMorvaneDlg::Browse(int number, const QString& name) {
-  QPushButton* button = Narrow(CommandButton("...", number), 13, 13);
-  button->setAccessibleName(name);
+QPushButton* CMorvaneDlg::Browse(int number, const char* name, const QString& spokenName) {
+  QPushButton* button = Narrow(CommandButton("...", number, name), 13, 13);
+  button->setAccessibleName(spokenName);
   return button;
 }
 
-QPushButton* CMorvaneDlg::CommandButton(const QString& text, int number) {
-  auto* button = Numbered(new QPushButton(text, this), number);
+QPushButton* CMorvaneDlg::CommandButton(const QString& text, int number, const char* name) {
+  auto* button = Named(new QPushButton(text, this), name);
   button->setAutoDefault(false);
   connect(button, &QPushButton::clicked, this, [this, number] { Dispatch(number); });
   return button;
@@ -68,7 +68,7 @@ QPushButton* CMorvaneDlg::CommandButton(const QString& text, int number) {
 void CMorvaneDlg::BuildControls() {
   auto* body = new QGridLayout;
   body->addWidget(BuildPreviewArea(), 0, 0);
-  body->addWidget(Narrow(CommandButton("Refresh", kControlRefresh), 30, 14), 0, 1,
+  body->addWidget(Narrow(CommandButton("Refresh", kControlRefresh, "refreshButton"), 30, 14), 0, 1,
                   Qt::AlignTop | Qt::AlignHCenter);
   AddButtonListArea(*body);
   body->addWidget(BuildToolbarIdArea(), 2, 0, 1, 2);
@@ -87,18 +87,17 @@ void CMorvaneDlg::BuildControls() {
 
 QWidget* CMorvaneDlg::BuildPreviewArea() {
   auto* group = new QGroupBox("Toolbar preview ", this);
-  m_previewToolbar = new CMyToolBarCtrl(group);
+  m_previewToolbar = Named(new PreviewToolbar(group), "toolbarPreview");
   m_previewToolbar->setAccessibleName("Toolbar preview");
   m_previewScroller =
-      Numbered(new SidewaysScroller(m_previewToolbar, DialogUnits(*this, 0, 26).height(), group),
-               kControlPreviewPlace);
+      new SidewaysScroller(m_previewToolbar, DialogUnits(*this, 0, 26).height(), group);
   auto* layout = new QVBoxLayout(group);
   layout->addWidget(m_previewScroller);
   return group;
 }
 
 void CMorvaneDlg::AddButtonListArea(QGridLayout& body) {
-  m_listButtons = Numbered(new ButtonsListView(this), kControlButtonList);
+  m_listButtons = Named(new ButtonsListView(this), "buttonsList");
   m_listButtons->setAccessibleName("Buttons");
   m_listButtons->setMinimumSize(DialogUnits(*this, 305, 50));
   m_listButtons->resize(DialogUnits(*this, 305, 126));
@@ -106,12 +105,13 @@ void CMorvaneDlg::AddButtonListArea(QGridLayout& body) {
   auto* moves = new QVBoxLayout;
   moves->addStretch();
   std::vector<QPushButton*> buttons;
-  for (const auto& [text, number, name] :
-       {std::tuple{"TOP", kControlTop, "Move to the top"}, std::tuple{"UP", kControlUp, "Move up"},
-        std::tuple{"DWN", kControlDown, "Move down"},
-        std::tuple{"BTM", kControlBottom, "Move to the bottom"}}) {
-    buttons.push_back(Narrow(CommandButton(text, number), 22, 14));
-    buttons.back()->setAccessibleName(name);
+  for (const auto& [text, number, name, spokenName] :
+       {std::tuple{"TOP", kControlTop, "moveToTopButton", "Move to the top"},
+        std::tuple{"UP", kControlUp, "moveUpButton", "Move up"},
+        std::tuple{"DWN", kControlDown, "moveDownButton", "Move down"},
+        std::tuple{"BTM", kControlBottom, "moveToBottomButton", "Move to the bottom"}}) {
+    buttons.push_back(Narrow(CommandButton(text, number, name), 22, 14));
+    buttons.back()->setAccessibleName(spokenName);
     moves->addWidget(buttons.back());
   }
   moves->addStretch();
@@ -124,7 +124,7 @@ void CMorvaneDlg::AddButtonListArea(QGridLayout& body) {
 
 QWidget* CMorvaneDlg::BuildToolbarIdArea() {
   auto* area = new QWidget(this);
-  m_comboToolbarId = Numbered(new QComboBox(area), kControlToolbarId);
+  m_comboToolbarId = Named(new QComboBox(area), "toolbarIdCombo");
   m_comboToolbarId->setEditable(true);
   m_comboToolbarId->setInsertPolicy(QComboBox::NoInsert);
   auto* completer = new QCompleter(m_comboToolbarId->model(), m_comboToolbarId);
@@ -134,13 +134,13 @@ QWidget* CMorvaneDlg::BuildToolbarIdArea() {
   m_comboToolbarId->setMinimumWidth(DialogUnits(*this, 147, 0).width());
   m_comboToolbarId->setAccessibleName("Toolbar ID");
   m_comboToolbarId->lineEdit()->setAccessibleName("Toolbar ID");
-  m_editRx = Numbered(new QLineEdit(area), kControlRx);
-  m_editRy = Numbered(new QLineEdit(area), kControlRy);
+  m_editRx = Named(new QLineEdit(area), "buttonWidthEdit");
+  m_editRy = Named(new QLineEdit(area), "buttonHeightEdit");
   for (QLineEdit* edit : {m_editRx, m_editRy})
     edit->setFixedWidth(DialogUnits(*this, 18, 0).width());
   m_editRx->setAccessibleName("Button width");
   m_editRy->setAccessibleName("Button height");
-  m_buttonScan = Narrow(CommandButton("Scan", kControlScan), 34, 14);
+  m_buttonScan = Narrow(CommandButton("Scan", kControlScan, "scanButton"), 34, 14);
   auto* sizeRow = new QHBoxLayout;
   sizeRow->addWidget(new QLabel("rx", area));
   sizeRow->addWidget(m_editRx);
@@ -153,9 +153,9 @@ QWidget* CMorvaneDlg::BuildToolbarIdArea() {
   toolbarId->addLayout(sizeRow);
 
   auto* background = new QGroupBox("Background color", area);
-  m_checkUseCorner = Numbered(new QCheckBox("Use top left corner", background), kControlUseCorner);
-  m_checkUseColor = Numbered(new QCheckBox("Use this color", background), kControlUseColor);
-  m_colorImportBack = Numbered(new ColourButton(background), kControlImportBack);
+  m_checkUseCorner = Named(new QCheckBox("Use top left corner", background), "useCornerCheck");
+  m_checkUseColor = Named(new QCheckBox("Use this color", background), "useColorCheck");
+  m_colorImportBack = Named(new ColourButton(background), "importBackgroundButton");
   m_colorImportBack->setFixedSize(DialogUnits(*this, 34, 14));
   m_colorImportBack->setAccessibleName("Background color of imported pictures");
   connect(m_checkUseCorner, &QCheckBox::clicked, this, [this] { Dispatch(kControlUseCorner); });
@@ -175,20 +175,20 @@ QWidget* CMorvaneDlg::BuildToolbarIdArea() {
 
 QWidget* CMorvaneDlg::BuildBitmapOutputArea() {
   auto* group = new QGroupBox("Bitmap output", this);
-  m_colorOutputBack = Numbered(new ColourButton(group), kControlOutputBack);
+  m_colorOutputBack = Named(new ColourButton(group), "bitmapBackgroundButton");
   m_colorOutputBack->setFixedSize(DialogUnits(*this, 50, 14));
   m_colorOutputBack->setAccessibleName("Background color of the bitmap");
-  m_comboDepth = Numbered(new QComboBox(group), kControlDepth);
+  m_comboDepth = Named(new QComboBox(group), "colorDepthCombo");
   m_comboDepth->addItems({"16", "256", "True Color"});
   m_comboDepth->setMinimumWidth(DialogUnits(*this, 77, 0).width());
   m_comboDepth->setAccessibleName("Color Depth");
-  m_bitmapPreview = Numbered(new QLabel(group), kControlBitmapPreview);
+  m_bitmapPreview = Named(new QLabel(group), "bitmapPreview");
   m_bitmapPreview->setMinimumSize(DialogUnits(*this, 15, 13));
   m_bitmapPreview->setFrameShape(QFrame::StyledPanel);
   m_bitmapPreview->setAccessibleName("Bitmap preview");
   m_bitmapPreviewScroller =
       new SidewaysScroller(m_bitmapPreview, m_bitmapPreview->minimumHeight(), group);
-  m_editBitmapFile = Numbered(new QLineEdit(group), kControlBitmapFile);
+  m_editBitmapFile = Named(new QLineEdit(group), "bitmapFileEdit");
   m_editBitmapFile->setAccessibleName("Bitmap file name");
   auto* layout = new QGridLayout(group);
   layout->addWidget(new QLabel("Background color", group), 0, 0);
@@ -199,22 +199,23 @@ QWidget* CMorvaneDlg::BuildBitmapOutputArea() {
   layout->addWidget(m_comboDepth, 0, 3, 1, 2);
   layout->addWidget(new QLabel("Bitmap preview", group), 1, 0);
   layout->addWidget(m_bitmapPreviewScroller, 1, 1, 1, 2);
-  layout->addWidget(Sized(CommandButton("Save", kControlSave), 50, 14), 1, 3, 1, 2, Qt::AlignRight);
+  layout->addWidget(Sized(CommandButton("Save", kControlSave, "saveBitmapButton"), 50, 14), 1, 3, 1,
+                    2, Qt::AlignRight);
   layout->addWidget(new QLabel("File name", group), 2, 0);
   layout->addWidget(m_editBitmapFile, 2, 1, 1, 3);
-  layout->addWidget(Browse(kControlBitmapFileBrowse, "Choose the bitmap file"), 2, 4);
+  layout->addWidget(
+      Browse(kControlBitmapFileBrowse, "chooseBitmapFileButton", "Choose the bitmap file"), 2, 4);
   layout->setColumnStretch(2, 1);
   return group;
 }
 
 QWidget* CMorvaneDlg::BuildToolbarOutputArea() {
   auto* group = new QGroupBox("Toolbar output", this);
-  m_checkTrueColor =
-      Numbered(new QCheckBox("Generate true color bitmap", group), kControlTrueColor);
-  m_checkHot = Numbered(new QCheckBox("Generate hot bitmap", group), kControlHot);
-  m_checkGrayed = Numbered(new QCheckBox("Generate grayed bitmap", group), kControlGrayed);
-  auto* contrastLabel = Numbered(new QLabel("75", group), kControlContrastLabel);
-  m_spinContrast = Numbered(new UpDownControl(group), kControlContrast);
+  m_checkTrueColor = Named(new QCheckBox("Generate true color bitmap", group), "trueColorCheck");
+  m_checkHot = Named(new QCheckBox("Generate hot bitmap", group), "hotCheck");
+  m_checkGrayed = Named(new QCheckBox("Generate grayed bitmap", group), "grayedCheck");
+  auto* contrastLabel = Named(new QLabel("75", group), "contrastLabel");
+  m_spinContrast = Named(new UpDownControl(group), "contrastUpDown");
   m_spinContrast->setFixedSize(DialogUnits(*this, 11, 14));
   m_spinContrast->SetBuddy(contrastLabel);
   m_spinContrast->SetAccessibleNames("contrast");
@@ -224,40 +225,43 @@ QWidget* CMorvaneDlg::BuildToolbarOutputArea() {
   contrast->addWidget(m_spinContrast);
   auto* layout = new QGridLayout(group);
   layout->addWidget(m_checkTrueColor, 0, 0);
-  layout->addWidget(Browse(kControlTrueColorBrowse, "Choose the true color bitmap file"), 0, 1);
+  layout->addWidget(Browse(kControlTrueColorBrowse, "chooseTrueColorFileButton",
+                           "Choose the true color bitmap file"),
+                    0, 1);
   layout->addWidget(m_checkHot, 1, 0);
-  layout->addWidget(Browse(kControlHotBrowse, "Choose the hot bitmap file"), 1, 1);
+  layout->addWidget(Browse(kControlHotBrowse, "chooseHotFileButton", "Choose the hot bitmap file"),
+                    1, 1);
   layout->addLayout(contrast, 1, 2, Qt::AlignLeft);
   layout->addWidget(m_checkGrayed, 2, 0);
-  layout->addWidget(Browse(kControlGrayedBrowse, "Choose the grayed bitmap file"), 2, 1);
-  layout->addWidget(Sized(CommandButton("Generate", kControlGenerate), 50, 14), 1, 3,
-                    Qt::AlignRight);
+  layout->addWidget(
+      Browse(kControlGrayedBrowse, "chooseGrayedFileButton", "Choose the grayed bitmap file"), 2,
+      1);
+  layout->addWidget(Sized(CommandButton("Generate", kControlGenerate, "generateButton"), 50, 14), 1,
+                    3, Qt::AlignRight);
   layout->setColumnStretch(2, 1);
   return group;
 }
 
 void CMorvaneDlg::AddLibraryArea(QGridLayout& body) {
-  auto* refresh = CommandButton("refresh library", kControlRefreshLibrary);
+  auto* refresh = CommandButton("refresh library", kControlRefreshLibrary, "refreshLibraryButton");
   refresh->setFlat(true);
-  auto* test = CommandButton("Test", kControlTest);
-  test->setEnabled(false);
-  test->hide();
-  m_listLibrary = Numbered(new LibraryListView(this), kControlLibraryList);
+  auto* showLibrary = CommandButton("Test", kControlLibraryWindow, "libraryWindowButton");
+  showLibrary->setEnabled(false);
+  showLibrary->hide();
+  m_listLibrary = Named(new LibraryListView(this), "libraryList");
   m_listLibrary->setAccessibleName("Image library");
   m_listLibrary->setMinimumWidth(DialogUnits(*this, 94, 0).width());
   m_listLibrary->resize(DialogUnits(*this, 94, 333));
   m_listLibrary->SetUpColumn();
-  m_libraryFilter = new QLineEdit(this);
-  m_libraryFilter->setObjectName("libraryFilter");
+  m_libraryFilter = Named(new QLineEdit(this), "libraryFilter");
   m_libraryFilter->setPlaceholderText("Filter by name");
   m_libraryFilter->setAccessibleName("Filter the library by name");
   m_libraryFilter->setClearButtonEnabled(true);
-  m_libraryStatus = new QLabel(this);
-  m_libraryStatus->setObjectName("libraryStatus");
+  m_libraryStatus = Named(new QLabel(this), "libraryStatus");
   m_libraryStatus->setWordWrap(true);
   auto* header = new QVBoxLayout;
   header->addStretch();
-  header->addWidget(test);
+  header->addWidget(showLibrary);
   header->addWidget(refresh);
   header->addWidget(m_libraryFilter);
   auto* list = new QVBoxLayout;

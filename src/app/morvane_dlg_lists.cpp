@@ -5,12 +5,12 @@
 #include <QLineEdit>
 
 #include "app/buttons_list_view.h"
-#include "app/dlg_lib_preview.h"
 #include "app/file_drop_filter.h"
 #include "app/library_browser_view.h"
 #include "app/library_list_view.h"
+#include "app/library_window.h"
 #include "app/morvane_dlg.h"
-#include "app/my_toolbar_ctrl.h"
+#include "app/preview_toolbar.h"
 #include "app/qt_list_drag.h"
 #include "app/window_docking.h"
 #include "editing/button_list_editing.h"
@@ -48,13 +48,13 @@ void CMorvaneDlg::ConnectLists() {
     m_editor.m_libraryRows.SortByHeaderClick();
     DrawViews();
   });
-  connect(m_previewToolbar, &CMyToolBarCtrl::buttonDoubleClicked, this, [this](int index) {
+  connect(m_previewToolbar, &PreviewToolbar::buttonDoubleClicked, this, [this](int index) {
     m_editor.m_rows.Select(index);
     DrawViews();
     OnEditPicture(index);
   });
   ConnectLibraryFill();
-  connect(m_previewToolbar, &CMyToolBarCtrl::buttonMoved, this, [this](int from, int to) {
+  connect(m_previewToolbar, &PreviewToolbar::buttonMoved, this, [this](int from, int to) {
     Edit([from, to](Editor& editor) { MoveEntry(editor, from, to); })();
   });
   auto* fileDrops = new FileDropFilter(this);
@@ -106,7 +106,7 @@ void CMorvaneDlg::DrawLibrary() {
 
 // Made hidden at start-up; it reads the library only when it is first shown.
 void CMorvaneDlg::CreateLibraryWindow() {
-  m_libraryDialog = new CDlgLibPreview(m_editor.m_settings, this);
+  m_libraryDialog = new LibraryWindow(m_editor.m_settings, this);
   m_libraryDialog->SetLibraryFolder(m_editor.m_libraryFolder);
   DockToRightEdge(*this, *m_libraryDialog);
   ConnectDropTarget(m_libraryDialog->List(), ListControl::LibraryWindow);

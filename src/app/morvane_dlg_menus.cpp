@@ -70,6 +70,7 @@ void CMorvaneDlg::BuildMenus() {
 
 void CMorvaneDlg::BuildMainToolbar() {
   m_mainToolbar = new QToolBar(this);
+  m_mainToolbar->setObjectName("mainToolbar");
   m_mainToolbar->setIconSize({16, 16});
   for (const int command : MainToolbarCommands()) {
     if (command == 0) {

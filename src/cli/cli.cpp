@@ -34,7 +34,7 @@ int RunCli(const std::vector<std::string>& words, std::ostream& out, std::ostrea
     err << "morvane-cli: " << error.what() << '\n' << UsageText(words.empty() ? "" : words[0]);
     return kUsage;
   }
-  if (args.help || args.command == "--help") {
+  if (args.help) {
     out << UsageText(args.command);
     return kDone;
   }

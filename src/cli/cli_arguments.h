@@ -35,6 +35,8 @@ struct Edit {
   int index = -1;
   int target = -1;   // --move's TO
   std::string text;  // a file, a symbol or a string
+
+  friend bool operator==(const Edit&, const Edit&) = default;
 };
 
 struct Arguments {

@@ -118,7 +118,7 @@ TEST(CommandLine, AScriptWithoutToolbarOnlyOpens) {
   started.Window().OpenStartFile(started.script, "");
   EXPECT_EQ(editor.m_scriptPath, started.script);
   EXPECT_TRUE(editor.m_currentToolbar.empty());
-  EXPECT_EQ(started.Window().findChild<QComboBox*>("control1021")->count(), 2);
+  EXPECT_EQ(started.Window().findChild<QComboBox*>("toolbarIdCombo")->count(), 2);
 }
 
 TEST(CommandLine, AnUnknownToolbarIsReportedAsScanReportsIt) {

@@ -86,10 +86,10 @@ struct Shown {
 };
 
 Shown Read(const CDlgChkUpdates& dialog) {
-  const auto* status = dialog.findChild<QLabel*>("control1044");
-  const auto* link = dialog.findChild<LinkLabel*>("control1031");
+  const auto* status = dialog.findChild<QLabel*>("statusLabel");
+  const auto* link = dialog.findChild<LinkLabel*>("updateLink");
   return {status->text(), status->palette().color(QPalette::WindowText), link->text(),
-          link->Address(), dialog.findChild<QPushButton*>("control1")->isEnabled()};
+          link->Address(), dialog.findChild<QPushButton*>("exitButton")->isEnabled()};
 }
 
 QString LinkMarkup(const QString& text) {
@@ -177,7 +177,7 @@ TEST(UpdateDialog, DownloadLinkTakesTheWidthOfItsText) {
   LoopbackServer server(HttpResponse("200 OK", "|2.0|2.0 with a much longer link text|http://a/|"));
   CDlgChkUpdates dialog(server.Url());
   dialog.show();
-  const auto* link = dialog.findChild<LinkLabel*>("control1031");
+  const auto* link = dialog.findChild<LinkLabel*>("updateLink");
   EXPECT_EQ(link->width(), DialogUnits(dialog, 155, 8).width());
   FireCheckTimer(dialog);
   ASSERT_TRUE(WaitForStatus(dialog, "New version available!"));
@@ -224,7 +224,7 @@ TEST(UpdateDialog, ExitDuringTheRequestLeavesTheLateAnswerUnshown) {
   dialog.show();
   FireCheckTimer(dialog);
   ASSERT_TRUE(QTest::qWaitFor([&] { return server.HasRequest(); }, kWaitMs));
-  QTest::mouseClick(dialog.findChild<QPushButton*>("control1"), Qt::LeftButton);
+  QTest::mouseClick(dialog.findChild<QPushButton*>("exitButton"), Qt::LeftButton);
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   server.Release();
   ASSERT_TRUE(QTest::qWaitFor([&] { return server.HasAnswered(); }, kWaitMs));

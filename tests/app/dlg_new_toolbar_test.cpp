@@ -11,8 +11,6 @@
 #include <QToolTip>
 #include <ostream>
 
-#include "app/control_names.h"
-
 namespace morvane {
 
 bool operator==(const NewToolbarValues& a, const NewToolbarValues& b) {
@@ -27,12 +25,11 @@ void PrintTo(const NewToolbarValues& v, std::ostream* out) {
 
 namespace {
 
-constexpr int kId = 1034;
-constexpr int kRx = 1035;
-constexpr int kRy = 1036;
-constexpr int kDialect = 1037;
-constexpr int kOK = 1;
-constexpr int kCancel = 2;
+constexpr char kId[] = "toolbarIdEdit";
+constexpr char kRx[] = "buttonWidthEdit";
+constexpr char kRy[] = "buttonHeightEdit";
+constexpr char kOK[] = "okButton";
+constexpr char kCancel[] = "cancelButton";
 
 constexpr char kSpecialCharacters[] = "Only letters, digits and _ are allowed";
 constexpr char kLeadingDigit[] = "The first character must be a letter or _";
@@ -59,20 +56,20 @@ class NewToolbarDialogTest : public ::testing::Test {
     EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
   }
 
-  QLineEdit* Field(int number) { return dialog.findChild<QLineEdit*>(ControlName(number)); }
-  QComboBox* Dialect() { return dialog.findChild<QComboBox*>(ControlName(kDialect)); }
-  void Type(int number, const QString& keys) { QTest::keyClicks(Field(number), keys); }
-  void Click(int number) {
-    QTest::mouseClick(dialog.findChild<QPushButton*>(ControlName(number)), Qt::LeftButton);
+  QLineEdit* Field(const char* name) { return dialog.findChild<QLineEdit*>(name); }
+  QComboBox* Dialect() { return dialog.findChild<QComboBox*>("dialectCombo"); }
+  void Type(const char* field, const QString& keys) { QTest::keyClicks(Field(field), keys); }
+  void Click(const char* button) {
+    QTest::mouseClick(dialog.findChild<QPushButton*>(button), Qt::LeftButton);
   }
   // The balloon's text when one is shown under the field, empty otherwise.
-  QString BalloonUnder(int number) {
+  QString BalloonUnder(const char* field) {
     const QWidget* tip = ToolTipWindow();
     if (!tip) return {};
-    const QLineEdit* field = Field(number);
-    const QPoint bottomLeft = field->mapToGlobal(QPoint(0, field->height()));
+    const QLineEdit* edit = Field(field);
+    const QPoint bottomLeft = edit->mapToGlobal(QPoint(0, edit->height()));
     const bool under = tip->y() >= bottomLeft.y() && tip->x() >= bottomLeft.x() &&
-                       tip->x() < bottomLeft.x() + field->width();
+                       tip->x() < bottomLeft.x() + edit->width();
     return under ? QToolTip::text() : QString();
   }
 
@@ -102,7 +99,7 @@ static_assert(sizeof(kSixtyFourCharacters) == 65);
 
 struct RefusedCase {
   const char* name;
-  int field;
+  const char* field;
   const char* keys;
   const char* kept;
   const char* message;

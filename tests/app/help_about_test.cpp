@@ -21,7 +21,7 @@ TEST(HelpAndAbout, HelpShowsTheShortcutsReadOnly) {
   QString text;
   bool readOnly = false;
   fixture.Window().onDialog = [&](QDialog& help) {
-    const auto* box = help.findChild<QPlainTextEdit*>("control1034");
+    const auto* box = help.findChild<QPlainTextEdit*>("shortcutsText");
     text = box->toPlainText();
     readOnly = box->isReadOnly();
   };
@@ -50,7 +50,7 @@ TEST(HelpAndAbout, AboutLinksToHomePageAndForum) {
   WindowFixture fixture;
   std::vector<std::pair<QString, QString>> links;
   fixture.Window().onDialog = [&](QDialog& about) {
-    for (const char* name : {"control1031", "control1046"}) {
+    for (const char* name : {"homePageLink", "supportForumLink"}) {
       const auto* link = about.findChild<LinkLabel*>(name);
       links.emplace_back(link->text(), link->Address());
     }
@@ -81,8 +81,8 @@ TEST(HelpAndAbout, LinksWithoutAnAddressAreHidden) {
   CAboutDlg about(nullptr, "https://home.example/", "");
   about.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
-  EXPECT_TRUE(about.findChild<LinkLabel*>("control1031")->isVisible());
-  EXPECT_FALSE(about.findChild<LinkLabel*>("control1046")->isVisible());
+  EXPECT_TRUE(about.findChild<LinkLabel*>("homePageLink")->isVisible());
+  EXPECT_FALSE(about.findChild<LinkLabel*>("supportForumLink")->isVisible());
 }
 
 TEST(HelpAndAbout, AboutNamesTheLicence) {

@@ -25,7 +25,7 @@ struct ShownWindow : WindowFixture {
 TEST(MainWindowKeys, CtrlXInTheToolbarIdFieldCutsInsteadOfExiting) {
   ShownWindow fixture;
   ASSERT_TRUE(fixture.active);
-  QLineEdit* field = fixture.Window().findChild<QComboBox*>("control1021")->lineEdit();
+  QLineEdit* field = fixture.Window().findChild<QComboBox*>("toolbarIdCombo")->lineEdit();
   field->setFocus();
   field->setText("IDR_TYPED");
   field->selectAll();
@@ -37,7 +37,7 @@ TEST(MainWindowKeys, CtrlXInTheToolbarIdFieldCutsInsteadOfExiting) {
 TEST(MainWindowKeys, CtrlXOutsideTextFieldsExits) {
   ShownWindow fixture;
   ASSERT_TRUE(fixture.active);
-  auto* scan = fixture.Window().findChild<QPushButton*>("control1001");
+  auto* scan = fixture.Window().findChild<QPushButton*>("scanButton");
   scan->setFocus();
   QTest::keyClick(scan, Qt::Key_X, Qt::ControlModifier);
   EXPECT_FALSE(fixture.Window().isVisible());
@@ -47,7 +47,7 @@ TEST(MainWindowKeys, CtrlXOutsideTextFieldsExits) {
 TEST(MainWindowKeys, DeleteInTheToolbarIdFieldDeletesText) {
   ShownWindow fixture;
   ASSERT_TRUE(fixture.active);
-  QLineEdit* field = fixture.Window().findChild<QComboBox*>("control1021")->lineEdit();
+  QLineEdit* field = fixture.Window().findChild<QComboBox*>("toolbarIdCombo")->lineEdit();
   field->setFocus();
   field->setText("AB");
   field->setCursorPosition(0);
@@ -58,7 +58,7 @@ TEST(MainWindowKeys, DeleteInTheToolbarIdFieldDeletesText) {
 TEST(MainWindowKeys, F1OpensHelpFromAnyControl) {
   ShownWindow fixture;
   ASSERT_TRUE(fixture.active);
-  QLineEdit* field = fixture.Window().findChild<QComboBox*>("control1021")->lineEdit();
+  QLineEdit* field = fixture.Window().findChild<QComboBox*>("toolbarIdCombo")->lineEdit();
   field->setFocus();
   QTest::keyClick(field, Qt::Key_F1);
   EXPECT_EQ(fixture.Window().dialogsRun, std::vector<QString>{"morvane::CDlgHelp"});
@@ -75,9 +75,9 @@ TEST(MainWindowBackground, CornerAndColourChecksExcludeEachOther) {
   WindowFixture fixture;
   TestWindow& window = fixture.Window();
   window.OnInitDialog();
-  auto* corner = window.findChild<QCheckBox*>("control1054");
-  auto* colour = window.findChild<QCheckBox*>("control1055");
-  auto* colourButton = window.findChild<ColourButton*>("control1023");
+  auto* corner = window.findChild<QCheckBox*>("useCornerCheck");
+  auto* colour = window.findChild<QCheckBox*>("useColorCheck");
+  auto* colourButton = window.findChild<ColourButton*>("importBackgroundButton");
   struct Step {
     QCheckBox* clicked;
     bool useCorner;

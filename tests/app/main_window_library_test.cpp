@@ -9,19 +9,12 @@
 #include <QTreeWidget>
 
 #include "app/command_ids.h"
-#include "app/dlg_lib_preview.h"
+#include "app/library_window.h"
 #include "picture_fixture.h"
 #include "window_fixture.h"
 
 namespace morvane::test {
 namespace {
-
-QDialog* LibraryWindow(QWidget& main) {
-  for (QDialog* dialog : main.findChildren<QDialog*>()) {
-    if (QString(dialog->metaObject()->className()) == "morvane::CDlgLibPreview") return dialog;
-  }
-  return nullptr;
-}
 
 void SaveIcon(const std::string& path) {
   SavePicture(MakeStrip(12, 10, {kGreen}, kCorner), path);
@@ -37,7 +30,7 @@ struct LibraryWindowFixture : WindowFixture {
     window.show();
     return window;
   }
-  QTreeWidget& List() { return *Window().findChild<QTreeWidget*>("control1008"); }
+  QTreeWidget& List() { return *Window().findChild<QTreeWidget*>("libraryList"); }
   QString Status() { return Window().findChild<QLabel*>("libraryStatus")->text(); }
   std::vector<QString> Rows() {
     std::vector<QString> rows;
@@ -80,12 +73,13 @@ TEST(MainWindowLibrary, ANewFolderFromOptionsFillsBothListsAgain) {
   TestWindow& window = fixture.Shown();
   ASSERT_TRUE(fixture.RowsAre({"old.bmp"}));
   window.onDialog = [&](QDialog& options) {
-    options.findChild<QLineEdit*>("control1028")->setText(QString::fromStdString(other.Folder()));
-    options.findChild<QPushButton*>("control1022")->click();
+    options.findChild<QLineEdit*>("libraryFolderEdit")
+        ->setText(QString::fromStdString(other.Folder()));
+    options.findChild<QPushButton*>("applyButton")->click();
   };
   window.Dispatch(kCommandOptions);
   EXPECT_TRUE(fixture.RowsAre({"new.bmp"}));
-  EXPECT_EQ(window.findChild<CDlgLibPreview*>()->Folder(), other.Folder());
+  EXPECT_EQ(window.findChild<LibraryWindow*>()->Folder(), other.Folder());
 }
 
 TEST(MainWindowLibrary, ThumbnailsFollowTheButtonSizeAndRefreshReadsAgain) {
@@ -111,12 +105,12 @@ TEST(MainWindowLibrary, OpensBesideTheWindowAndFollowsIt) {
   window.OnInitDialog();
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  QDialog* library = LibraryWindow(window);
+  const LibraryWindow* library = window.findChild<LibraryWindow*>();
   ASSERT_NE(library, nullptr);
   EXPECT_FALSE(library->isVisible()) << "made hidden at start-up";
 
   const QSize size = window.size();
-  window.Dispatch(kControlTest);
+  window.Dispatch(kControlLibraryWindow);
   QApplication::processEvents();
   EXPECT_TRUE(library->isVisible());
   EXPECT_EQ(window.size(), size) << "the window keeps its size";

@@ -34,7 +34,7 @@ struct OpenFixture : WindowFixture {
   }
 
   QStringList ComboItems() {
-    auto* combo = Window().findChild<QComboBox*>("control1021");
+    auto* combo = Window().findChild<QComboBox*>("toolbarIdCombo");
     QStringList items;
     for (int item = 0; item < combo->count(); ++item) items << combo->itemText(item);
     return items;
@@ -67,10 +67,10 @@ TEST(MainWindowOpen, OpenedScriptListsItsToolbarsAndEntersTheRecentMenu) {
   TestWindow& window = fixture.Window();
   EXPECT_EQ(fixture.ComboItems(), (QStringList{"IDR_MAINFRAME", "IDR_EDITBAR"}));
   EXPECT_EQ(window.windowTitle(), "first.rc");
-  auto* rx = window.findChild<QLineEdit*>("control1034");
+  auto* rx = window.findChild<QLineEdit*>("buttonWidthEdit");
   EXPECT_EQ(rx->text(), "0");
   EXPECT_FALSE(rx->isEnabled());
-  EXPECT_TRUE(window.findChild<QPushButton*>("control1001")->isEnabled());
+  EXPECT_TRUE(window.findChild<QPushButton*>("scanButton")->isEnabled());
   EXPECT_EQ(fixture.RecentCommands(), std::vector<int>{kCommandRecentFirst});
 }
 
@@ -102,8 +102,8 @@ TEST(MainWindowOpen, BitmapStartsImageListMode) {
   fixture.TriggerToolbarOpen();
   TestWindow& window = fixture.Window();
   EXPECT_EQ(window.windowTitle(), "strip.bmp");
-  EXPECT_FALSE(window.findChild<QPushButton*>("control1001")->isEnabled());
-  EXPECT_TRUE(window.findChild<QLineEdit*>("control1034")->isEnabled());
+  EXPECT_FALSE(window.findChild<QPushButton*>("scanButton")->isEnabled());
+  EXPECT_TRUE(window.findChild<QLineEdit*>("buttonWidthEdit")->isEnabled());
   EXPECT_TRUE(fixture.RecentCommands().empty());
 }
 

@@ -12,8 +12,8 @@
 namespace morvane::test {
 namespace {
 
-QPushButton* Button(QDialog& dialog, int number) {
-  return dialog.findChild<QPushButton*>(QString("control%1").arg(number));
+QPushButton* Button(QDialog& dialog, const char* name) {
+  return dialog.findChild<QPushButton*>(name);
 }
 
 TEST(MainWindowStart, FirstRunShowsTheMessageThenOptionsAndApplyConfirms) {
@@ -21,8 +21,8 @@ TEST(MainWindowStart, FirstRunShowsTheMessageThenOptionsAndApplyConfirms) {
   TestWindow& window = fixture.Window();
   bool cancelEnabled = true;
   window.onDialog = [&](QDialog& options) {
-    cancelEnabled = Button(options, 1023)->isEnabled();
-    Button(options, 1022)->click();
+    cancelEnabled = Button(options, "cancelButton")->isEnabled();
+    Button(options, "applyButton")->click();
   };
   window.OnInitDialog();
 
@@ -91,10 +91,10 @@ TEST(MainWindowOptions, ApplyWritesTheFieldsIntoSettingsAndEditor) {
   window.OnInitDialog();
   const std::string typed = fixture.data.Folder() + "mytemp";
   window.onDialog = [&](QDialog& options) {
-    EXPECT_TRUE(Button(options, 1023)->isEnabled());
-    options.findChild<QLineEdit*>("control1025")->setText(QString::fromStdString(typed));
-    options.findChild<QCheckBox*>("control1024")->setChecked(false);
-    Button(options, 1022)->click();
+    EXPECT_TRUE(Button(options, "cancelButton")->isEnabled());
+    options.findChild<QLineEdit*>("tempFolderEdit")->setText(QString::fromStdString(typed));
+    options.findChild<QCheckBox*>("replaceOriginalCheck")->setChecked(false);
+    Button(options, "applyButton")->click();
   };
   window.Dispatch(kCommandOptions);
 
@@ -112,8 +112,8 @@ TEST(MainWindowOptions, CancelWritesNothing) {
   const std::string tempBefore = window.GetEditor().m_tempFolder;
   const auto valuesBefore = fixture.store.Values().size();
   window.onDialog = [&](QDialog& options) {
-    options.findChild<QLineEdit*>("control1025")->setText("elsewhere");
-    Button(options, 1023)->click();
+    options.findChild<QLineEdit*>("tempFolderEdit")->setText("elsewhere");
+    Button(options, "cancelButton")->click();
   };
   window.Dispatch(kCommandOptions);
 
@@ -127,10 +127,11 @@ TEST(MainWindowOptions, AddAndDeleteRowsOfSymbolFiles) {
   TestWindow& window = fixture.Window();
   fixture.ui.choices.push_back("/project/extra.h");
   window.onDialog = [&](QDialog& options) {
-    Button(options, 1030)->click();
-    Button(options, 1031)->click();  // nothing selected yet: only selects the first row
-    Button(options, 1031)->click();
-    Button(options, 1022)->click();
+    Button(options, "addIdFileButton")->click();
+    Button(options, "deleteIdFileButton")
+        ->click();  // nothing selected yet: only selects the first row
+    Button(options, "deleteIdFileButton")->click();
+    Button(options, "applyButton")->click();
   };
   window.Dispatch(kCommandOptions);
   EXPECT_EQ(ReadBytes(fixture.data.File("idfiles.txt")), "/project/extra.h\r\n");

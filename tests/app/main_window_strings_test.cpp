@@ -21,7 +21,7 @@ struct StringsWindow : ScannedWindow {
             "BEGIN\r\n BUTTON ID_K\r\n SEPARATOR\r\n BUTTON ID_K\r\n BUTTON ID_L\r\nEND\r\n"
             "STRINGTABLE\r\nBEGIN\r\n ID_K \"Keep it\\nKeep\"\r\n ID_L \"Leave it\"\r\nEND\r\n") {}
 
-  ButtonsListView& List() { return *Window().findChild<ButtonsListView*>("control1000"); }
+  ButtonsListView& List() { return *Window().findChild<ButtonsListView*>("buttonsList"); }
   QString Cell(int row, int column) { return List().topLevelItem(row)->text(column); }
   // Types into a cell's editor as a person does: scroll to it, select its row, click it.
   void Type(int row, int column, const QString& text) {

@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "app/command_ids.h"
-#include "app/my_toolbar_ctrl.h"
+#include "app/preview_toolbar.h"
 #include "drag_events.h"
 #include "picture_fixture.h"
 #include "scanned_window.h"
@@ -26,7 +26,7 @@ TEST(MainWindowToolbar, ScanFillsTheRowsThePreviewAndTheStrip) {
   EXPECT_FALSE(list.topLevelItem(3)->icon(2).isNull());
   EXPECT_TRUE(fixture.Preview().isVisible());
   EXPECT_EQ(fixture.Preview().HitTest(fixture.Preview().ButtonRect(3).center()), 3);
-  const QPixmap strip = fixture.Window().findChild<QLabel*>("control1011")->pixmap();
+  const QPixmap strip = fixture.Window().findChild<QLabel*>("bitmapPreview")->pixmap();
   ASSERT_FALSE(strip.isNull());
   EXPECT_EQ(strip.size(), QSize(48, 15));
   EXPECT_EQ(strip.toImage().pixelColor(40, 7), QColor(0, 0, 255));
@@ -35,7 +35,7 @@ TEST(MainWindowToolbar, ScanFillsTheRowsThePreviewAndTheStrip) {
 TEST(MainWindowToolbar, APreviewDragMovesTheEntryAndRefreshesTheList) {
   ScannedWindow fixture;
   ASSERT_TRUE(fixture.exposed);
-  CMyToolBarCtrl& preview = fixture.Preview();
+  PreviewToolbar& preview = fixture.Preview();
   const QPoint start = preview.ButtonRect(0).center();
   const QPoint to = preview.ButtonRect(3).center() + QPoint(4, 0);
   QTest::mousePress(&preview, Qt::LeftButton, {}, start);
@@ -49,12 +49,12 @@ TEST(MainWindowToolbar, APreviewDragMovesTheEntryAndRefreshesTheList) {
 TEST(MainWindowToolbar, NewClearsThePreviewSoThatADragOnItFindsNothing) {
   ScannedWindow fixture;
   ASSERT_TRUE(fixture.exposed);
-  CMyToolBarCtrl& preview = fixture.Preview();
+  PreviewToolbar& preview = fixture.Preview();
   const QPoint start = preview.ButtonRect(0).center();
   const QPoint to = preview.ButtonRect(3).center() + QPoint(4, 0);
   fixture.Window().Dispatch(kCommandNew);  // the dialog is cancelled: the editor stays empty
   EXPECT_FALSE(preview.isVisible());
-  EXPECT_TRUE(fixture.Window().findChild<QLabel*>("control1011")->pixmap().isNull());
+  EXPECT_TRUE(fixture.Window().findChild<QLabel*>("bitmapPreview")->pixmap().isNull());
   EXPECT_EQ(fixture.List().topLevelItemCount(), 0);
   QTest::mousePress(&preview, Qt::LeftButton, {}, start);
   QTest::mouseMove(&preview, start + QPoint(0, QApplication::startDragDistance() + 1));

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/command_ids.h"
-#include "app/my_toolbar_ctrl.h"
+#include "app/preview_toolbar.h"
 #include "picture_fixture.h"
 #include "window_fixture.h"
 
@@ -29,8 +29,8 @@ struct ScannedWindow : WindowFixture {
     TestWindow& window = Window();
     window.OnInitDialog();
     window.Dispatch(kCommandOpen);
-    window.findChild<QComboBox*>("control1021")->setEditText("IDR_BAR");
-    window.findChild<QPushButton*>("control1001")->click();
+    window.findChild<QComboBox*>("toolbarIdCombo")->setEditText("IDR_BAR");
+    window.findChild<QPushButton*>("scanButton")->click();
     window.show();
     exposed = QTest::qWaitForWindowExposed(&window);
   }
@@ -47,8 +47,8 @@ struct ScannedWindow : WindowFixture {
     Window().activateWindow();
     return QTest::qWaitForWindowActive(&Window());
   }
-  QTreeWidget& List() { return *Window().findChild<QTreeWidget*>("control1000"); }
-  CMyToolBarCtrl& Preview() { return *Window().findChild<CMyToolBarCtrl*>(); }
+  QTreeWidget& List() { return *Window().findChild<QTreeWidget*>("buttonsList"); }
+  PreviewToolbar& Preview() { return *Window().findChild<PreviewToolbar*>(); }
 
   TempDir project;
   bool exposed = false;

@@ -4,7 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "app/my_toolbar_ctrl.h"
+#include "app/preview_toolbar.h"
 #include "picture_fixture.h"
 
 namespace morvane {
@@ -45,11 +45,11 @@ class PreviewToolbarTest : public ::testing::Test {
 
   std::optional<imagekit::ImageList> images;
   PreviewState preview;
-  CMyToolBarCtrl toolbar;
+  PreviewToolbar toolbar;
 };
 
 TEST_F(PreviewToolbarTest, ButtonsAreTheirPictureAndABorderAndSeparatorsAreGaps) {
-  CMyToolBarCtrl fresh;
+  PreviewToolbar fresh;
   EXPECT_TRUE(fresh.isHidden());
   EXPECT_FALSE(toolbar.isHidden());
   EXPECT_EQ(toolbar.size(), QSize(300, 30));
@@ -83,7 +83,7 @@ TEST_F(PreviewToolbarTest, ADragReportsTheMoveWhereTheBarWasShown) {
         Case{"K on the separator", kK, toolbar.ButtonRect(kSeparator).center(), std::nullopt},
         Case{"K beyond the last button", kK, QPoint(295, 10), std::nullopt},
         Case{"from the separator", kSeparator, RightHalf(kM), std::nullopt}}) {
-    QSignalSpy moved(&toolbar, &CMyToolBarCtrl::buttonMoved);
+    QSignalSpy moved(&toolbar, &PreviewToolbar::buttonMoved);
     Drag(c.from, c.to);
     ASSERT_EQ(moved.count(), c.moved ? 1 : 0) << c.name;
     if (c.moved) {
@@ -94,7 +94,7 @@ TEST_F(PreviewToolbarTest, ADragReportsTheMoveWhereTheBarWasShown) {
 
 TEST_F(PreviewToolbarTest, ADrawDuringADragEndsTheDragAndAnEmptyPreviewHides) {
   toolbar.show();
-  QSignalSpy moved(&toolbar, &CMyToolBarCtrl::buttonMoved);
+  QSignalSpy moved(&toolbar, &PreviewToolbar::buttonMoved);
   const QPoint start = toolbar.ButtonRect(kN).center();
   QTest::mousePress(&toolbar, Qt::LeftButton, {}, start);
   QTest::mouseMove(&toolbar, start + QPoint(0, QApplication::startDragDistance() + 1));
@@ -112,7 +112,7 @@ TEST_F(PreviewToolbarTest, ADrawDuringADragEndsTheDragAndAnEmptyPreviewHides) {
 }
 
 TEST_F(PreviewToolbarTest, AClickWithoutMovingReportsNothing) {
-  QSignalSpy moved(&toolbar, &CMyToolBarCtrl::buttonMoved);
+  QSignalSpy moved(&toolbar, &PreviewToolbar::buttonMoved);
   QTest::mouseClick(&toolbar, Qt::LeftButton, {}, RightHalf(kK));
   const QPoint nearby = RightHalf(kK) + QPoint(QApplication::startDragDistance(), 0);
   QTest::mousePress(&toolbar, Qt::LeftButton, {}, RightHalf(kK));

@@ -84,7 +84,12 @@ TEST(CliUsage, BadCommandLinesExitWithTwo) {
         {"save", project.script, "ID", "o", "--depth", "7"},
         {"export", project.script, "ID", "d", "--format", "gif"},
         {"toolbars", project.script, "--nope"},
-        {"generate", project.script, "IDR_MAINFRAME", "--move", "x", "1"}}) {
+        {"generate", project.script, "IDR_MAINFRAME", "--move", "x", "1"},
+        {"generate", project.script, "IDR_MAINFRAME", "--move", "1"},
+        {"generate", project.script, "IDR_MAINFRAME", "--hot", "101"},
+        {"generate", project.script, "IDR_MAINFRAME", "--yes=no"},
+        {"save", project.script, "ID", "o", "--depth=7"},
+        {"check", project.script, "--format=png"}}) {
     const auto run = RunTool(words);
     EXPECT_EQ(run.status, 2) << (words.empty() ? "" : words[0]);
     EXPECT_NE(run.err.find("usage"), std::string::npos);
@@ -115,6 +120,11 @@ TEST(CliUsage, AnOptionTheCommandDoesNotTakeIsNamed) {
       {{"check", project.script, "--temp", project.temp.Folder()}, "check takes no option --temp"},
       {{"check-update", "--yes"}, "check-update takes no option --yes"},
       {{"recover", project.script, "--allow-outside"}, "recover takes no option --allow-outside"},
+      {{"show", project.script, "IDR_MAINFRAME", "--add", project.script},
+       "show takes no option --add"},
+      {{"save", project.script, "IDR_MAINFRAME", "o.bmp", "--format=png"},
+       "save takes no option --format"},
+      {{"check", project.script, "--size", "16x15"}, "check takes no option --size"},
   };
   for (const Case& c : cases) {
     const auto run = RunTool(c.words);

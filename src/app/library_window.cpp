@@ -1,4 +1,4 @@
-#include "app/dlg_lib_preview.h"
+#include "app/library_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,9 +11,9 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "app/control_names.h"
 #include "app/dialog_units.h"
 #include "app/library_browser_view.h"
+#include "app/named_widget.h"
 #include "base/paths.h"
 #include "base/settings_keys.h"
 #include "library/library_status.h"
@@ -32,7 +32,7 @@ WindowRect ToWindowRect(const QRect& rect) {
 
 }  // namespace
 
-CDlgLibPreview::CDlgLibPreview(const SettingsStore& store, QWidget* parent)
+LibraryWindow::LibraryWindow(const SettingsStore& store, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint),
       m_place(FolderPath(settings::LibraryFolder(store, ProgramFolder()))),
       m_fill(
@@ -41,41 +41,39 @@ CDlgLibPreview::CDlgLibPreview(const SettingsStore& store, QWidget* parent)
             DrawStatus();
           },
           [this](std::optional<std::vector<BrowserItem>> items) { OnFilled(std::move(items)); }),
-      m_list(Numbered(new LibraryBrowserView(this), 1047)),
-      m_sizeCombo(Numbered(new QComboBox(this), 1049)),
-      m_actualSize(Numbered(new QCheckBox("actual icon size", this), 1051)),
-      m_filterBySize(Numbered(new QCheckBox("filter by size", this), 1052)),
-      m_reportView(Numbered(new QCheckBox("report view", this), 1053)),
-      m_filter(new QLineEdit(this)),
-      m_folderName(new QLabel(this)),
-      m_status(new QLabel(this)) {
+      m_list(Named(new LibraryBrowserView(this), "libraryWindowList")),
+      m_sizeCombo(Named(new QComboBox(this), "iconSizeCombo")),
+      m_actualSize(Named(new QCheckBox("actual icon size", this), "actualSizeCheck")),
+      m_filterBySize(Named(new QCheckBox("filter by size", this), "filterBySizeCheck")),
+      m_reportView(Named(new QCheckBox("report view", this), "reportViewCheck")),
+      m_filter(Named(new QLineEdit(this), "libraryWindowFilter")),
+      m_folderName(Named(new QLabel(this), "libraryWindowFolder")),
+      m_status(Named(new QLabel(this), "libraryWindowStatus")) {
   setWindowTitle("Library");
   for (const char* item : kIconSizeItems) m_sizeCombo->addItem(item);
   const IconSizeChoice start = ChooseIconSize(kDefaultIconSizeIndex);
   m_sizeCombo->setCurrentIndex(start.index);
   m_iconSize = start.size;
-  m_filter->setObjectName("libraryWindowFilter");
   m_filter->setPlaceholderText("Filter by name");
   m_filter->setAccessibleName("Filter by name");
   m_filter->setClearButtonEnabled(true);
-  m_status->setObjectName("libraryWindowStatus");
-  m_folderName->setObjectName("libraryWindowFolder");
-  connect(m_sizeCombo, &QComboBox::currentIndexChanged, this, &CDlgLibPreview::OnSizeChosen);
+  connect(m_sizeCombo, &QComboBox::currentIndexChanged, this, &LibraryWindow::OnSizeChosen);
   connect(m_reportView, &QCheckBox::toggled, m_list, &LibraryBrowserView::SetReportView);
   connect(m_filter, &QLineEdit::textChanged, this, [this](const QString& text) {
     m_list->SetFilter(text.toStdString());
     DrawStatus();
   });
-  connect(m_list, &LibraryBrowserView::folderActivated, this, &CDlgLibPreview::EnterFolder);
+  connect(m_list, &LibraryBrowserView::folderActivated, this, &LibraryWindow::EnterFolder);
   LayOut();
   resize(DialogUnits(*this, 328, 337));
 }
 
-void CDlgLibPreview::LayOut() {
-  auto* refresh = Numbered(new QPushButton("Refresh", this), 1007);
-  auto* close = Numbered(new QPushButton("Close", this), 1);
+void LibraryWindow::LayOut() {
+  // Named apart from the main window's Refresh: this window is one of its children.
+  auto* refresh = Named(new QPushButton("Refresh", this), "libraryWindowRefreshButton");
+  auto* close = Named(new QPushButton("Close", this), "libraryWindowCloseButton");
   close->setDefault(true);
-  connect(refresh, &QPushButton::clicked, this, &CDlgLibPreview::Fill);
+  connect(refresh, &QPushButton::clicked, this, &LibraryWindow::Fill);
   connect(close, &QPushButton::clicked, this, &QDialog::reject);
   auto* top = new QHBoxLayout;
   top->addWidget(m_folderName, 1);
@@ -97,7 +95,7 @@ void CDlgLibPreview::LayOut() {
   layout->addLayout(options);
 }
 
-void CDlgLibPreview::ShowBeside(const QWidget& mainWindow) {
+void LibraryWindow::ShowBeside(const QWidget& mainWindow) {
   show();  // first, so that its frame, and with it its height, is known
   raise();
   const WindowRect place =
@@ -105,23 +103,23 @@ void CDlgLibPreview::ShowBeside(const QWidget& mainWindow) {
   move(place.left, place.top);
 }
 
-void CDlgLibPreview::SetLibraryFolder(const std::string& folder) {
+void LibraryWindow::SetLibraryFolder(const std::string& folder) {
   if (folder == m_place.Root()) return;
   m_place = LibraryPlace(folder);
   if (m_filled) Fill();
 }
 
-void CDlgLibPreview::EnterFolder(const std::string& name) {
+void LibraryWindow::EnterFolder(const std::string& name) {
   m_place.Enter(name);
   Fill();
 }
 
-void CDlgLibPreview::showEvent(QShowEvent* event) {
+void LibraryWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!m_filled) Fill();
 }
 
-void CDlgLibPreview::OnSizeChosen(int comboIndex) {
+void LibraryWindow::OnSizeChosen(int comboIndex) {
   const IconSizeChoice choice = ChooseIconSize(comboIndex);
   const QSignalBlocker quiet(m_sizeCombo);
   m_sizeCombo->setCurrentIndex(choice.index);
@@ -129,7 +127,7 @@ void CDlgLibPreview::OnSizeChosen(int comboIndex) {
   Fill();
 }
 
-void CDlgLibPreview::Fill() {
+void LibraryWindow::Fill() {
   m_filled = true;
   m_folderName->setText(QString::fromStdString(m_place.ShownName()));
   m_folderName->setToolTip(QString::fromStdString(m_place.Folder()));
@@ -142,13 +140,13 @@ void CDlgLibPreview::Fill() {
   DrawStatus();
 }
 
-void CDlgLibPreview::OnFilled(std::optional<std::vector<BrowserItem>> items) {
+void LibraryWindow::OnFilled(std::optional<std::vector<BrowserItem>> items) {
   if (items) m_list->DrawItems(std::move(*items), m_iconSize);
   DrawStatus();
   emit filled();
 }
 
-void CDlgLibPreview::DrawStatus() {
+void LibraryWindow::DrawStatus() {
   m_status->setText(IsFilling() ? m_progress
                                 : QString::fromStdString(ShownPicturesText(m_list->ShownPictures(),
                                                                            m_list->AllPictures())));

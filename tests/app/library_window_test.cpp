@@ -1,4 +1,4 @@
-#include "app/dlg_lib_preview.h"
+#include "app/library_window.h"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +41,8 @@ struct LibraryFixture {
     store.WriteString(settings::kConfig, settings::kLibraryFolder, library.Path().string());
   }
 
-  CDlgLibPreview& Window() {
-    if (!window) window = std::make_unique<CDlgLibPreview>(store);
+  LibraryWindow& Window() {
+    if (!window) window = std::make_unique<LibraryWindow>(store);
     return *window;
   }
   const QStandardItemModel& Items() { return Window().List().Items(); }
@@ -92,23 +92,19 @@ struct LibraryFixture {
     return names;
   }
   template <typename Control>
-  Control& Find(int number) {
-    return Find<Control>(QString("control%1").arg(number));
-  }
-  template <typename Control>
   Control& Find(const QString& name) {
     return *Window().findChild<Control*>(name);
   }
 
   TempDir library;
   MemorySettingsStore store;
-  std::unique_ptr<CDlgLibPreview> window;
+  std::unique_ptr<LibraryWindow> window;
 };
 
 TEST(LibraryWindow, ReadsTheFolderWhenFirstShownAndAgainOnlyOnRefresh) {
   LibraryFixture fixture;
   SavePictureOfSize(fixture.library, "a.bmp", 16, 16);
-  CDlgLibPreview& window = fixture.Window();
+  LibraryWindow& window = fixture.Window();
   SavePictureOfSize(fixture.library, "b.bmp", 32, 32);
   EXPECT_EQ(fixture.Items().rowCount(), 0);
   EXPECT_EQ(window.Folder(), fixture.library.Folder());
@@ -117,20 +113,20 @@ TEST(LibraryWindow, ReadsTheFolderWhenFirstShownAndAgainOnlyOnRefresh) {
   EXPECT_EQ(fixture.Items().rowCount(), 0) << "the pictures are read in the background";
   ASSERT_TRUE(fixture.Filled());
   EXPECT_EQ(fixture.SortedNames(), (std::vector<QString>{"a.bmp", "b.bmp"}));
-  QTest::mouseClick(&fixture.Find<QPushButton>(1), Qt::LeftButton);
+  QTest::mouseClick(&fixture.Find<QPushButton>("libraryWindowCloseButton"), Qt::LeftButton);
   EXPECT_FALSE(window.isVisible());
   SavePictureOfSize(fixture.library, "c.bmp", 32, 32);
   window.show();
   EXPECT_FALSE(window.IsFilling());
   EXPECT_EQ(fixture.SortedNames(), (std::vector<QString>{"a.bmp", "b.bmp"}));
-  QTest::mouseClick(&fixture.Find<QPushButton>(1007), Qt::LeftButton);
+  QTest::mouseClick(&fixture.Find<QPushButton>("libraryWindowRefreshButton"), Qt::LeftButton);
   ASSERT_TRUE(fixture.Filled());
   EXPECT_EQ(fixture.SortedNames(), (std::vector<QString>{"a.bmp", "b.bmp", "c.bmp"}));
 }
 
 TEST(LibraryWindow, DefaultFolderIsImgLibBesideTheProgram) {
   MemorySettingsStore store;
-  const CDlgLibPreview window(store);
+  const LibraryWindow window(store);
   EXPECT_EQ(window.Folder(), FolderPath(QCoreApplication::applicationDirPath().toStdString() +
                                         PathSeparator() + "imgLib"));
 }
@@ -145,7 +141,7 @@ TEST(LibraryWindow, SizeComboRefillsAtTheChosenSize) {
     fixture.ShowFilled();
     EXPECT_EQ(fixture.Window().IconSize(), 32);
     SavePictureOfSize(fixture.library, "late.bmp", 20, 20);
-    auto& combo = fixture.Find<QComboBox>(1049);
+    auto& combo = fixture.Find<QComboBox>("iconSizeCombo");
     combo.setCurrentIndex(test.index == 1 ? 0 : 1);  // the item shown before the one tested
     combo.setCurrentIndex(test.index);
     EXPECT_EQ(fixture.Window().IconSize(), test.size);
@@ -164,10 +160,10 @@ TEST(LibraryWindow, FilterBySizeWaitsForTheNextFill) {
   SavePictureOfSize(fixture.library, "large.bmp", 32, 32);
   std::filesystem::create_directory(fixture.library.Path() / "sub");
   fixture.ShowFilled();
-  fixture.Find<QCheckBox>(1052).setChecked(true);
+  fixture.Find<QCheckBox>("filterBySizeCheck").setChecked(true);
   EXPECT_FALSE(fixture.Window().IsFilling());
   EXPECT_EQ(fixture.SortedNames(), (std::vector<QString>{"large.bmp", "small.bmp", "sub"}));
-  fixture.Find<QComboBox>(1049).setCurrentIndex(2);
+  fixture.Find<QComboBox>("iconSizeCombo").setCurrentIndex(2);
   ASSERT_TRUE(fixture.Filled());
   EXPECT_EQ(fixture.SortedNames(), (std::vector<QString>{"small.bmp", "sub"}));
 }
@@ -177,7 +173,7 @@ TEST(LibraryWindow, ReportViewListsFoldersFirstWithPictureSizes) {
   SavePictureOfSize(fixture.library, "wide.bmp", 20, 10);
   std::filesystem::create_directory(fixture.library.Path() / "sub");
   fixture.ShowFilled();
-  auto& report = fixture.Find<QCheckBox>(1053);
+  auto& report = fixture.Find<QCheckBox>("reportViewCheck");
   report.setChecked(true);
   const LibraryBrowserView& list = fixture.Window().List();
   EXPECT_TRUE(list.IsReportView());
@@ -305,7 +301,7 @@ struct DockedFixture {
 
 TEST(LibraryWindow, ShowsBesideTheMainWindowAndFollowsItsMoves) {
   DockedFixture docked;
-  CDlgLibPreview& library = docked.fixture.Window();
+  LibraryWindow& library = docked.fixture.Window();
   const QSize mainSize = docked.main.size();
   docked.fixture.Window().ShowBeside(docked.main);
   EXPECT_TRUE(library.isVisible());

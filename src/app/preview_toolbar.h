@@ -14,12 +14,12 @@ namespace morvane {
 // The preview toolbar: the buttons of the last refresh with their pictures, separators as gaps.
 // A plain button dragged along it shows an insertion bar where it would land; on release the
 // move is reported, and the editor reorders the entries.
-class CMyToolBarCtrl : public QWidget {
+class PreviewToolbar : public QWidget {
   Q_OBJECT
 
  public:
   // Hidden until the first Draw.
-  explicit CMyToolBarCtrl(QWidget* parent = nullptr);
+  explicit PreviewToolbar(QWidget* parent = nullptr);
 
   // Shows the preview's buttons with their pictures from images, or hides the control when the
   // preview is not visible; a drag under way ends. The control keeps its size.

@@ -25,12 +25,12 @@ class LibraryBrowserView;
 // first shown, at each size change, on "Refresh" and when another folder is entered, so that
 // creating it costs nothing. The pictures are read on a thread of its own; the window shows how
 // far it has come and stays responsive.
-class CDlgLibPreview : public QDialog {
+class LibraryWindow : public QDialog {
   Q_OBJECT
 
  public:
   // The library is the setting "imgLib", by default "imgLib" in the program file's folder.
-  explicit CDlgLibPreview(const SettingsStore& store, QWidget* parent = nullptr);
+  explicit LibraryWindow(const SettingsStore& store, QWidget* parent = nullptr);
 
   // Stands against mainWindow's right edge, centred on it, and shows itself.
   void ShowBeside(const QWidget& mainWindow);

@@ -1,4 +1,4 @@
-#include "app/my_toolbar_ctrl.h"
+#include "app/preview_toolbar.h"
 
 #include <qdrawutil.h>
 
@@ -32,12 +32,12 @@ QRect ToQRect(const PixelRect& rect) {
 
 }  // namespace
 
-CMyToolBarCtrl::CMyToolBarCtrl(QWidget* parent) : QWidget(parent) {
+PreviewToolbar::PreviewToolbar(QWidget* parent) : QWidget(parent) {
   setAutoFillBackground(true);
   hide();
 }
 
-void CMyToolBarCtrl::Draw(const PreviewState& preview,
+void PreviewToolbar::Draw(const PreviewState& preview,
                           const std::optional<imagekit::ImageList>& images) {
   ResetDrag();  // a press or drag under way refers to the buttons drawn before
   m_buttons.clear();
@@ -57,13 +57,13 @@ void CMyToolBarCtrl::Draw(const PreviewState& preview,
   update();
 }
 
-QSize CMyToolBarCtrl::sizeHint() const {
+QSize PreviewToolbar::sizeHint() const {
   QRect taken;
   for (const Button& button : m_buttons) taken |= button.rect;
   return taken.isEmpty() ? QSize(0, 0) : QSize(taken.right() + 1, taken.bottom() + 1 + kOrigin.y());
 }
 
-int CMyToolBarCtrl::HitTest(const QPoint& position) const {
+int PreviewToolbar::HitTest(const QPoint& position) const {
   for (int index = 0; index < static_cast<int>(m_buttons.size()); ++index) {
     const Button& button = m_buttons[index];
     if (button.rect.contains(position)) return button.separator ? -1 : index;
@@ -71,12 +71,12 @@ int CMyToolBarCtrl::HitTest(const QPoint& position) const {
   return -1;
 }
 
-QRect CMyToolBarCtrl::ButtonRect(int index) const {
+QRect PreviewToolbar::ButtonRect(int index) const {
   if (index < 0 || index >= static_cast<int>(m_buttons.size())) return QRect();
   return m_buttons[index].rect;
 }
 
-void CMyToolBarCtrl::paintEvent(QPaintEvent*) {
+void PreviewToolbar::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   for (int index = 0; index < static_cast<int>(m_buttons.size()); ++index) {
     if (!m_buttons[index].separator) PaintButton(painter, index);
@@ -84,7 +84,7 @@ void CMyToolBarCtrl::paintEvent(QPaintEvent*) {
   if (m_dragging) PaintDragFeedback(painter);
 }
 
-void CMyToolBarCtrl::PaintButton(QPainter& painter, int index) const {
+void PreviewToolbar::PaintButton(QPainter& painter, int index) const {
   const Button& button = m_buttons[index];
   const bool sunken = index == m_pressedButton;
   qDrawShadePanel(&painter, button.rect, palette(), sunken, 1, &palette().brush(QPalette::Button));
@@ -94,7 +94,7 @@ void CMyToolBarCtrl::PaintButton(QPainter& painter, int index) const {
   }
 }
 
-void CMyToolBarCtrl::PaintDragFeedback(QPainter& painter) const {
+void PreviewToolbar::PaintDragFeedback(QPainter& painter) const {
   if (!m_marker.isEmpty()) {
     const QColor bar = palette().color(QPalette::Highlight);
     painter.setPen(QPen(bar, 1));
@@ -108,14 +108,14 @@ void CMyToolBarCtrl::PaintDragFeedback(QPainter& painter) const {
   painter.drawPixmap(m_lastPointer - picture.rect().center(), picture);
 }
 
-void CMyToolBarCtrl::mousePressEvent(QMouseEvent* event) {
+void PreviewToolbar::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   m_pressPoint = event->position().toPoint();
   m_pressedButton = HitTest(m_pressPoint);
   update();
 }
 
-void CMyToolBarCtrl::mouseMoveEvent(QMouseEvent* event) {
+void PreviewToolbar::mouseMoveEvent(QMouseEvent* event) {
   const QPoint pointer = event->position().toPoint();
   if (!event->buttons().testFlag(Qt::LeftButton)) {
     ResetDrag();  // the release went elsewhere
@@ -127,7 +127,7 @@ void CMyToolBarCtrl::mouseMoveEvent(QMouseEvent* event) {
   if (m_dragging) TrackDrag(pointer);
 }
 
-void CMyToolBarCtrl::mouseReleaseEvent(QMouseEvent* event) {
+void PreviewToolbar::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   const bool dragged = m_dragging;
   const int from = m_dragStart;
@@ -136,13 +136,13 @@ void CMyToolBarCtrl::mouseReleaseEvent(QMouseEvent* event) {
   if (dragged && to != from && to != -1) emit buttonMoved(from, to);
 }
 
-void CMyToolBarCtrl::mouseDoubleClickEvent(QMouseEvent* event) {
+void PreviewToolbar::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   const int index = HitTest(event->position().toPoint());
   if (index >= 0) emit buttonDoubleClicked(index);
 }
 
-void CMyToolBarCtrl::TrackDrag(const QPoint& pointer) {
+void PreviewToolbar::TrackDrag(const QPoint& pointer) {
   const int hovered = HitTest(pointer);
   const PreviewDropTarget target =
       InsertionMarker(hovered, ToPixelRect(ButtonRect(hovered)), pointer.x(), m_dragStart);
@@ -151,7 +151,7 @@ void CMyToolBarCtrl::TrackDrag(const QPoint& pointer) {
   update();
 }
 
-void CMyToolBarCtrl::ResetDrag() {
+void PreviewToolbar::ResetDrag() {
   const bool shown = m_dragging || m_pressedButton >= 0;
   m_pressedButton = m_dropIndex = m_dragStart = -1;
   m_dragging = false;
