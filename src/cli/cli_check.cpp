@@ -54,12 +54,7 @@ int CheckScripts(const CheckArguments& check, std::ostream& out, std::ostream& e
 }
 
 int CheckCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
-  CheckArguments check;
-  check.inputs = args.positional;
-  check.options.toolbarIds = args.toolbarIds;
-  check.options.idFiles = args.idFiles;
-  check.format = args.format;
-  return CheckScripts(check, out, err);
+  return CheckScripts({args.positional, args.check, args.format, args.writeBaseline}, out, err);
 }
 
 }  // namespace morvane::cli

@@ -17,13 +17,13 @@ namespace {
 
 bool IsRoot(const fs::path& folder) {
   std::error_code ec;
-  const fs::path absolute = fs::absolute(folder, ec);
+  const fs::path absolute = fs::absolute(folder, ec).lexically_normal();
   return ec || absolute == absolute.root_path();
 }
 
 // The folder above, named from the given one: a relative name goes on with "..".
 fs::path FolderAbove(const fs::path& folder) {
-  if (folder.empty() || folder == ".") return "..";
+  if (folder == ".") return "..";
   if (folder.filename() == "..") return folder / "..";
   return folder.parent_path();
 }
@@ -84,7 +84,8 @@ std::string ApplyOption(const std::string& name, const std::string& value, const
 }  // namespace
 
 std::string FindConfigFile(const std::string& scriptPath) {
-  for (fs::path folder = fs::path(scriptPath).parent_path();; folder = FolderAbove(folder)) {
+  const fs::path start = fs::path(scriptPath).parent_path();
+  for (fs::path folder = start.empty() ? "." : start;; folder = FolderAbove(folder)) {
     const fs::path candidate = folder / kConfigFileName;
     std::error_code ec;
     if (fs::is_regular_file(candidate, ec)) return candidate.string();

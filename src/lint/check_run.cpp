@@ -26,16 +26,18 @@ class RunContext {
     if (!options) return;
     ScriptCheck check = CheckProject(script, *options, m_sources);
     for (InputProblem& problem : check.problems) Tell(std::move(problem), run);
+    if (check.scriptRead) m_read.push_back(script);
     for (const std::string& id : check.undeclaredToolbars) ++m_undeclared[id];
     if (!options->baseline.empty()) LeaveOutBaselined(options->baseline, check.findings, run);
     run.findings.insert(run.findings.end(), check.findings.begin(), check.findings.end());
   }
 
-  void TellUndeclared(const std::vector<std::string>& scripts, CheckRun& run) {
+  // Of the scripts read.
+  void TellUndeclared(CheckRun& run) {
     for (const auto& [id, count] : m_undeclared) {
-      if (count < scripts.size()) continue;
-      if (scripts.size() == 1) {
-        Tell({scripts.front(), "the script declares no TOOLBAR " + id}, run);
+      if (count < m_read.size()) continue;
+      if (m_read.size() == 1) {
+        Tell({m_read.front(), "the script declares no TOOLBAR " + id}, run);
       } else {
         Tell({"", "none of the scripts declares a TOOLBAR " + id}, run);
       }
@@ -84,6 +86,7 @@ class RunContext {
   std::map<std::string, CheckConfig> m_configs;
   std::map<std::string, std::optional<Baseline>> m_baselines;
   std::map<std::string, std::size_t> m_undeclared;
+  std::vector<std::string> m_read;
   SourceIndex m_sources;
 };
 
@@ -95,7 +98,7 @@ CheckRun RunCheck(const std::vector<std::string>& inputs, const CheckOptions& op
   for (const InputProblem& problem : scripts.problems) RunContext::Tell(problem, run);
   RunContext context(options);
   for (const std::string& script : scripts.scripts) context.Check(script, run);
-  context.TellUndeclared(scripts.scripts, run);
+  context.TellUndeclared(run);
   return run;
 }
 

@@ -101,6 +101,7 @@ ScriptCheck CheckProject(const std::string& scriptPath, const CheckOptions& opti
     return check;
   }
   project.script = std::move(*script);
+  check.scriptRead = true;
   const LexedScript lexed(project.script, Reader::ResourceCompiler);
   project.lexed = &lexed;
   CheckJournal(scriptPath, check.findings);

@@ -14,6 +14,7 @@ struct ScriptCheck {
   std::vector<Finding> findings;  // sorted by file and line
   std::vector<InputProblem> problems;
   std::vector<std::string> undeclaredToolbars;  // of those the options name
+  bool scriptRead = false;
 };
 
 // Checks a project's toolbars: reads the script, its headers, the sources and every strip,

@@ -4,9 +4,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 
+#include "cli/cli_arguments.h"
 #include "cli_project.h"
 #include "json_value.h"
 #include "lint_project.h"
@@ -76,12 +78,23 @@ TEST_F(CheckRun, ExitsWithOneOnErrorsAndTwoOnUsageErrors) {
            {"a --toolbar the script does not declare", {}, {"--toolbar", "IDR_NONE"}, 2},
            {"no format given to --format", {}, {"--format"}, 2},
            {"an unknown format", {}, {"--format", "xml"}, 2},
-           {"a second script", {}, {"other.rc"}, 2},
+           {"a second script that is not there", {}, {"other.rc"}, 2},
+           {"the project's folder", {{"res/toolbar.bmp", StripBytes(16, 15)}}, {"."}, 1},
+           {"a code turned off",
+            {{"res/toolbar.bmp", StripBytes(16, 15)}},
+            {"--disable=strip-cells"},
+            0},
+           {"warnings as errors",
+            {{"res/toolbar.bmp", StripBytes(48, 15)}},
+            {"--warnings-as-errors"},
+            1},
+           {"an unknown code", {}, {"--enable", "strip-cell"}, 2},
+           {"symbol-unused without --sources", {}, {"--enable", "symbol-unused"}, 2},
        }) {
     LintProject project(c.files);
     std::vector<std::string> words{"check", project.script};
     for (const std::string& option : c.options) {
-      words.push_back(option.ends_with(".h") ? project.dir.File(option) : option);
+      words.push_back(option.ends_with(".h") || option == "." ? project.dir.File(option) : option);
     }
     EXPECT_EQ(RunTool(words).status, c.status) << c.name;
   }
@@ -117,6 +130,68 @@ TEST_F(CheckRun, GivesTheFindingsAsJson) {
                 "cells of 16 pixels for 2 buttons; no button draws the last 1 cell\", \"fix\": "
                 "\"remove the unused cells, or add buttons for them\"}\n]\n");
   EXPECT_EQ(RunTool({"check", LintProject().script, "--format", "json"}).out, "[]\n");
+}
+
+// What the check's options set, as the command line gives them.
+TEST(CheckCommandLine, ReadsTheChecksOptions) {
+  struct Case {
+    std::vector<std::string> words;
+    std::function<std::string(const cli::Arguments&)> value;
+    std::string expected;
+  };
+  const auto joined = [](const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words) text += word + ";";
+    return text;
+  };
+  const auto switches = [](const cli::Arguments& a) {
+    std::string text;
+    for (const lint::CodeSwitch& change : a.check.switches) {
+      text += (change.on ? "+" : "-") + change.code + ";";
+    }
+    return text;
+  };
+  const auto scripts = [&](const cli::Arguments& a) { return joined(a.positional); };
+  const auto sources = [&](const cli::Arguments& a) { return joined(a.check.sourceFolders); };
+  const auto files = [](const cli::Arguments& a) {
+    return a.check.header + ";" + a.check.baseline + ";" + a.writeBaseline;
+  };
+  const auto strict = [](const cli::Arguments& a) {
+    return std::string(a.check.warningsAsErrors ? "errors" : "warnings");
+  };
+  const auto format = [](const cli::Arguments& a) { return a.format; };
+  const Case cases[] = {
+      {{"check", "a.rc", "src", "b.rc"}, scripts, "a.rc;src;b.rc;"},
+      {{"check", "a.rc", "--disable", "strip-cells, strip-height", "--enable=strip-cells",
+        "--disable", "variant-size"},
+       switches,
+       "-strip-cells;-strip-height;+strip-cells;-variant-size;"},
+      {{"check", "a.rc", "--sources", "src", "--sources=lib"}, sources, "src;lib;"},
+      {{"check", "a.rc", "--header=inc/app.h", "--baseline", "base", "--write-baseline=new"},
+       files,
+       "inc/app.h;base;new"},
+      {{"check", "a.rc", "--warnings-as-errors"}, strict, "errors"},
+      {{"check", "a.rc"}, strict, "warnings"},
+      {{"check", "a.rc", "--format", "sarif"}, format, "sarif"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.value(cli::ParseArguments(c.words)), c.expected) << c.words.back();
+  }
+}
+
+TEST(CheckCommandLine, RefusesWhatItCannotRun) {
+  for (const auto& [words, told] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+           {{"check", "a.rc", "--disable", "strip-cells,no-such-code"},
+            "the check has no code \"no-such-code\""},
+           {{"check", "a.rc", "--format", "xml"}, "--format"},
+           {{"check"}, "check needs a script or a folder"},
+           {{"check", "a.rc", "--new", "IDR_X"}, "check takes no option --new"},
+       }) {
+    const auto run = RunTool(words);
+    EXPECT_EQ(run.status, 2) << told;
+    EXPECT_NE(run.err.find(told), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("usage: morvane-cli check"), std::string::npos) << run.err;
+  }
 }
 
 // The same project gives the same findings on every machine: the symbol files the window's

@@ -68,6 +68,9 @@ TEST(CheckRun, AToolbarIsAProblemWhenNoScriptDeclaresIt) {
   EXPECT_EQ(Seen(RunCheck(scripts, options), dir), std::vector<std::string>{});
   options.toolbarIds = {"IDR_NONE"};
   EXPECT_EQ(Seen(RunCheck(scripts, options), dir), std::vector<std::string>{"-: problem"});
+  EXPECT_EQ(Seen(RunCheck({dir.File("absent.rc"), scripts[0]}, options), dir),
+            (std::vector<std::string>{"absent.rc: problem", "one/app.rc: problem"}))
+      << "of the scripts that read";
 }
 
 struct ConfigCase {
@@ -117,15 +120,23 @@ TEST(CheckRun, TakesTheOptionsOfTheNearestConfigFileThenTheCommandLines) {
   }
 }
 
-TEST(CheckRun, FindsTheConfigFileAboveARelativeScript) {
+// Above a relative script's folder, up to the root when there is none.
+TEST(CheckRun, LooksForTheConfigFileAboveARelativeScript) {
   const TempDir dir;
   WriteLintProject(dir, "project/rc", kTooFewCells);
   dir.Write("project/.morvane-check", "--disable strip-cells\n");
-  const auto here = std::filesystem::current_path();
+  WriteLintProject(dir, "alone", kTooFewCells);
+  const auto before = std::filesystem::current_path();
+  std::filesystem::current_path(dir.Path() / "project/rc");
+  const CheckRun here = RunCheck({"app.rc"}, {});
   std::filesystem::current_path(dir.Path() / "project/rc/res");
-  const CheckRun run = RunCheck({"../app.rc"}, {});
-  std::filesystem::current_path(here);
-  EXPECT_EQ(Seen(run, dir), std::vector<std::string>{});
+  const CheckRun below = RunCheck({"../app.rc"}, {});
+  std::filesystem::current_path(dir.Path() / "alone");
+  const CheckRun alone = RunCheck({"app.rc"}, {});
+  std::filesystem::current_path(before);
+  EXPECT_EQ(Seen(here, dir), std::vector<std::string>{});
+  EXPECT_EQ(Seen(below, dir), std::vector<std::string>{});
+  EXPECT_EQ(Seen(alone, dir), std::vector<std::string>{"app.rc:2: error strip-cells"});
 }
 
 TEST(CheckRun, SymbolUnusedNeedsTheSources) {
