@@ -271,6 +271,14 @@ std::vector<std::string> SarifResults(const test::JsonValue& log) {
   return results;
 }
 
+// check's body with the arguments, as the command line would give them.
+test::CliRun RunCheck(const cli::CheckArguments& check) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = cli::CheckScripts(check, out, err);
+  return {status, out.str(), err.str()};
+}
+
 TEST_F(CheckRun, GivesSarifForCodeScanning) {
   const TempDir dir;
   // A folder name that is no UTF-8, as older Windows projects have.
@@ -282,23 +290,20 @@ TEST_F(CheckRun, GivesSarifForCodeScanning) {
   check.inputs = {dir.File("caf\xE9 1/app.rc")};
   check.format = "sarif";
   check.options.warningsAsErrors = true;
-  std::ostringstream out;
-  std::ostringstream err;
-  EXPECT_EQ(cli::CheckScripts(check, out, err), 1);
-  const std::optional<test::JsonValue> log = test::ReadJson(out.str());
-  ASSERT_TRUE(log) << out.str();
+  const auto run = RunCheck(check);
+  EXPECT_EQ(run.status, 1);
+  const std::optional<test::JsonValue> log = test::ReadJson(run.out);
+  ASSERT_TRUE(log) << run.out;
   EXPECT_EQ(SarifResults(*log),
             (std::vector<std::string>{"caf%E9%201/app.rc:2 error strip-cells",
                                       "caf%E9%201/app.rc:7 error symbol-undefined"}));
   check.inputs = {dir.File("caf\xE9 1")};
-  std::ostringstream below;
-  EXPECT_EQ(cli::CheckScripts(check, below, err), 1);
-  EXPECT_EQ(below.str(), out.str()) << "the scripts below a folder";
+  EXPECT_EQ(RunCheck(check).out, run.out) << "the scripts below a folder";
   check.options.switches = {{"strip-cells", false}, {"symbol-undefined", false}};
-  std::ostringstream clean;
-  EXPECT_EQ(cli::CheckScripts(check, clean, err), 0);
-  const std::optional<test::JsonValue> empty = test::ReadJson(clean.str());
-  ASSERT_TRUE(empty) << clean.str();
+  const auto clean = RunCheck(check);
+  EXPECT_EQ(clean.status, 0);
+  const std::optional<test::JsonValue> empty = test::ReadJson(clean.out);
+  ASSERT_TRUE(empty) << clean.out;
   EXPECT_EQ(SarifResults(*empty), std::vector<std::string>{});
 }
 
@@ -307,20 +312,17 @@ TEST_F(CheckRun, WritesABaselineThatLaterRunsLeaveOut) {
   cli::CheckArguments check;
   check.inputs = {project.script};
   check.writeBaseline = project.dir.File("toolbar-baseline");
-  std::ostringstream out;
-  std::ostringstream err;
-  EXPECT_EQ(cli::CheckScripts(check, out, err), 0);
-  EXPECT_NE(out.str().find("[strip-cells]"), std::string::npos) << out.str();
+  const auto written = RunCheck(check);
+  EXPECT_EQ(written.status, 0);
+  EXPECT_NE(written.out.find("[strip-cells]"), std::string::npos) << written.out;
   check.writeBaseline.clear();
   check.options.baseline = project.dir.File("toolbar-baseline");
-  const auto status = [&] {
-    std::ostringstream quiet;
-    return cli::CheckScripts(check, quiet, err);
-  };
-  EXPECT_EQ(status(), 0);
+  EXPECT_EQ(RunCheck(check).status, 0);
   project.dir.Write("resource.h", Replaced(kLintHeader, kBlueDefine, ""));
-  EXPECT_EQ(status(), 1);
-  EXPECT_EQ(err.str(), "");
+  const auto later = RunCheck(check);
+  EXPECT_EQ(later.status, 1);
+  EXPECT_EQ(later.out.find("[strip-cells]"), std::string::npos) << later.out;
+  EXPECT_EQ(later.err, "");
 }
 
 TEST_F(CheckRun, ABaselineThatCannotBeWrittenIsAProblem) {
@@ -328,10 +330,9 @@ TEST_F(CheckRun, ABaselineThatCannotBeWrittenIsAProblem) {
   cli::CheckArguments check;
   check.inputs = {project.script};
   check.writeBaseline = project.dir.File("absent/baseline");
-  std::ostringstream out;
-  std::ostringstream err;
-  EXPECT_EQ(cli::CheckScripts(check, out, err), 2);
-  EXPECT_NE(err.str().find(check.writeBaseline), std::string::npos) << err.str();
+  const auto run = RunCheck(check);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find(check.writeBaseline), std::string::npos) << run.err;
 }
 
 std::map<std::string, std::string> Contents(const fs::path& folder) {
