@@ -32,13 +32,14 @@ bool WriteBaseline(const std::string& path, const lint::CheckRun& run, std::ostr
   }
 }
 
-}  // namespace
-
+// The findings as the format prints them.
 std::string FindingsReport(const std::string& format, const std::vector<lint::Finding>& findings) {
   if (format == "json") return FindingsJson(findings);
   if (format == "sarif") return FindingsSarif(findings);
   return FindingsText(findings);
 }
+
+}  // namespace
 
 int CheckScripts(const CheckArguments& check, std::ostream& out, std::ostream& err) {
   const lint::CheckRun run = lint::RunCheck(check.inputs, check.options);

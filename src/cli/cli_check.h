@@ -19,9 +19,6 @@ struct CheckArguments {
   std::string writeBaseline;    // records the findings there
 };
 
-// The findings as the format prints them: text (FindingsText), json or sarif.
-std::string FindingsReport(const std::string& format, const std::vector<lint::Finding>& findings);
-
 // Prints the findings of the scripts, inputs that cannot be read told on err. Exit status
 // 2 when there is such an input (or the baseline cannot be written), else 0 when the baseline was
 // written or no finding is an error, else 1.

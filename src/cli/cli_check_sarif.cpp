@@ -35,6 +35,17 @@ std::string PercentEscaped(const std::string& path) {
   return uri;
 }
 
+// A path as a SARIF artifact URI: relative to the current folder when it can be, "/" between
+// folders, every byte but letters, digits, "-._~" and "/" percent-escaped.
+std::string ArtifactUri(const std::string& path) {
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(path, ec).lexically_normal();
+  const fs::path relative = absolute.lexically_relative(fs::current_path(ec));
+  if (!relative.empty()) return PercentEscaped(relative.generic_string());
+  const std::string generic = absolute.generic_string();
+  return "file://" + std::string(generic.starts_with('/') ? "" : "/") + PercentEscaped(generic);
+}
+
 const char* Level(lint::Severity severity) {
   return severity == lint::Severity::Error ? "error" : "warning";
 }
@@ -87,15 +98,6 @@ std::string Driver() {
 }
 
 }  // namespace
-
-std::string ArtifactUri(const std::string& path) {
-  std::error_code ec;
-  const fs::path absolute = fs::absolute(path, ec).lexically_normal();
-  const fs::path relative = absolute.lexically_relative(fs::current_path(ec));
-  if (!relative.empty()) return PercentEscaped(relative.generic_string());
-  const std::string generic = absolute.generic_string();
-  return "file://" + std::string(generic.starts_with('/') ? "" : "/") + PercentEscaped(generic);
-}
 
 std::string FindingsSarif(const std::vector<lint::Finding>& findings) {
   return std::string("{\n  \"$schema\": \"") + kSchema +

@@ -11,8 +11,4 @@ namespace morvane::cli {
 // the check has, a result for each finding, its file as a URI from the current folder.
 std::string FindingsSarif(const std::vector<lint::Finding>& findings);
 
-// A path as a SARIF artifact URI: relative to the current folder when it can be, "/" between
-// folders, every byte but letters, digits, "-._~" and "/" percent-escaped.
-std::string ArtifactUri(const std::string& path);
-
 }  // namespace morvane::cli

@@ -9,6 +9,7 @@ namespace morvane::lint {
 
 namespace {
 
+constexpr std::string_view kSuppressionMarker = "morvane-check:";
 constexpr std::string_view kDisable = "disable=";
 
 bool HoldsMarker(const std::vector<std::string>& lines) {
@@ -32,8 +33,8 @@ void AddCodes(std::string_view text, std::vector<std::string>& codes) {
   for (std::string& code : CodesOf(list)) codes.push_back(std::move(code));
 }
 
-}  // namespace
-
+// The codes a line's suppression comments name; code is the line with its comments blanked, so
+// that the marker in a string or in code counts for nothing.
 std::vector<std::string> DisabledCodes(std::string_view line, std::string_view code) {
   std::vector<std::string> codes;
   for (std::size_t at = line.find(kSuppressionMarker); at != std::string_view::npos;
@@ -44,6 +45,8 @@ std::vector<std::string> DisabledCodes(std::string_view line, std::string_view c
   }
   return codes;
 }
+
+}  // namespace
 
 InlineSuppressions::InlineSuppressions(const std::vector<std::string>& lines, Reader reader) {
   if (HoldsMarker(lines)) Read(lines, LexedScript(lines, reader));

@@ -9,13 +9,7 @@
 
 namespace morvane::lint {
 
-inline constexpr std::string_view kSuppressionMarker = "morvane-check:";
-
-// The codes a line's "morvane-check: disable=CODE[,CODE]" comments name; code is the line with
-// its comments blanked, so that the marker in a string or in code counts for nothing.
-std::vector<std::string> DisabledCodes(std::string_view line, std::string_view code);
-
-// The suppression comments of one file.
+// The "morvane-check: disable=CODE[,CODE]" comments of one file.
 class InlineSuppressions {
  public:
   // The file is lexed only when one of its lines holds the marker.

@@ -22,6 +22,16 @@ std::optional<HeaderFile> ReadHeader(const std::string& path) {
   return HeaderFile{path, std::move(*lines), std::move(definitions)};
 }
 
+// A path a script names, as a native path from the script's folder; relative when the script's
+// path is.
+std::string PathFromScript(const std::string& scriptPath, const std::string& written) {
+  const std::string folder = SplitPath(scriptPath).folder;
+  if (!folder.empty()) return NativeScriptPath(folder, written);
+  const std::string here = std::string(".") + PathSeparator();
+  const std::string path = NativeScriptPath(here, written);
+  return path.starts_with(here) ? path.substr(here.size()) : path;
+}
+
 bool HasCounters(const HeaderFile& header) {
   return std::any_of(header.definitions.begin(), header.definitions.end(),
                      [](const Definition& d) { return d.name.starts_with(kCounterPrefix); });
@@ -89,14 +99,6 @@ void ReadHeaderOption(const std::string& path, std::vector<HeaderFile>& included
 }
 
 }  // namespace
-
-std::string PathFromScript(const std::string& scriptPath, const std::string& written) {
-  const std::string folder = SplitPath(scriptPath).folder;
-  if (!folder.empty()) return NativeScriptPath(folder, written);
-  const std::string here = std::string(".") + PathSeparator();
-  const std::string path = NativeScriptPath(here, written);
-  return path.starts_with(here) ? path.substr(here.size()) : path;
-}
 
 ProjectHeaders ReadProjectHeaders(const std::string& scriptPath, const LexedScript& script,
                                   const CheckOptions& options) {

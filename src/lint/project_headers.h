@@ -27,8 +27,4 @@ struct ProjectHeaders {
 ProjectHeaders ReadProjectHeaders(const std::string& scriptPath, const LexedScript& script,
                                   const CheckOptions& options);
 
-// A path a script names, as a native path from the script's folder; relative when the script's
-// path is.
-std::string PathFromScript(const std::string& scriptPath, const std::string& written);
-
 }  // namespace morvane::lint
