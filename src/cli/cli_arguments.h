@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "imagekit/rgb.h"
+#include "lint/check_options.h"
 
 namespace morvane::cli {
 
@@ -61,10 +62,12 @@ struct Arguments {
   int newHeight = 0;
   std::string dialect = "vc20xx";
   // export, save, check-update, check
-  std::string format;  // export: bmp (the default) or png; check: text (the default) or json
-  std::vector<std::string> toolbarIds;
+  std::string format;  // export: bmp (the default) or png; check: text (the default), json, sarif
   int depth = 16;
   std::string url;
+  // check
+  lint::CheckOptions check;
+  std::string writeBaseline;
 };
 
 // Reads the words after the program name. Throws UsageError.

@@ -5,16 +5,25 @@
 #include <vector>
 
 #include "cli/cli_arguments.h"
+#include "lint/check_options.h"
 #include "lint/finding.h"
 
 namespace morvane::cli {
 
-// One finding a line, as compilers write them: "FILE:LINE: error: TEXT (fix: FIX) [CODE]".
-std::string FindingsText(const std::vector<lint::Finding>& findings);
-// The findings as a JSON array of objects with file, line, severity, code, text and fix.
-std::string FindingsJson(const std::vector<lint::Finding>& findings);
+// What check is asked to do: the scripts and folders to check, the options of the check, how to
+// print the findings.
+struct CheckArguments {
+  std::vector<std::string> inputs;
+  lint::CheckOptions options;
+  std::string format = "text";  // text, json or sarif
+  std::string writeBaseline;    // records the findings there
+};
 
-// check: prints the project's findings; exit status 1 when one of them is an error.
+// Prints the findings of the scripts, inputs that cannot be read told on err. Exit status
+// 2 when there is such an input (or the baseline cannot be written), else 0 when the baseline was
+// written or no finding is an error, else 1.
+int CheckScripts(const CheckArguments& check, std::ostream& out, std::ostream& err);
+// CheckScripts with the command line's arguments.
 int CheckCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 
 }  // namespace morvane::cli

@@ -5,6 +5,7 @@
 
 #include "cli/cli_edit_options.h"
 #include "cli/cli_option_values.h"
+#include "lint/code_switches.h"
 
 namespace morvane::cli {
 
@@ -197,16 +198,57 @@ void AddGenerate(CLI::App& app, Arguments& args) {
   generate.add_flag("--allow-outside", args.allowOutside);
 }
 
-// check writes nothing: its options say what is checked and how findings are printed.
+// --disable and --enable are read at each occurrence, so that of two switches of one code the
+// later holds.
+void AddCodeSwitches(CLI::App& check, Arguments& args, const std::string& option, bool on) {
+  const auto read = [&args, on](const CLI::results_t& words) {
+    const lint::CodeSwitches parsed = lint::ParseCodeSwitches(words.back(), on);
+    if (!parsed.problem.empty()) throw UsageError(parsed.problem);
+    args.check.switches.insert(args.check.switches.end(), parsed.switches.begin(),
+                               parsed.switches.end());
+    return true;
+  };
+  check.add_option(option, read)->type_name("CODE[,CODE]")->trigger_on_parse();
+}
+
+// What is checked: the toolbars, the headers and the sources besides the scripts.
+void AddCheckInputs(CLI::App& check, Arguments& args) {
+  AddValues(check, "--toolbar", "ID", args.check.toolbarIds);
+  AddValues(check, "--id-file", "FILE", args.check.idFiles);
+  AddValue(check, "--header", "FILE",
+           [&args](const std::string& word) { args.check.header = word; });
+  AddValues(check, "--sources", "DIR", args.check.sourceFolders);
+}
+
+// Which findings are reported, and how.
+void AddCheckControls(CLI::App& check, Arguments& args) {
+  AddCodeSwitches(check, args, "--disable", false);
+  AddCodeSwitches(check, args, "--enable", true);
+  check.add_flag("--warnings-as-errors", args.check.warningsAsErrors);
+  AddValue(check, "--baseline", "FILE",
+           [&args](const std::string& word) { args.check.baseline = word; });
+  AddValue(check, "--write-baseline", "FILE",
+           [&args](const std::string& word) { args.writeBaseline = word; });
+  AddFormat(check, args, {"text", "json", "sarif"});
+}
+
+// check writes nothing but a baseline asked for: its options say what is checked and how
+// findings are printed.
 void AddCheck(CLI::App& app, Arguments& args) {
   CLI::App& check = AddCommand(
       app, args, "check",
-      "morvane-cli check SCRIPT [--toolbar ID]... [--id-file FILE]... [--format text|json]\n"
-      "  Checks the toolbars, their strips and symbols; writes nothing. Exit status 1 on errors.\n",
-      1);
-  AddValues(check, "--toolbar", "ID", args.toolbarIds);
-  AddValues(check, "--id-file", "FILE", args.idFiles);
-  AddFormat(check, args, {"text", "json"});
+      "morvane-cli check SCRIPT|DIR... [--toolbar ID]... [--id-file FILE]... [--header FILE]\n"
+      "                 [--sources DIR]... [--disable CODE[,CODE]]... [--enable CODE[,CODE]]...\n"
+      "                 [--warnings-as-errors] [--baseline FILE] [--write-baseline FILE]\n"
+      "                 [--format text|json|sarif]\n"
+      "  Checks the toolbars of the scripts (every .rc below a DIR), their strips and symbols,\n"
+      "  with the options of a .morvane-check file beside or above each script. Exit status 0\n"
+      "  without errors, 1 with errors, 2 when an input cannot be read.\n",
+      [&args] {
+        if (args.positional.empty()) throw UsageError("check needs a script or a folder");
+      });
+  AddCheckInputs(check, args);
+  AddCheckControls(check, args);
 }
 
 void AddRecover(CLI::App& app, Arguments& args) {

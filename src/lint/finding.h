@@ -1,34 +1,31 @@
 #pragma once
 
 #include <string>
-#include <utility>
 
 namespace morvane::lint {
 
 enum class Severity { Error, Warning };
 
-// One fault the check found: where (the file at fault and its line from 1, 0 when no line
-// applies), how bad, a short stable code, what is wrong and what to do about it.
-struct Finding {
+// Where a finding stands: the file as the check names it, its line and column from 1 (column 1
+// when no column applies).
+struct Place {
   std::string file;
-  int line = 0;
+  int line = 1;
+  int column = 1;
+  bool operator==(const Place&) const = default;
+};
+
+// One fault the check found: where, how bad, a short stable code, the symbol or toolbar it is
+// about (what a baseline matches it by, with its code and file), what is wrong and what to do.
+struct Finding {
+  Place place;
   Severity severity = Severity::Error;
   std::string code;
+  std::string subject;
   std::string text;
   std::string fix;
   bool operator==(const Finding&) const = default;
 };
-
-inline Finding ErrorAt(std::string file, int line, std::string code, std::string text,
-                       std::string fix) {
-  return {std::move(file), line, Severity::Error, std::move(code), std::move(text), std::move(fix)};
-}
-
-inline Finding WarningAt(std::string file, int line, std::string code, std::string text,
-                         std::string fix) {
-  return {std::move(file), line,          Severity::Warning, std::move(code),
-          std::move(text), std::move(fix)};
-}
 
 // "1 cell", "2 cells".
 inline std::string CountOf(int count, const std::string& noun) {

@@ -7,12 +7,12 @@
 
 namespace morvane::lint {
 
-// The headers' definitions: no symbol defined twice with different values, and resource.h's
-// _APS_NEXT_COMMAND_VALUE above every command value its own definitions use.
+// The headers' definitions: no symbol defined twice with different values, and the project
+// header's _APS_NEXT_COMMAND_VALUE, and the few values after it, free.
 void AddHeaderFindings(const ProjectView& project, std::vector<Finding>& findings);
 
-// The headers that were read, the further symbol files first, so that where resource.h
-// disagrees with one of them the finding points into resource.h.
+// The headers that were read, the further symbol files first, so that where the project's header
+// disagrees with one of them the finding points into the project's header.
 std::vector<const HeaderFile*> HeadersInOrder(const ProjectView& project);
 
 }  // namespace morvane::lint

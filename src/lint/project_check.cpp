@@ -6,63 +6,30 @@
 #include "base/file_transaction.h"
 #include "base/paths.h"
 #include "lint/block_findings.h"
+#include "lint/check_codes.h"
+#include "lint/finding_controls.h"
 #include "lint/header_findings.h"
+#include "lint/project_headers.h"
 #include "lint/project_view.h"
 #include "lint/quiet_reading.h"
 #include "lint/sibling_findings.h"
 #include "lint/strip_findings.h"
 #include "lint/symbol_findings.h"
+#include "lint/unused_findings.h"
 
 namespace morvane::lint {
 
 namespace {
 
-constexpr char kHeaderName[] = "resource.h";
-
-std::optional<HeaderFile> ReadHeader(const std::string& path) {
-  const std::optional<std::vector<std::string>> lines = ReadLinesQuietly(path);
-  if (!lines) return std::nullopt;
-  return HeaderFile{path, ReadDefinitions(*lines)};
-}
-
-// resource.h beside the script, found without regard to case, named like the script.
-std::string HeaderPath(const std::string& scriptPath) {
-  return ResolveIgnoringCase(SplitPath(scriptPath).folder + kHeaderName);
-}
-
-void ReadHeaders(ProjectView& project, const CheckOptions& options,
-                 std::vector<Finding>& findings) {
-  const std::string headerPath = HeaderPath(project.scriptPath);
-  project.header = ReadHeader(headerPath);
-  if (!project.header) {
-    findings.push_back(ErrorAt(headerPath, 0, "header-missing",
-                               "the resource.h beside the script is missing or cannot be read",
-                               "restore resource.h beside the script"));
-  }
-  for (const std::string& path : options.idFiles) {
-    if (std::optional<HeaderFile> file = ReadHeader(path)) {
-      project.idFiles.push_back(std::move(*file));
-    } else {
-      findings.push_back(ErrorAt(path, 0, "id-file-unreadable",
-                                 "the symbol file " + path + " is missing or cannot be read",
-                                 "correct the symbol file's path"));
-    }
-  }
-}
-
-std::vector<std::string> ToolbarsToCheck(const ProjectView& project, const CheckOptions& options,
-                                         std::vector<Finding>& findings) {
-  const std::vector<std::string> declared = DeclaredToolbarIds(project.script);
+std::vector<std::string> ToolbarsToCheck(const LexedScript& script, const CheckOptions& options,
+                                         std::vector<std::string>& undeclared) {
+  const std::vector<std::string> declared = DeclaredToolbarIds(script);
   if (options.toolbarIds.empty()) return declared;
   std::vector<std::string> ids;
   for (const std::string& id : options.toolbarIds) {
-    if (std::find(declared.begin(), declared.end(), id) != declared.end()) {
-      if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
-      continue;
-    }
-    findings.push_back(ErrorAt(project.scriptPath, 0, "toolbar-not-found",
-                               "the script declares no TOOLBAR " + id,
-                               "check the toolbar's ID; the case counts"));
+    const bool isDeclared = std::find(declared.begin(), declared.end(), id) != declared.end();
+    std::vector<std::string>& list = isDeclared ? ids : undeclared;
+    if (std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);
   }
   return ids;
 }
@@ -85,48 +52,69 @@ void ReadStrips(ProjectView& project) {
 void CheckJournal(const std::string& scriptPath, std::vector<Finding>& findings) {
   const std::string journal = JournalPathFor(scriptPath);
   if (!IsExistingFile(journal)) return;
-  findings.push_back(ErrorAt(journal, 0, "generate-interrupted",
-                             "a Generate of the script was interrupted and its journal is still "
-                             "there: the script, header and strips may be half put in",
-                             "run morvane-cli recover on the script, or open it in Morvane, to "
-                             "finish or undo that Generate"));
+  findings.push_back(FindingOf({journal, 1, 1}, "generate-interrupted", "",
+                               "a Generate of the script was interrupted and its journal is still "
+                               "there: the script, header and strips may be half put in",
+                               "run morvane-cli recover on the script, or open it in Morvane, to "
+                               "finish or undo that Generate"));
 }
 
 void SortFindings(std::vector<Finding>& findings) {
   std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
-    return std::tie(a.file, a.line) < std::tie(b.file, b.line);
+    return std::tie(a.place.file, a.place.line) < std::tie(b.place.file, b.place.line);
   });
+}
+
+// The toolbars' findings, with the headers they need.
+void CheckToolbars(ProjectView& project, const std::vector<std::string>& ids,
+                   const CheckOptions& options, SourceIndex& sources, ScriptCheck& check) {
+  ProjectHeaders headers = ReadProjectHeaders(project.scriptPath, *project.lexed, options);
+  project.header = std::move(headers.header);
+  project.symbolFiles = std::move(headers.symbolFiles);
+  if (headers.missing) check.findings.push_back(std::move(*headers.missing));
+  check.problems = std::move(headers.problems);
+  for (const std::string& id : ids) {
+    project.toolbars.push_back(
+        ReadToolbarView(*project.lexed, id, FolderOfFile(project.scriptPath)));
+  }
+  ReadStrips(project);
+  AddBlockFindings(project, check.findings);
+  AddStripFindings(project, check.findings);
+  AddSiblingFindings(project, check.findings);
+  AddSymbolFindings(project, check.findings);
+  AddHeaderFindings(project, check.findings);
+  if (IsCodeOn(options, kUnusedSymbolCode)) {
+    AddUnusedFindings(project, options, sources, check.findings, check.problems);
+  }
 }
 
 }  // namespace
 
-std::vector<Finding> CheckProject(const std::string& scriptPath, const CheckOptions& options) {
-  std::vector<Finding> findings;
-  CheckJournal(scriptPath, findings);
+ScriptCheck CheckProject(const std::string& scriptPath, const CheckOptions& options,
+                         SourceIndex& sources) {
+  ScriptCheck check;
   ProjectView project;
   project.scriptPath = scriptPath;
-  project.standardSymbols = options.standardSymbols;
   std::optional<std::vector<std::string>> script = ReadLinesQuietly(scriptPath);
   if (!script) {
-    findings.push_back(ErrorAt(scriptPath, 0, "script-unreadable",
-                               "the script is missing or cannot be read",
-                               "check the script's path"));
-    SortFindings(findings);
-    return findings;
+    check.problems.push_back({scriptPath, "the script is missing or cannot be read"});
+    return check;
   }
   project.script = std::move(*script);
-  ReadHeaders(project, options, findings);
-  for (const std::string& id : ToolbarsToCheck(project, options, findings)) {
-    project.toolbars.push_back(ReadToolbarView(project.script, id, FolderOfFile(scriptPath)));
-  }
-  ReadStrips(project);
-  AddBlockFindings(project, findings);
-  AddStripFindings(project, findings);
-  AddSiblingFindings(project, findings);
-  AddSymbolFindings(project, findings);
-  AddHeaderFindings(project, findings);
-  SortFindings(findings);
-  return findings;
+  check.scriptRead = true;
+  const LexedScript lexed(project.script, Reader::ResourceCompiler);
+  project.lexed = &lexed;
+  CheckJournal(scriptPath, check.findings);
+  const std::vector<std::string> ids = ToolbarsToCheck(lexed, options, check.undeclaredToolbars);
+  if (!ids.empty()) CheckToolbars(project, ids, options, sources, check);
+  ApplyControls(options, project, check.findings);
+  SortFindings(check.findings);
+  return check;
+}
+
+ScriptCheck CheckProject(const std::string& scriptPath, const CheckOptions& options) {
+  SourceIndex sources;
+  return CheckProject(scriptPath, options, sources);
 }
 
 }  // namespace morvane::lint

@@ -2,6 +2,9 @@
 
 #include <optional>
 
+#include "lint/check_codes.h"
+#include "lint/finding_places.h"
+
 namespace morvane::lint {
 
 namespace {
@@ -27,16 +30,18 @@ void Compare(const ProjectView& project, const ToolbarView& base, const ToolbarV
              std::vector<Finding>& findings) {
   const BlockView& a = base.blocks.front();
   const BlockView& b = sibling.blocks.front();
-  const int line = static_cast<int>(b.block.header + 1);
+  const Place place = HeaderPlace(project, b, sibling.id);
   if (a.block.entries != b.block.entries) {
-    findings.push_back(WarningAt(project.scriptPath, line, "sibling-differs",
+    // Other buttons need other cells: the strips are not told of as well.
+    findings.push_back(FindingOf(place, "sibling-differs", sibling.id,
                                  "the toolbar " + sibling.id + " has other buttons than " + base.id,
                                  "give " + base.id + " and " + sibling.id + " the same buttons"));
+    return;
   }
   const std::optional<int> cellsA = CellCount(a);
   const std::optional<int> cellsB = CellCount(b);
   if (cellsA && cellsB && *cellsA != *cellsB) {
-    findings.push_back(WarningAt(project.scriptPath, line, "sibling-differs",
+    findings.push_back(FindingOf(place, "sibling-differs", sibling.id,
                                  "the strip of " + sibling.id + " holds " +
                                      CountOf(*cellsB, "cell") + ", the one of " + base.id + " " +
                                      CountOf(*cellsA, "cell"),

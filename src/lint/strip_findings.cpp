@@ -5,6 +5,8 @@
 #include "base/paths.h"
 #include "bitmaps/strip_loading.h"
 #include "imagekit/picture_loading.h"
+#include "lint/check_codes.h"
+#include "lint/finding_places.h"
 
 namespace morvane::lint {
 
@@ -19,12 +21,8 @@ struct StripPlace {
   std::string Name() const {
     return "the strip \"" + view.block.bitmapPath + "\" of " + toolbar.id;
   }
-  Finding Error(std::string code, std::string text, std::string fix) const {
-    return ErrorAt(project.scriptPath, view.bitmapLine, std::move(code), std::move(text),
-                   std::move(fix));
-  }
-  Finding Warning(std::string code, std::string text, std::string fix) const {
-    return WarningAt(project.scriptPath, view.bitmapLine, std::move(code), std::move(text),
+  Finding At(const std::string& code, std::string text, std::string fix) const {
+    return FindingOf({project.scriptPath, view.bitmapLine, 1}, code, toolbar.id, std::move(text),
                      std::move(fix));
   }
 };
@@ -36,23 +34,23 @@ std::string Pixels(int count) {
 void AddUnread(const StripPlace& place, const StripRead& strip, std::vector<Finding>& findings) {
   switch (strip.state) {
     case StripState::Missing:
-      findings.push_back(place.Error("strip-missing", place.Name() + " does not exist",
-                                     "restore the file, or correct the path of the BITMAP line"));
+      findings.push_back(place.At("strip-missing", place.Name() + " does not exist",
+                                  "restore the file, or correct the path of the BITMAP line"));
       break;
     case StripState::Unreadable:
-      findings.push_back(place.Error("strip-unreadable", place.Name() + " cannot be read",
-                                     "make the file readable"));
+      findings.push_back(
+          place.At("strip-unreadable", place.Name() + " cannot be read", "make the file readable"));
       break;
     case StripState::Damaged:
-      findings.push_back(place.Error("strip-unreadable",
-                                     place.Name() + " has damaged or missing pixel data",
-                                     "save the strip again from a good copy"));
+      findings.push_back(place.At("strip-unreadable",
+                                  place.Name() + " has damaged or missing pixel data",
+                                  "save the strip again from a good copy"));
       break;
     case StripState::Refused:
-      findings.push_back(place.Error(
-          "strip-format",
-          place.Name() + " is not a BMP the resource compiler accepts: " + strip.problem,
-          "save it as a BMP with a BITMAPINFOHEADER, uncompressed"));
+      findings.push_back(
+          place.At("strip-format",
+                   place.Name() + " is not a BMP the resource compiler accepts: " + strip.problem,
+                   "save it as a BMP with a BITMAPINFOHEADER, uncompressed"));
       break;
     case StripState::Read:
       break;
@@ -66,13 +64,13 @@ void AddCells(const StripPlace& place, const BmpLayout& layout, const ButtonSize
   const std::string holds = place.Name() + " holds " + CountOf(cells, "cell") + " of " +
                             Pixels(size.width) + " for " + CountOf(buttons, "button");
   if (cells < buttons) {
-    findings.push_back(place.Error("strip-cells", holds,
-                                   "add the missing pictures to the strip, or remove buttons"));
+    findings.push_back(
+        place.At("strip-cells", holds, "add the missing pictures to the strip, or remove buttons"));
   } else if (cells > buttons) {
     findings.push_back(
-        place.Warning("strip-extra-cells",
-                      holds + "; no button draws the last " + CountOf(cells - buttons, "cell"),
-                      "remove the unused cells, or add buttons for them"));
+        place.At("strip-extra-cells",
+                 holds + "; no button draws the last " + CountOf(cells - buttons, "cell"),
+                 "remove the unused cells, or add buttons for them"));
   }
 }
 
@@ -80,13 +78,13 @@ void AddHeight(const StripPlace& place, const BmpLayout& layout, const ButtonSiz
                std::vector<Finding>& findings) {
   const std::string high = place.Name() + " is " + Pixels(layout.height) + " high, ";
   if (layout.height < size.height) {
-    findings.push_back(place.Error("strip-height",
-                                   high + "lower than its buttons' " + Pixels(size.height),
-                                   "make the strip as high as the buttons"));
+    findings.push_back(place.At("strip-height",
+                                high + "lower than its buttons' " + Pixels(size.height),
+                                "make the strip as high as the buttons"));
   } else if (layout.height > size.height) {
-    findings.push_back(place.Warning("strip-taller",
-                                     high + "higher than its buttons' " + Pixels(size.height),
-                                     "make the strip as high as the buttons"));
+    findings.push_back(place.At("strip-taller",
+                                high + "higher than its buttons' " + Pixels(size.height),
+                                "make the strip as high as the buttons"));
   }
 }
 
@@ -99,29 +97,33 @@ void AddVariants(const StripPlace& place, const BmpLayout& layout, std::vector<F
     if (!picture || (picture->Width() == layout.width && picture->Height() == layout.height)) {
       continue;
     }
-    findings.push_back(place.Warning("variant-size",
-                                     "the variant " + FileNameOf(path) + " of " + place.Name() +
-                                         " is " + std::to_string(picture->Width()) + " x " +
-                                         std::to_string(picture->Height()) + " pixels, the strip " +
-                                         std::to_string(layout.width) + " x " +
-                                         std::to_string(layout.height),
-                                     "make the variant again from the strip, or delete it"));
+    findings.push_back(place.At("variant-size",
+                                "the variant " + FileNameOf(path) + " of " + place.Name() + " is " +
+                                    std::to_string(picture->Width()) + " x " +
+                                    std::to_string(picture->Height()) + " pixels, the strip " +
+                                    std::to_string(layout.width) + " x " +
+                                    std::to_string(layout.height),
+                                "make the variant again from the strip, or delete it"));
   }
 }
 
 void AddBlockStrip(const StripPlace& place, std::vector<Finding>& findings) {
   const BlockView& view = place.view;
+  const std::string& id = place.toolbar.id;
   if (view.bitmapLine == 0) {
-    findings.push_back(ErrorAt(place.project.scriptPath, static_cast<int>(view.block.header + 1),
-                               "strip-missing",
-                               "the toolbar " + place.toolbar.id + " has no BITMAP line",
-                               "add a BITMAP line for " + place.toolbar.id + " naming its strip"));
+    // Such a program can draw its buttons from other bitmaps its code loads.
+    findings.push_back(FindingOf(HeaderPlace(place.project, view, id), "bitmap-line-missing", id,
+                                 "the toolbar " + id +
+                                     " has no BITMAP line: its pictures must come from the "
+                                     "program's code, and Morvane cannot edit them",
+                                 "add a BITMAP line for " + id +
+                                     " naming its strip, if the "
+                                     "program draws the toolbar from it"));
     return;
   }
   if (!view.strip) {
-    findings.push_back(place.Error("strip-missing",
-                                   "the BITMAP line of " + place.toolbar.id + " names no file",
-                                   "write the strip's path in quotes after BITMAP"));
+    findings.push_back(place.At("strip-missing", "the BITMAP line of " + id + " names no file",
+                                "write the strip's path in quotes after BITMAP"));
     return;
   }
   AddUnread(place, *view.strip, findings);

@@ -2,110 +2,25 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 
-#include "lint/header_findings.h"
-#include "lint/menu_symbols.h"
+#include "lint/button_uses.h"
+#include "lint/check_codes.h"
+#include "lint/defined_symbols.h"
+#include "rcread/framework_symbols.h"
 #include "rcread/id_value.h"
 
 namespace morvane::lint {
 
 namespace {
 
-// One BUTTON line of a checked toolbar.
-struct ButtonUse {
-  std::string symbol;
-  std::string toolbarId;
-  int line;
-};
-
-std::vector<ButtonUse> ButtonUses(const ProjectView& project) {
-  std::vector<ButtonUse> uses;
-  for (const ToolbarView& toolbar : project.toolbars) {
-    for (const BlockView& view : toolbar.blocks) {
-      const std::vector<ButtonEntry>& entries = view.block.entries;
-      for (std::size_t i = 0; i < entries.size() && i < view.entryLines.size(); ++i) {
-        // A button given by its number has no symbol to check.
-        if (entries[i].IsSeparator() || !IsIdentifier(entries[i].Command)) continue;
-        uses.push_back({entries[i].Command, toolbar.id, view.entryLines[i]});
-      }
-    }
-  }
-  return uses;
-}
-
-struct Located {
-  std::size_t fileIndex;  // in HeadersInOrder
-  const HeaderFile* file;
-  const Definition* definition;
-
-  bool operator<(const Located& other) const {
-    return std::pair(fileIndex, definition->line) <
-           std::pair(other.fileIndex, other.definition->line);
-  }
-};
-
-// The first definition of each name the headers define, and the standard symbols.
-class DefinedSymbols {
- public:
-  explicit DefinedSymbols(const ProjectView& project) {
-    const std::vector<const HeaderFile*> headers = HeadersInOrder(project);
-    for (std::size_t i = 0; i < headers.size(); ++i) {
-      for (const Definition& definition : headers[i]->definitions) {
-        m_first.try_emplace(definition.name, Located{i, headers[i], &definition});
-      }
-    }
-    for (const std::string& name : project.standardSymbols.Names()) m_standard.insert(name);
-  }
-
-  bool Defines(const std::string& name) const {
-    return m_first.contains(name) || m_standard.contains(name);
-  }
-
-  const Located* Find(const std::string& name) const {
-    const auto it = m_first.find(name);
-    return it == m_first.end() ? nullptr : &it->second;
-  }
-
-  // The value, also through definitions that name another symbol.
-  std::optional<long long> Value(const std::string& name) const {
-    std::string current = name;
-    for (int hops = 0; hops < 16; ++hops) {
-      const Located* at = Find(current);
-      if (!at) return std::nullopt;
-      const Definition& definition = *at->definition;
-      if (definition.alias.empty()) return definition.number;
-      current = definition.alias;
-    }
-    return std::nullopt;
-  }
-
- private:
-  std::map<std::string, Located> m_first;
-  std::set<std::string> m_standard;
-};
-
-void AddUndefined(const ProjectView& project, const std::vector<ButtonUse>& uses,
-                  const DefinedSymbols& symbols, std::vector<Finding>& findings) {
+void AddUndefined(const std::vector<ButtonUse>& uses, const DefinedSymbols& symbols,
+                  std::vector<Finding>& findings) {
   for (const ButtonUse& use : uses) {
     if (symbols.Defines(use.symbol)) continue;
-    findings.push_back(ErrorAt(
-        project.scriptPath, use.line, "symbol-undefined",
+    findings.push_back(FindingOf(
+        use.place, "symbol-undefined", use.symbol,
         "the button symbol " + use.symbol + " of " + use.toolbarId + " is defined by no header",
         "define " + use.symbol + " in resource.h, or name the header that does"));
-  }
-}
-
-void AddUnused(const ProjectView& project, const std::vector<ButtonUse>& uses,
-               std::vector<Finding>& findings) {
-  const std::set<std::string> used = MenuAndAcceleratorSymbols(project.script);
-  for (const ButtonUse& use : uses) {
-    if (used.contains(use.symbol)) continue;
-    findings.push_back(
-        WarningAt(project.scriptPath, use.line, "symbol-unused",
-                  "the button symbol " + use.symbol + " of " + use.toolbarId +
-                      " is used by no menu or accelerator of the script: the button may be dead",
-                  "put " + use.symbol + " on a menu or an accelerator, or remove the button"));
   }
 }
 
@@ -118,28 +33,54 @@ std::string NameList(const std::vector<std::string>& names) {
   return text;
 }
 
-void AddClashes(const std::vector<ButtonUse>& uses, const DefinedSymbols& symbols,
-                std::vector<Finding>& findings) {
+// The button symbols the headers define, by the 16-bit ID they give.
+std::map<long long, std::vector<std::string>> SymbolsByValue(const std::vector<ButtonUse>& uses,
+                                                             const DefinedSymbols& symbols) {
   std::map<long long, std::vector<std::string>> byValue;
   for (const ButtonUse& use : uses) {
     const std::optional<long long> value = symbols.Value(use.symbol);
-    if (!value) continue;
-    std::vector<std::string>& names = byValue[IdValue(*value)];
+    if (!value || !symbols.Find(use.symbol)) continue;
+    std::vector<std::string>& names = byValue[*value];
     if (std::find(names.begin(), names.end(), use.symbol) == names.end()) {
       names.push_back(use.symbol);
     }
   }
-  for (const auto& [value, names] : byValue) {
-    if (names.size() < 2) continue;
-    const Located* last = nullptr;
-    for (const std::string& name : names) {
-      const Located* at = symbols.Find(name);
-      if (!last || *last < *at) last = at;
-    }
-    findings.push_back(ErrorAt(last->file->path, FindingLine(*last->definition), "symbol-clash",
+  return byValue;
+}
+
+// Found at the definition that comes last.
+void AddClash(const std::vector<std::string>& names, long long value, const DefinedSymbols& symbols,
+              std::vector<Finding>& findings) {
+  const Located* last = nullptr;
+  for (const std::string& name : names) {
+    const Located* at = symbols.Find(name);
+    if (!last || *last < *at) last = at;
+  }
+  findings.push_back(FindingOf(last->NamePlace(), "symbol-clash", last->definition->name,
                                "the button symbols " + NameList(names) + " have the same value " +
                                    std::to_string(value) + ": their buttons do the same",
                                "give each of them a value of its own"));
+}
+
+// A project's symbol with the value of a framework command is that command to the framework.
+void AddFrameworkClash(const std::string& name, long long value, const DefinedSymbols& symbols,
+                       std::vector<Finding>& findings) {
+  for (const DefinedValue& framework : FrameworkSymbolValues()) {
+    if (IdValue(framework.value) != value || framework.name == name) continue;
+    findings.push_back(FindingOf(symbols.Find(name)->NamePlace(), "symbol-clash", name,
+                                 "the button symbol " + name + " has the value " +
+                                     std::to_string(value) + " of the framework's " +
+                                     framework.name + ": the framework takes its button for that",
+                                 "give " + name + " a value of its own from 0x8000 to 0xDFFF"));
+    return;
+  }
+}
+
+void AddClashes(const std::vector<ButtonUse>& uses, const DefinedSymbols& symbols,
+                std::vector<Finding>& findings) {
+  for (const auto& [value, names] : SymbolsByValue(uses, symbols)) {
+    if (names.size() > 1) AddClash(names, value, symbols, findings);
+    for (const std::string& name : names) AddFrameworkClash(name, value, symbols, findings);
   }
 }
 
@@ -148,9 +89,8 @@ void AddClashes(const std::vector<ButtonUse>& uses, const DefinedSymbols& symbol
 void AddSymbolFindings(const ProjectView& project, std::vector<Finding>& findings) {
   const std::vector<ButtonUse> uses = ButtonUses(project);
   const DefinedSymbols symbols(project);
-  AddUndefined(project, uses, symbols, findings);
+  AddUndefined(uses, symbols, findings);
   AddClashes(uses, symbols, findings);
-  AddUnused(project, uses, findings);
 }
 
 }  // namespace morvane::lint

@@ -7,9 +7,9 @@
 
 namespace morvane::lint {
 
-// The button symbols of the checked toolbars: each defined by a header (resource.h, a further
-// symbol file or the standard symbols), no two different ones with the same value, and each
-// used by a menu or an accelerator of the script.
+// The button symbols of the checked toolbars: each defined by a header (the project's header, a
+// further symbol file or the framework's symbols), and no two different ones, nor one and a
+// framework command, with the same value as 16-bit command IDs.
 void AddSymbolFindings(const ProjectView& project, std::vector<Finding>& findings);
 
 }  // namespace morvane::lint

@@ -18,19 +18,18 @@ int LineFromOne(std::size_t line) {
 
 }  // namespace
 
-std::vector<std::string> DeclaredToolbarIds(const std::vector<std::string>& script) {
-  const LexedScript lexed(script, Reader::ResourceCompiler);
+std::vector<std::string> DeclaredToolbarIds(const LexedScript& script) {
   std::vector<std::string> ids;
   std::set<std::string> seen;
-  for (std::size_t i = 0; i < lexed.size(); ++i) {
-    if (!lexed.IsCode(i)) continue;
-    const std::optional<std::string> name = ToolbarHeaderName(lexed.Code(i));
+  for (std::size_t i = 0; i < script.size(); ++i) {
+    if (!script.IsCode(i)) continue;
+    const std::optional<std::string> name = ToolbarHeaderName(script.Code(i));
     if (name && IsIdentifier(*name) && seen.insert(*name).second) ids.push_back(*name);
   }
   return ids;
 }
 
-ToolbarView ReadToolbarView(const std::vector<std::string>& script, const std::string& toolbarId,
+ToolbarView ReadToolbarView(const LexedScript& script, const std::string& toolbarId,
                             const std::string& scriptFolder) {
   ToolbarView view{toolbarId, {}, {}};
   const ToolbarBlocks found = FindToolbarBlocks(script, toolbarId);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lint/compilable_bmp.h"
+#include "rcread/script_lexer.h"
 #include "rcread/toolbar_blocks.h"
 
 namespace morvane::lint {
@@ -35,11 +36,11 @@ struct ToolbarView {
 };
 
 // The identifiers the script declares TOOLBAR resources under, in file order, each once.
-std::vector<std::string> DeclaredToolbarIds(const std::vector<std::string>& script);
+std::vector<std::string> DeclaredToolbarIds(const LexedScript& script);
 
 // The blocks of one toolbar; strip paths are made native from the script's folder, strips are
 // not read.
-ToolbarView ReadToolbarView(const std::vector<std::string>& script, const std::string& toolbarId,
+ToolbarView ReadToolbarView(const LexedScript& script, const std::string& toolbarId,
                             const std::string& scriptFolder);
 
 // Reads a strip file's headers (and decodes it, to tell damaged pixel data).

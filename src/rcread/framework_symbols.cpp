@@ -84,16 +84,26 @@ constexpr std::pair<const char*, long long> kCommands[]{
 constexpr int kRecentFiles = 16;
 constexpr long long kFirstRecentFile = 0xE110;
 
+std::vector<DefinedValue> MakeFrameworkSymbolValues() {
+  std::vector<DefinedValue> symbols;
+  for (const auto& [name, value] : kCommands) symbols.push_back({name, value});
+  for (int file = 1; file <= kRecentFiles; ++file) {
+    symbols.push_back({"ID_FILE_MRU_FILE" + std::to_string(file), kFirstRecentFile + file - 1});
+  }
+  return symbols;
+}
+
 }  // namespace
 
+const std::vector<DefinedValue>& FrameworkSymbolValues() {
+  static const std::vector<DefinedValue> symbols = MakeFrameworkSymbolValues();
+  return symbols;
+}
+
 void AddFrameworkSymbols(IdTable& table) {
-  for (const auto& [name, value] : kCommands) {
-    table.Add(name);
-    table.AddValue(value);
-  }
-  for (int file = 1; file <= kRecentFiles; ++file) {
-    table.Add("ID_FILE_MRU_FILE" + std::to_string(file));
-    table.AddValue(kFirstRecentFile + file - 1);
+  for (const DefinedValue& symbol : FrameworkSymbolValues()) {
+    table.Add(symbol.name);
+    table.AddValue(symbol.value);
   }
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "rcread/defined_values.h"
 #include "rcread/id_table.h"
 
 namespace morvane {
@@ -9,5 +12,7 @@ namespace morvane {
 // with the values its afxres.h gives them. Projects use them without defining them, so a new
 // button named after one must not get a definition of its own.
 void AddFrameworkSymbols(IdTable& table);
+// The same symbols with their values, in the order above.
+const std::vector<DefinedValue>& FrameworkSymbolValues();
 
 }  // namespace morvane

@@ -104,16 +104,23 @@ std::vector<ResourceDeclaration> DeclaredResources(const LexedScript& script) {
   return declarations;
 }
 
-std::vector<std::string> IncludedScripts(const LexedScript& script) {
-  std::vector<std::string> files;
+std::vector<IncludedFile> IncludedFiles(const LexedScript& script) {
+  std::vector<IncludedFile> files;
   for (const Directive& directive : script.Directives()) {
     const std::string& text = directive.text;
     if (!directive.live || directive.keyword != "include" || text.size() < 2 ||
         text.front() != '"') {
       continue;
     }
-    const std::string name = text.substr(1, text.find('"', 1) - 1);
-    if (IsScriptName(name)) files.push_back(name);
+    files.push_back({text.substr(1, text.find('"', 1) - 1), directive.first});
+  }
+  return files;
+}
+
+std::vector<std::string> IncludedScripts(const LexedScript& script) {
+  std::vector<std::string> files;
+  for (const IncludedFile& file : IncludedFiles(script)) {
+    if (IsScriptName(file.name)) files.push_back(file.name);
   }
   return files;
 }

@@ -21,6 +21,13 @@ struct ResourceDeclaration {
 // file name in quotes.
 std::vector<ResourceDeclaration> DeclaredResources(const LexedScript& script);
 
+// A live "#include "NAME"" directive: the name as written between the quotes, and its line.
+struct IncludedFile {
+  std::string name;
+  std::size_t line = 0;
+};
+std::vector<IncludedFile> IncludedFiles(const LexedScript& script);
+
 // The files of the script's live "#include" directives that are scripts themselves (.rc or
 // .rc2), their names as written between the quotes.
 std::vector<std::string> IncludedScripts(const LexedScript& script);

@@ -76,7 +76,7 @@ TEST(CliCommandLine, AnOptionsValueIsTheNextWordOrFollowsAnEqualsSign) {
     for (const std::string& word : words) text += word + ";";
     return text;
   };
-  const auto toolbars = [&](const Arguments& a) { return joined(a.toolbarIds); };
+  const auto toolbars = [&](const Arguments& a) { return joined(a.check.toolbarIds); };
   const auto idFiles = [&](const Arguments& a) { return joined(a.idFiles) + a.tempFolder; };
   const Case cases[] = {
       {{"export", "app.rc", "ID", "out", "--format=png"}, format, "png"},

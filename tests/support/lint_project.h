@@ -56,22 +56,27 @@ inline std::string Replaced(std::string text, const std::string& what, const std
 // Files by their path in the project; nothing removes one of the defaults.
 using ProjectFiles = std::map<std::string, std::optional<std::string>>;
 
+// The project above with the given files changed, written into the folder below dir.
+inline void WriteLintProject(const TempDir& dir, const std::string& folder,
+                             const ProjectFiles& changes) {
+  ProjectFiles files{{"app.rc", kLintScript},
+                     {"resource.h", kLintHeader},
+                     {"res/toolbar.bmp", StripBytes(32, 15)}};
+  for (const auto& [path, bytes] : changes) files[path] = bytes;
+  for (const auto& [path, bytes] : files) {
+    if (!bytes) continue;
+    const std::string file = folder.empty() ? path : folder + "/" + path;
+    std::filesystem::create_directories(std::filesystem::path(dir.File(file)).parent_path());
+    dir.Write(file, *bytes);
+  }
+}
+
 // The project above with the given files changed, in a temp folder of its own.
 struct LintProject {
   TempDir dir;
   std::string script = dir.File("app.rc");
 
-  explicit LintProject(const ProjectFiles& changes = {}) {
-    ProjectFiles files{{"app.rc", kLintScript},
-                       {"resource.h", kLintHeader},
-                       {"res/toolbar.bmp", StripBytes(32, 15)}};
-    for (const auto& [path, bytes] : changes) files[path] = bytes;
-    for (const auto& [path, bytes] : files) {
-      if (!bytes) continue;
-      std::filesystem::create_directories(std::filesystem::path(dir.File(path)).parent_path());
-      dir.Write(path, *bytes);
-    }
-  }
+  explicit LintProject(const ProjectFiles& changes = {}) { WriteLintProject(dir, "", changes); }
   // A path in the project's folder with the folder left out.
   std::string Relative(const std::string& path) const {
     return path.starts_with(dir.Folder()) ? path.substr(dir.Folder().size()) : path;
